@@ -1,0 +1,24 @@
+#pragma once
+#include <QStringList>
+
+// One function per quillon-cli command. Each takes the arguments after the
+// command name and returns the exit code: 0 success, 1 a refused file or a
+// failed operation (the message is on stderr), 2 bad usage.
+namespace quillon::cli {
+
+enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
+
+int RunDump(const QStringList& args);
+int RunNew(const QStringList& args);
+int RunRender(const QStringList& args);
+int RunEffect(const QStringList& args);
+int RunExport(const QStringList& args);
+int RunPrint(const QStringList& args);
+int RunLayouts(const QStringList& args);
+
+// Prints a message on stderr with a trailing line break.
+void PrintError(const QString& message);
+// A command that is not built yet.
+int NotAvailable(const char* command);
+
+}  // namespace quillon::cli

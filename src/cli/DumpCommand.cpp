@@ -1,0 +1,5 @@
+#include "cli/Commands.h"
+
+namespace quillon::cli {
+int RunDump(const QStringList&) { return NotAvailable("dump"); }
+}  // namespace quillon::cli

@@ -1,0 +1,5 @@
+#include "cli/Commands.h"
+
+namespace quillon::cli {
+int RunLayouts(const QStringList&) { return NotAvailable("layouts"); }
+}  // namespace quillon::cli

@@ -1,0 +1,5 @@
+#include "cli/Commands.h"
+
+namespace quillon::cli {
+int RunPrint(const QStringList&) { return NotAvailable("print"); }
+}  // namespace quillon::cli

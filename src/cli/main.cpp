@@ -1,0 +1,68 @@
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+#include "cli/Commands.h"
+
+namespace {
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"dump", quillon::cli::RunDump, "dump FILE"},
+    {"new", quillon::cli::RunNew,
+     "new -o OUT.qcd [--template T.qtp] [--background IMAGE] [--width IN] [--height IN] [--two-sided] [--blank]"},
+    {"render", quillon::cli::RunRender, "render FILE -o OUT.png [--side 1|2] [--dpi 100..600]"},
+    {"effect", quillon::cli::RunEffect,
+     "effect IN_IMAGE CODE -o OUT.png [--value1 N] [--value2 N] [--value3 N] [--back-colour 0x00BBGGRR] "
+     "[--edges ltrb] [--shadow]"},
+    {"export", quillon::cli::RunExport,
+     "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]"},
+    {"print", quillon::cli::RunPrint,
+     "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
+     "[--corner-marks] [layout options]"},
+    {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
+};
+
+int Usage() {
+    std::fputs("usage: quillon-cli COMMAND [ARGS]\n", stderr);
+    for (const Command& c : kCommands)
+        std::fprintf(stderr, "  quillon-cli %s\n", c.usage);
+    return quillon::cli::kUsage;
+}
+}  // namespace
+
+namespace quillon::cli {
+void PrintError(const QString& message) {
+    QTextStream err(stderr);
+    err << message << '\n';
+}
+
+int NotAvailable(const char* command) {
+    std::fprintf(stderr, "quillon-cli: the %s command is not available in this build\n", command);
+    return kFailed;
+}
+}  // namespace quillon::cli
+
+int main(int argc, char** argv) {
+    // Text and pictures need a GUI application; without a display use the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Quillon");
+    QGuiApplication::setOrganizationName("Morvane");
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2)
+        return Usage();
+    for (const Command& c : kCommands) {
+        if (args[1] == QLatin1String(c.name))
+            return c.run(args.mid(2));
+    }
+    return Usage();
+}
