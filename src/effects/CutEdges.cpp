@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "effects/Convolution.h"
@@ -25,26 +26,16 @@ QImage NewRaster(int w, int h, QRgb fill) {
     return raster;
 }
 
-// The picture drawn over the marker colour into an opaque raster.
-QImage Flatten(const QImage& source) {
-    QImage picture = source.convertToFormat(QImage::Format_ARGB32);
-    QImage flat = NewRaster(picture.width(), picture.height(), kMarkerColour);
-    const int marker[3] = {qRed(kMarkerColour), qGreen(kMarkerColour), qBlue(kMarkerColour)};
-    for (int y = 0; y < picture.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        QRgb* out = pixels::Row(flat, y);
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = in[x];
-            const int a = qAlpha(p);
-            if (a == 255) {
-                out[x] = p;
-            } else if (a != 0) {
-                auto over = [a](int c, int m) { return (c * a + m * (255 - a) + 127) / 255; };
-                out[x] = qRgb(over(qRed(p), marker[0]), over(qGreen(p), marker[1]), over(qBlue(p), marker[2]));
-            }
-        }
-    }
-    return flat;
+// Draws the picture over the marker colour, in place: every pixel becomes opaque.
+void Flatten(QImage& picture) {
+    const int m[3] = {qRed(kMarkerColour), qGreen(kMarkerColour), qBlue(kMarkerColour)};
+    pixels::ForEachPixel(picture, [&m](QRgb p) {
+        const int a = qAlpha(p);
+        if (a == 255)
+            return p;
+        auto over = [a](int c, int marker) { return (c * a + marker * (255 - a) + 127) / 255; };
+        return qRgb(over(qRed(p), m[0]), over(qGreen(p), m[1]), over(qBlue(p), m[2]));
+    });
 }
 
 std::vector<QPolygon> BuildPolygons(const CutSettings& settings, int w, int h, QRandomGenerator& random) {
@@ -94,22 +85,21 @@ void FillPolygons(QImage& raster, const std::vector<QPolygon>& polygons, QRgb co
 
 }  // namespace
 
-QImage CutEdges(const QImage& picture, const CutSettings& settings, QRandomGenerator& random) {
+void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& random) {
     if (picture.isNull())
-        return picture;
-    QImage flat = Flatten(picture);
-    const int w = flat.width();
-    const int h = flat.height();
+        return;
+    Flatten(picture);
+    const int w = picture.width();
+    const int h = picture.height();
     if (settings.size + 5 >= w)
-        return flat;
+        return;
     const std::vector<QPolygon> polygons = BuildPolygons(settings, w, h, random);
     if (!settings.shadow) {
-        FillPolygons(flat, polygons, settings.backColour);
-        return flat;
+        FillPolygons(picture, polygons, settings.backColour);
+        return;
     }
-    FillPolygons(flat, polygons, 0xFFFFFFFFu);
-    QImage stencil = NewRaster(w, h, 0xFFFFFFFFu);
-    FillPolygons(stencil, polygons, 0xFF000000u);
+    // The cut areas are marked by alpha 0: the picture is otherwise opaque.
+    FillPolygons(picture, polygons, 0x00FFFFFFu);
 
     // The shadow raster: the grey mask with the cut areas in the back colour,
     // on a back-coloured margin, blurred near its border.
@@ -122,19 +112,17 @@ QImage CutEdges(const QImage& picture, const CutSettings& settings, QRandomGener
     FillPolygons(shadow, polygons, settings.backColour, maskRect.topLeft(), maskRect);
     Convolve(shadow, ConvolutionKernel::Blur5, BorderBand{settings.size + 20, settings.size + 20});
 
-    // Result (x, y) = (shadow under the picture | stencil) & picture, for the
-    // top-left w x h of the composition; the rest would be dropped.
+    // The shadow raster lies at (2, 2) under the picture, on the back colour,
+    // and shows where the picture was cut away.
     for (int y = 0; y < h; ++y) {
-        QRgb* out = pixels::Row(flat, y);
-        const QRgb* mask = reinterpret_cast<const QRgb*>(stencil.constScanLine(y));
+        QRgb* out = pixels::Row(picture, y);
         const QRgb* under =
             y >= kShadowShift ? reinterpret_cast<const QRgb*>(shadow.constScanLine(y - kShadowShift)) : nullptr;
         for (int x = 0; x < w; ++x) {
-            const QRgb below = under && x >= kShadowShift ? under[x - kShadowShift] : settings.backColour;
-            out[x] = (below | mask[x]) & out[x];
+            if (qAlpha(out[x]) == 0)
+                out[x] = under && x >= kShadowShift ? under[x - kShadowShift] : settings.backColour;
         }
     }
-    return flat;
 }
 
 }  // namespace quillon

@@ -20,9 +20,9 @@ struct CutSettings {
     bool shadow = false;
 };
 
-// Returns an opaque picture of the same size. Fully transparent pixels come
-// out in the marker colour (PictureAlpha.h); a picture too narrow for the
-// size is only flattened.
-QImage CutEdges(const QImage& picture, const CutSettings& settings, QRandomGenerator& random);
+// Changes the picture in place into an opaque one of the same size. Fully
+// transparent pixels come out in the marker colour (PictureAlpha.h); a
+// picture too narrow for the size is only flattened.
+void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& random);
 
 }  // namespace quillon

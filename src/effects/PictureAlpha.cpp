@@ -5,19 +5,8 @@
 #include "effects/PixelRows.h"
 
 namespace quillon {
-namespace {
 
-template <typename PixelFn>
-void ForEachPixel(QImage& picture, PixelFn fn) {
-    pixels::MakeArgb32(picture);
-    for (int y = 0; y < picture.height(); ++y) {
-        QRgb* row = pixels::Row(picture, y);
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = fn(row[x]);
-    }
-}
-
-}  // namespace
+using pixels::ForEachPixel;
 
 void ApplyTransparency(QImage& picture, int alpha) {
     const QRgb a = QRgb(std::clamp(alpha, 0, 255)) << 24;

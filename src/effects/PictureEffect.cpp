@@ -35,7 +35,7 @@ void CutPictureEdges(EffectTarget& target, int code, const EffectParams& p, QRan
     if (target.transparency != 255)
         MakeOpaque(target.picture);
     const CutSettings settings{CutStyleOf(code), p.value1, RgbFromColorRef(p.backColour), EdgesOf(p), p.shadow != 0};
-    target.picture = CutEdges(target.picture, settings, random);
+    CutEdges(target.picture, settings, random);
     if (target.hasTransparency)
         ClearMarkedPixels(target.picture);
     if (target.transparency != 255)

@@ -8,22 +8,12 @@ namespace quillon {
 namespace {
 
 using pixels::Clamp255;
+using pixels::ForEachPixel;
 using pixels::Row;
 using pixels::WithRgb;
 
 // trunc(clamp(v)) for a real value.
 uint8_t ClampTrunc(double v) { return v <= 0.0 ? 0 : (v >= 255.0 ? 255 : static_cast<uint8_t>(v)); }
-
-template <typename PixelFn>
-void ForEachPixel(QImage& picture, PixelFn fn) {
-    pixels::MakeArgb32(picture);
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        QRgb* row = Row(picture, y);
-        for (int x = 0; x < width; ++x)
-            row[x] = fn(row[x]);
-    }
-}
 
 // The luminance of grey and black and white, computed exactly as
 // ((0.3 R + 0.59 G) + 0.11 B) in double precision: the products come from

@@ -18,4 +18,17 @@ inline QRgb WithRgb(QRgb pixel, int red, int green, int blue) {
     return (pixel & 0xFF000000u) | (QRgb(red) << 16) | (QRgb(green) << 8) | QRgb(blue);
 }
 
+// Replaces every pixel p by fn(p), row by row.
+template <typename PixelFn>
+void ForEachPixel(QImage& picture, PixelFn fn) {
+    MakeArgb32(picture);
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = Row(picture, y);
+        for (int x = 0; x < width; ++x)
+            row[x] = fn(row[x]);
+    }
+}
+
 }  // namespace quillon::pixels

@@ -61,7 +61,8 @@ TEST(CutEdges, PictureTooNarrowForTheSizeIsOnlyFlattened) {
     const QImage source = PictureWithHoles(60, 50);
     QRandomGenerator random(7);
     for (CutStyle style : {CutStyle::Torn, CutStyle::Saw, CutStyle::Sharktooth, CutStyle::Wave}) {
-        const QImage out = CutEdges(source, CutSettings{style, 55, kBack, EdgeSet{true, true, true, true}, true}, random);
+        QImage out = source;
+        CutEdges(out, CutSettings{style, 55, kBack, EdgeSet{true, true, true, true}, true}, random);
         ASSERT_EQ(out.size(), source.size());
         EXPECT_EQ(out.pixel(0, 0), kGrey);
         EXPECT_EQ(out.pixel(35, 25), kMarkerColour);
