@@ -32,26 +32,55 @@ class BandConvolver {
 public:
     BandConvolver(QImage& picture, BorderBand band)
         : m_picture(picture), m_width(picture.width()), m_height(picture.height()), m_band(band),
-          m_sums(static_cast<size_t>(m_width) * 4, 0) {}
+          m_sums(static_cast<size_t>(m_width) * 4, 0) {
+        // Rows inside the band change only near the left and right borders:
+        // their column sums are kept for those columns alone, so the inside
+        // of the picture is never read.
+        const int bx = std::max(band.bandX, 0);
+        m_leftNeeded = std::min(m_width, bx + Kernel::kRadius);
+        m_rightNeeded = std::clamp(m_width - bx + 1 - Kernel::kRadius, m_leftNeeded, m_width);
+    }
 
     void Run() {
-        constexpr int r = Kernel::kRadius;
-        for (int j = -r; j <= r; ++j)
-            AddRow(ClampIndex(j, m_height), +1);
+        bool allValid = false;    // the sums of every column belong to the previous row
+        bool edgesValid = false;  // only those of the columns near the borders do
         for (int y = 0; y < m_height; ++y) {
-            if (y > 0) {
-                AddRow(ClampIndex(y - 1 - r, m_height), -1);
-                AddRow(ClampIndex(y + r, m_height), +1);
+            if (IsWholeRow(y) || m_rightNeeded == m_leftNeeded) {
+                UpdateSums(y, 0, m_width, allValid);
+                allValid = true;
+            } else {
+                UpdateSums(y, 0, m_leftNeeded, allValid || edgesValid);
+                UpdateSums(y, m_rightNeeded, m_width, allValid || edgesValid);
+                allValid = false;
+                edgesValid = true;
             }
             ConvolveRow(y);
         }
     }
 
 private:
-    void AddRow(int y, int sign) {
-        const uint8_t* bytes = m_picture.constScanLine(y);
-        int32_t* sums = m_sums.data();
-        const int n = m_width * 4;
+    bool IsWholeRow(int y) const {
+        return y < m_band.bandY || y > m_height - m_band.bandY || m_band.bandX >= m_width;
+    }
+
+    // Moves the sums of columns [begin, end) from row y - 1 to row y, or
+    // computes them afresh.
+    void UpdateSums(int y, int begin, int end, bool fromPreviousRow) {
+        constexpr int r = Kernel::kRadius;
+        if (fromPreviousRow) {
+            AddRow(ClampIndex(y - 1 - r, m_height), -1, begin, end);
+            AddRow(ClampIndex(y + r, m_height), +1, begin, end);
+            return;
+        }
+        std::fill(m_sums.begin() + 4 * begin, m_sums.begin() + 4 * end, 0);
+        for (int j = -r; j <= r; ++j)
+            AddRow(ClampIndex(y + j, m_height), +1, begin, end);
+    }
+
+    void AddRow(int y, int sign, int begin, int end) {
+        const uint8_t* bytes = m_picture.constScanLine(y) + 4 * begin;
+        int32_t* sums = m_sums.data() + 4 * begin;
+        const int n = (end - begin) * 4;
         if (sign > 0) {
             for (int i = 0; i < n; ++i)
                 sums[i] += bytes[i];
@@ -70,8 +99,7 @@ private:
     }
 
     void ConvolveRow(int y) {
-        const bool wholeRow = y < m_band.bandY || y > m_height - m_band.bandY;
-        if (wholeRow || m_band.bandX >= m_width) {
+        if (IsWholeRow(y)) {
             ConvolveSpan(y, 0, m_width);
             return;
         }
@@ -134,6 +162,8 @@ private:
     const int m_height;
     const BorderBand m_band;
     std::vector<int32_t> m_sums;
+    int m_leftNeeded = 0;   // sums kept in band rows: columns [0, m_leftNeeded)
+    int m_rightNeeded = 0;  // and [m_rightNeeded, width)
 };
 
 template <typename Kernel>

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -17,14 +18,6 @@ namespace {
 constexpr QRgb kShadowGrey = 0xFF6F6F6Fu;  // red, green and blue 111
 constexpr int kShadowMargin = 3;           // the mask sits at (3, 3) of the shadow raster
 constexpr int kShadowShift = 2;            // the shadow raster sits at (2, 2) of the result
-
-QImage NewRaster(int w, int h, QRgb fill) {
-    QImage raster(w, h, QImage::Format_ARGB32);
-    if (raster.isNull())
-        throw std::bad_alloc();
-    raster.fill(fill);
-    return raster;
-}
 
 // Draws the picture over the marker colour, in place: every pixel becomes opaque.
 void Flatten(QImage& picture) {
@@ -83,6 +76,51 @@ void FillPolygons(QImage& raster, const std::vector<QPolygon>& polygons, QRgb co
     }
 }
 
+// How far the polygons reach into the picture from the border each one lies on.
+int Reach(const std::vector<QPolygon>& polygons, int w, int h) {
+    int reach = 0;
+    for (const QPolygon& polygon : polygons) {
+        if (polygon.isEmpty())
+            continue;
+        const QRect b = polygon.boundingRect();
+        reach = std::max(reach, std::min({b.right() + 1, b.bottom() + 1, w - b.left(), h - b.top()}));
+    }
+    return reach;
+}
+
+// The shadow raster: the picture's grey mask at (3, 3) with the cut areas in
+// the back colour, on a back-coloured margin, blurred near its border. It is
+// read only near its border, by the band blur and where the picture was cut
+// away, so only a frame that holds those reads is filled and blurred: the
+// inside, plain grey, is never touched.
+QImage MakeShadow(int w, int h, const std::vector<QPolygon>& polygons, const CutSettings& settings) {
+    QImage shadow(w + 2 * kShadowMargin, h + 2 * kShadowMargin, QImage::Format_ARGB32);
+    if (shadow.isNull())
+        throw std::bad_alloc();
+    const int band = settings.size + 20;
+    constexpr int kBlurRadius = 2;
+    const int frame = std::max(band + kBlurRadius, Reach(polygons, w, h) + 2 * kShadowMargin + kShadowShift) + 1;
+    const QRect all = shadow.rect();
+    const QRect inside = all.adjusted(frame, frame, -frame, -frame);
+    std::vector<QRect> parts{all};
+    if (inside.isValid()) {
+        parts = {QRect(0, 0, all.width(), frame), QRect(0, inside.bottom() + 1, all.width(), frame),
+                 QRect(0, frame, frame, inside.height()), QRect(inside.right() + 1, frame, frame, inside.height())};
+    }
+    const QRect maskRect(kShadowMargin, kShadowMargin, w, h);
+    {
+        QPainter painter(&shadow);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& part : parts) {
+            painter.fillRect(part, QColor::fromRgba(settings.backColour));
+            painter.fillRect(part & maskRect, QColor::fromRgba(kShadowGrey));
+        }
+    }
+    FillPolygons(shadow, polygons, settings.backColour, maskRect.topLeft(), maskRect);
+    Convolve(shadow, ConvolutionKernel::Blur5, BorderBand{band, band});
+    return shadow;
+}
+
 }  // namespace
 
 void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& random) {
@@ -101,16 +139,7 @@ void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& ra
     // The cut areas are marked by alpha 0: the picture is otherwise opaque.
     FillPolygons(picture, polygons, 0x00FFFFFFu);
 
-    // The shadow raster: the grey mask with the cut areas in the back colour,
-    // on a back-coloured margin, blurred near its border.
-    QImage shadow = NewRaster(w + 2 * kShadowMargin, h + 2 * kShadowMargin, settings.backColour);
-    const QRect maskRect(kShadowMargin, kShadowMargin, w, h);
-    {
-        QPainter painter(&shadow);
-        painter.fillRect(maskRect, QColor::fromRgba(kShadowGrey));
-    }
-    FillPolygons(shadow, polygons, settings.backColour, maskRect.topLeft(), maskRect);
-    Convolve(shadow, ConvolutionKernel::Blur5, BorderBand{settings.size + 20, settings.size + 20});
+    const QImage shadow = MakeShadow(w, h, polygons, settings);
 
     // The shadow raster lies at (2, 2) under the picture, on the back colour,
     // and shows where the picture was cut away.

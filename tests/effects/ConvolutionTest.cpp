@@ -51,8 +51,8 @@ TEST(Convolution, MatchesTheSequentialDefinitionOnWholePicturesAndBands) {
         Kernel reference;
     };
     const Case kernels[] = {{ConvolutionKernel::Blur5, BlurKernel()}, {ConvolutionKernel::Sharpen3, SharpenKernel()}};
-    const QSize sizes[] = {{1, 1}, {2, 3}, {4, 1}, {6, 5}, {23, 17}};
-    const BorderBand bands[] = {{}, {3, 2}, {0, 4}, {1, 1}, {0, 0}};
+    const QSize sizes[] = {{1, 1}, {2, 3}, {4, 1}, {6, 5}, {23, 17}, {40, 31}};
+    const BorderBand bands[] = {{}, {3, 2}, {7, 6}, {0, 4}, {1, 1}, {0, 0}};
     for (const Case& c : kernels) {
         for (QSize size : sizes) {
             for (BorderBand band : bands) {

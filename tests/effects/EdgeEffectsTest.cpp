@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 
+#include <vector>
+
 #include "EffectTestPictures.h"
+#include "effects/Convolution.h"
 #include "effects/CutEdges.h"
+#include "effects/CutPolygons.h"
 #include "effects/EdgeEffects.h"
 #include "effects/PictureAlpha.h"
 #include "effects/PictureEffect.h"
@@ -97,6 +102,61 @@ TEST(CutEdges, CutAreasTakeTheBackColourAndHolesStayTransparent) {
                 EXPECT_EQ(v, kBack) << cut.x() << "," << cut.y();
             }
         }
+    }
+}
+
+// The shadow composition as written, with whole rasters: P the flattened
+// picture, M the grey mask, T the stencil, S the blurred shadow, R the result.
+QImage ReferenceShadowCut(const QImage& flat, const std::vector<QPolygon>& polygons, int size, QRgb back) {
+    const int w = flat.width(), h = flat.height();
+    auto fill = [](QImage& raster, const std::vector<QPolygon>& polys, QRgb colour) {
+        QPainter painter(&raster);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(colour));
+        for (const QPolygon& p : polys)
+            painter.drawPolygon(p, Qt::OddEvenFill);
+    };
+    QImage p = flat.copy(), m = test::Filled(w, h, 0xFF6F6F6Fu), t = test::Filled(w, h, 0xFFFFFFFFu);
+    fill(p, polygons, 0xFFFFFFFFu);
+    fill(m, polygons, back);
+    fill(t, polygons, 0xFF000000u);
+    QImage s = test::Filled(w + 6, h + 6, back);
+    QPainter(&s).drawImage(3, 3, m);
+    Convolve(s, ConvolutionKernel::Blur5, BorderBand{size + 20, size + 20});
+    QImage r = test::Filled(w + 11, h + 11, back);
+    QPainter(&r).drawImage(2, 2, s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            r.setPixel(x, y, (r.pixel(x, y) | t.pixel(x, y)) & p.pixel(x, y));
+    return r.copy(0, 0, w, h);
+}
+
+TEST(CutEdges, ShadowMatchesTheWholeRasterComposition) {
+    const QImage source = test::Noise(90, 70, 5);
+    QImage flat = source;
+    CutEdges(flat, CutSettings{CutStyle::Saw, 90, kBack, {}, false}, *QRandomGenerator::global());  // only flattens
+    const EdgeSet all{true, true, true, true};
+    struct Case {
+        CutStyle style;
+        int size;
+        std::vector<QPolygon> polygons;
+    };
+    QRandomGenerator polygonRandom(11);
+    std::vector<QPolygon> torn;
+    for (CutEdge edge : {CutEdge::Left, CutEdge::Top, CutEdge::Right, CutEdge::Bottom})
+        torn.push_back(TornPolygon(edge, 90, 70, 12, polygonRandom));
+    const Case cases[] = {
+        {CutStyle::Saw, 10, {SawPolygon(CutEdge::Left, 90, 70, 10, all), SawPolygon(CutEdge::Top, 90, 70, 10, all),
+                             SawPolygon(CutEdge::Right, 90, 70, 10, all), SawPolygon(CutEdge::Bottom, 90, 70, 10, all)}},
+        {CutStyle::Wave, 6, {WavePolygon(CutEdge::Right, 90, 70, 6), WavePolygon(CutEdge::Bottom, 90, 70, 6)}},
+        {CutStyle::Torn, 12, torn},
+    };
+    for (const Case& c : cases) {
+        const EdgeSet edges = c.style == CutStyle::Wave ? EdgeSet{false, false, true, true} : all;
+        QImage picture = source;
+        QRandomGenerator cutRandom(11);
+        CutEdges(picture, CutSettings{c.style, c.size, kBack, edges, true}, cutRandom);
+        EXPECT_EQ(picture, ReferenceShadowCut(flat, c.polygons, c.size, kBack)) << int(c.style);
     }
 }
 
