@@ -18,7 +18,7 @@ namespace quillon {
 
 namespace {
 
-constexpr int kLevel = 6;
+constexpr int kLevel = Z_DEFAULT_COMPRESSION;
 constexpr int kWindow = 32768;
 constexpr qint64 kBandBytes = 1 << 21;  // uncompressed bytes per band
 
@@ -35,7 +35,7 @@ class RowFilter {
 public:
     RowFilter(const QImage& image, int bytesPerPixel)
         : m_image(image), m_bpp(bytesPerPixel), m_rowBytes(qsizetype(image.width()) * bytesPerPixel),
-          m_scratch(m_rowBytes + 1) {}
+          m_scratch(m_rowBytes + 1), m_zeros(m_rowBytes, 0) {}
 
     qsizetype FilteredSize() const { return m_rowBytes + 1; }
 
@@ -43,19 +43,21 @@ public:
     // the smaller sum of residuals (the usual cheap estimate of compressibility).
     void Filter(int y, uchar* out) {
         const uchar* row = m_image.constScanLine(y);
+        const uchar* prev = y > 0 ? m_image.constScanLine(y - 1) : m_zeros.data();
         uchar* sub = out + 1;
         uchar* up = m_scratch.data() + 1;
-        quint64 sumSub = 0;
-        quint64 sumUp = 0;
-        const uchar* prev = y > 0 ? m_image.constScanLine(y - 1) : nullptr;
+        unsigned sumSub = 0;
+        unsigned sumUp = 0;
         for (qsizetype i = 0; i < m_rowBytes; ++i) {
-            const uchar s = uchar(row[i] - (i >= m_bpp ? row[i - m_bpp] : 0));
-            const uchar u = uchar(row[i] - (prev ? prev[i] : 0));
-            sub[i] = s;
+            const uchar u = uchar(row[i] - prev[i]);
             up[i] = u;
-            sumSub += uchar(std::abs(qint8(s)));
-            sumUp += uchar(std::abs(qint8(u)));
+            sumUp += Cost(u);
         }
+        std::copy(row, row + m_bpp, sub);
+        for (qsizetype i = m_bpp; i < m_rowBytes; ++i)
+            sub[i] = uchar(row[i] - row[i - m_bpp]);
+        for (qsizetype i = 0; i < m_rowBytes; ++i)
+            sumSub += Cost(sub[i]);
         out[0] = 1;
         if (sumUp < sumSub) {
             out[0] = 2;
@@ -68,6 +70,10 @@ private:
     int m_bpp;
     qsizetype m_rowBytes;
     std::vector<uchar> m_scratch;
+    std::vector<uchar> m_zeros;
+
+    // |residual| read as a signed byte; small for predictable rows.
+    static unsigned Cost(uchar v) { return v < 128 ? v : 256u - v; }
 };
 
 bool Drain(z_stream& zs, std::vector<uchar>& out, int flush) {
