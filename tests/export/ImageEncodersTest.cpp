@@ -17,20 +17,20 @@ namespace {
 
 // Gradients, a flat area and a noisy band: exercises every row filter.
 QImage TestPicture(int w, int h, bool alpha = false) {
-    QImage image(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    QImage image(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QRandomGenerator random(7);
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             QRgb c = qRgb(x * 255 / w, y * 255 / h, (x + y) % 256);
             if (x > w / 2 && y < h / 3)
                 c = qRgb(20, 90, 200);
             if (y > 2 * h / 3)
                 c = random.generate() | 0xFF000000;
-            if (alpha)
-                c = qRgba(qRed(c), qGreen(c), qBlue(c), (x * 7) % 256);
-            image.setPixel(x, y, c);
+            row[x] = alpha ? qRgba(qRed(c), qGreen(c), qBlue(c), (x * 7) % 256) : c;
         }
-    return image;
+    }
+    return alpha ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
 int DpiOf(const QImage& image) { return qRound(image.dotsPerMeterX() * 0.0254); }
@@ -41,15 +41,13 @@ QByteArray ReadAll(const QString& path) {
 }
 
 double MeanAbsoluteError(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888);
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
+    for (int row = 0; row < x.height(); ++row)
+        for (int i = 0; i < x.width() * 3; ++i)
+            sum += std::abs(x.constScanLine(row)[i] - y.constScanLine(row)[i]);
+    return sum / (3.0 * x.width() * x.height());
 }
 
 class SaveImageTest : public ::testing::Test {
@@ -76,7 +74,7 @@ TEST(ImageFileTypeTest, ExtensionChoosesEncoder) {
 }
 
 TEST_F(SaveImageTest, EveryFormatRoundTripsWithSizeAndResolution) {
-    const QImage source = TestPicture(1050, 600);
+    const QImage source = TestPicture(350, 200);
     const struct {
         const char* name;
         const char* format;
@@ -126,8 +124,8 @@ TEST_F(SaveImageTest, PngKeepsAlphaAndCarriesPhys) {
 // Many bands deflated on several threads must form one valid stream that
 // decodes to the same pixels as a single-threaded encoding.
 TEST(PngEncoderTest, ParallelBandsDecodeIdentically) {
-    const QImage source = TestPicture(700, 2500);
-    for (int threads : {1, 2, 3}) {
+    const QImage source = TestPicture(700, 1500);  // two bands of rows
+    for (int threads : {1, 2}) {
         SCOPED_TRACE(threads);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

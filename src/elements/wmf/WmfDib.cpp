@@ -47,6 +47,13 @@ QImage DecodeDib(QByteArrayView dib, qint64 maxPixels) {
     const qint64 offset = 14 + qint64(headerSize) + tableBytes;
     if (offset > 14 + dib.size())
         return {};
+    // Uncompressed bits must all be there; this refuses a huge header over a
+    // few bytes before any pixels are allocated.
+    if (compression == 0 || compression == 3) {
+        const qint64 stride = (width * bitCount + 31) / 32 * 4;
+        if (offset - 14 + stride * qAbs(height) > dib.size())
+            return {};
+    }
 
     QByteArray file(14, '\0');
     file[0] = 'B';

@@ -1,7 +1,7 @@
 #include "elements/wmf/WmfPlayer.h"
 
 #include "elements/PictureDecoder.h"
-#include "elements/wmf/WmfDib.h"
+#include "elements/wmf/WmfObjects.h"
 
 #include <QPainterPath>
 
@@ -12,11 +12,6 @@ namespace {
 
 constexpr size_t kMaxSavedStates = 1024;
 constexpr int kMaxObjects = 65535;
-
-QRgb ColourRef(WmfParams& p) {
-    const uint32_t c = p.U32();  // red in the low byte
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 // Rectangles are stored bottom, right, top, left.
 QRectF RectFrom(WmfParams& p) {
@@ -100,10 +95,10 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
     case Record::SetMapMode:
         return;
     case Record::SetBkColor:
-        m_dc.bkColour = ColourRef(p);
+        m_dc.bkColour = ReadColourRef(p);
         return;
     case Record::SetTextColor:
-        m_dc.textColour = ColourRef(p);
+        m_dc.textColour = ReadColourRef(p);
         return;
     case Record::SetBkMode:
         m_dc.bkOpaque = p.U16() == 2;
@@ -121,16 +116,16 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
         RestoreDc(p.S16());
         break;
     case Record::CreatePenIndirect:
-        CreateObject(PenFrom(p));
+        CreateObject(ReadPen(p));
         return;
     case Record::CreateBrushIndirect:
-        CreateObject(BrushFrom(p));
+        CreateObject(ReadBrush(p));
         return;
     case Record::CreateFontIndirect:
-        CreateObject(FontFrom(p));
+        CreateObject(ReadFont(p));
         return;
     case Record::DibCreatePatternBrush:
-        CreateObject(DibBrushFrom(p));
+        CreateObject(ReadDibBrush(p));
         return;
     case Record::CreatePalette:
     case Record::CreatePatternBrush:
@@ -219,7 +214,7 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
         DrawArcFamily(Record(function), p);
         return;
     case Record::SetPixel: {
-        const QRgb colour = ColourRef(p);
+        const QRgb colour = ReadColourRef(p);
         const QPointF at = PointYX(p);
         if (p.ok())
             SetPixel(at, colour);
@@ -292,71 +287,6 @@ void WmfPlayer::CreateObject(WmfObject object) {
         }
     if (m_objects.size() < size_t(kMaxObjects))
         m_objects.emplace_back(std::move(object));
-}
-
-WmfObject WmfPlayer::PenFrom(WmfParams& p) const {
-    const uint16_t style = p.U16();
-    const int width = std::abs(p.S16());
-    p.S16();
-    const QRgb colour = ColourRef(p);
-    WmfObject object;
-    object.kind = WmfObject::Kind::Pen;
-    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                               Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
-    const int kind = style & 0x0F;
-    QPen pen(QColor(colour), width, kind < 7 ? kStyles[kind] : Qt::SolidLine);
-    pen.setCapStyle((style & 0x0F00) == 0x0100 ? Qt::SquareCap
-                    : (style & 0x0F00) == 0x0200 ? Qt::FlatCap : Qt::RoundCap);
-    pen.setJoinStyle((style & 0xF000) == 0x1000 ? Qt::BevelJoin
-                     : (style & 0xF000) == 0x2000 ? Qt::MiterJoin : Qt::RoundJoin);
-    object.pen = pen;
-    return object;
-}
-
-WmfObject WmfPlayer::BrushFrom(WmfParams& p) const {
-    const uint16_t style = p.U16();
-    const QRgb colour = ColourRef(p);
-    const uint16_t hatch = p.U16();
-    WmfObject object;
-    object.kind = WmfObject::Kind::Brush;
-    static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    if (style == 1)
-        object.brush = Qt::NoBrush;
-    else if (style == 2)
-        object.brush = QBrush(QColor(colour), hatch < 6 ? kHatches[hatch] : Qt::SolidPattern);
-    else
-        object.brush = QBrush(QColor(colour));
-    return object;
-}
-
-WmfObject WmfPlayer::FontFrom(WmfParams& p) const {
-    WmfObject object;
-    object.kind = WmfObject::Kind::Font;
-    WmfFont& font = object.font;
-    font.height = p.S16();
-    p.S16();  // width
-    font.escapement = p.S16();
-    p.S16();  // orientation
-    font.weight = p.S16();
-    font.italic = p.U8() != 0;
-    font.underline = p.U8() != 0;
-    font.strikeOut = p.U8() != 0;
-    p.Skip(5);  // charset, precisions, quality, pitch and family
-    const QByteArrayView face = p.Rest().first(std::min<qsizetype>(32, p.Rest().size()));
-    const qsizetype end = face.indexOf('\0');
-    font.face = (end < 0 ? face : face.first(end)).toByteArray();
-    return object;
-}
-
-WmfObject WmfPlayer::DibBrushFrom(WmfParams& p) const {
-    p.U16();  // style
-    const uint16_t usage = p.U16();
-    WmfObject object;
-    object.kind = WmfObject::Kind::Brush;
-    const QImage pattern = usage == 0 ? DecodeDib(p.Rest(), 1 << 20) : QImage();
-    object.brush = pattern.isNull() ? QBrush(Qt::gray) : QBrush(pattern);
-    return object;
 }
 
 void WmfPlayer::SelectObject(int index) {

@@ -23,10 +23,6 @@ public:
 private:
     void ApplyWindow();
     void CreateObject(WmfObject object);
-    WmfObject PenFrom(WmfParams& p) const;
-    WmfObject BrushFrom(WmfParams& p) const;
-    WmfObject FontFrom(WmfParams& p) const;
-    WmfObject DibBrushFrom(WmfParams& p) const;
     void SelectObject(int index);
     void SaveDc();
     void RestoreDc(int which);
