@@ -39,7 +39,7 @@ void CutPictureEdges(EffectTarget& target, int code, const EffectParams& p, QRan
     if (target.hasTransparency)
         ClearMarkedPixels(target.picture);
     if (target.transparency != 255)
-        ApplyTransparency(target.picture, target.transparency);
+        ApplyTransparency(target.picture, static_cast<uint8_t>(target.transparency));
 }
 
 void Run(EffectTarget& target, int code, const EffectParams& p, QRandomGenerator& random) {
