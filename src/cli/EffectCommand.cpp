@@ -87,6 +87,19 @@ QString ParseArguments(const QStringList& args, EffectRequest& request) {
     return {};
 }
 
+// Whether any pixel is fully transparent, as a picture read from a design
+// file is judged; this also counts the pixels that the colour key cleared.
+bool HasTransparentPixel(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunEffect(const QStringList& args) {
@@ -103,7 +116,8 @@ int RunEffect(const QStringList& args) {
         return kFailed;
     }
     EffectTarget target;
-    target.picture = ApplyColourKey(decoded, &target.hasTransparency);
+    target.picture = ApplyColourKey(decoded, nullptr);
+    target.hasTransparency = HasTransparentPixel(target.picture);
     target.pixelWidth = target.picture.width();
     target.pixelHeight = target.picture.height();
 
