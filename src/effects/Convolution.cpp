@@ -31,12 +31,13 @@ template <typename Kernel>
 class BandConvolver {
 public:
     BandConvolver(QImage& picture, BorderBand band)
-        : m_picture(picture), m_width(picture.width()), m_height(picture.height()), m_band(band),
+        : m_picture(picture), m_width(picture.width()), m_height(picture.height()),
+          m_band{std::clamp(band.bandX, 0, m_width), std::clamp(band.bandY, 0, m_height)},
           m_sums(static_cast<size_t>(m_width) * 4, 0) {
         // Rows inside the band change only near the left and right borders:
         // their column sums are kept for those columns alone, so the inside
         // of the picture is never read.
-        const int bx = std::max(band.bandX, 0);
+        const int bx = m_band.bandX;
         m_leftNeeded = std::min(m_width, bx + Kernel::kRadius);
         m_rightNeeded = std::clamp(m_width - bx + 1 - Kernel::kRadius, m_leftNeeded, m_width);
     }

@@ -56,7 +56,7 @@ TEST(Convolution, MatchesTheSequentialDefinitionOnWholePicturesAndBands) {
     for (const Case& c : kernels) {
         for (QSize size : sizes) {
             for (BorderBand band : bands) {
-                const QImage source = test::Noise(size.width(), size.height(), size.width() * 31 + band.bandX);
+                const QImage source = test::Noise(size.width(), size.height(), quint32(size.width() * 31) + quint32(band.bandX));
                 QImage expected = source.copy();
                 ReferenceConvolve(expected, c.reference, band.bandX, band.bandY);
                 QImage picture = source.copy();
