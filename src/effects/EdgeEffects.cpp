@@ -55,29 +55,25 @@ void FadeEdges(QImage& picture, int sizePercent, QRgb back, EdgeSet edges) {
     if (edges.right && nx > 0) {
         for (int y = 0; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = w - nx; x < w; ++x)
-                row[x] = xBlend.Apply(row[x], x - (w - nx));
+            for (int x = w - nx; x < w; ++x) row[x] = xBlend.Apply(row[x], x - (w - nx));
         }
     }
     if (edges.left && nx > 0) {
         for (int y = 0; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < nx; ++x)
-                row[x] = xBlend.Apply(row[x], nx - x);
+            for (int x = 0; x < nx; ++x) row[x] = xBlend.Apply(row[x], nx - x);
         }
     }
     if (edges.bottom && ny > 0) {
         for (int y = h - ny; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < w; ++x)
-                row[x] = yBlend.Apply(row[x], y - (h - ny));
+            for (int x = 0; x < w; ++x) row[x] = yBlend.Apply(row[x], y - (h - ny));
         }
     }
     if (edges.top && ny > 0) {
         for (int y = 0; y < ny; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < w; ++x)
-                row[x] = yBlend.Apply(row[x], ny - y);
+            for (int x = 0; x < w; ++x) row[x] = yBlend.Apply(row[x], ny - y);
         }
     }
 }
@@ -87,20 +83,17 @@ void BevelEdges(QImage& picture, int sizePercent) {
     const int w = picture.width();
     const int h = picture.height();
     const int a = std::clamp(sizePercent, 0, 100) * std::min(w, h) / 100;
-    if (a <= 0)
-        return;
+    if (a <= 0) return;
     const double q = 128.0 / a;
     // shade[i] = trunc(q * i) for i = 0 ... a
     std::vector<int> shade(a + 1);
-    for (int i = 0; i <= a; ++i)
-        shade[i] = static_cast<int>(q * i);
+    for (int i = 0; i <= a; ++i) shade[i] = static_cast<int>(q * i);
     // Offset of the slanted band end in row y.
     auto slant = [&](int y) { return y > h - a ? y + a - h : std::max(a - y, 0); };
 
     for (int y = 0; y < h; ++y) {  // right, darkened
         QRgb* row = Row(picture, y);
-        for (int x = std::max(w - a + slant(y), 0); x < w; ++x)
-            row[x] = Shift(row[x], -shade[x - (w - a)]);
+        for (int x = std::max(w - a + slant(y), 0); x < w; ++x) row[x] = Shift(row[x], -shade[x - (w - a)]);
     }
     for (int y = std::max(h - a, 0); y < h; ++y) {  // bottom, darkened
         QRgb* row = Row(picture, y);
@@ -109,13 +102,11 @@ void BevelEdges(QImage& picture, int sizePercent) {
     }
     for (int y = 0; y < h; ++y) {  // left, lightened
         QRgb* row = Row(picture, y);
-        for (int x = 0; x < std::min(a - slant(y), w); ++x)
-            row[x] = Shift(row[x], shade[a - x]);
+        for (int x = 0; x < std::min(a - slant(y), w); ++x) row[x] = Shift(row[x], shade[a - x]);
     }
     for (int y = 0; y < std::min(a, h); ++y) {  // top, lightened
         QRgb* row = Row(picture, y);
-        for (int x = y; x < w - y; ++x)
-            row[x] = Shift(row[x], shade[a - y]);
+        for (int x = y; x < w - y; ++x) row[x] = Shift(row[x], shade[a - y]);
     }
 }
 

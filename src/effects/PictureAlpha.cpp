@@ -16,7 +16,9 @@ void ApplyTransparency(QImage& picture, int alpha) {
 void MakeOpaque(QImage& picture) { ApplyTransparency(picture, 255); }
 
 void ClearMarkedPixels(QImage& picture) {
-    ForEachPixel(picture, [](QRgb p) { return (p & 0x00FFFFFFu) == (kMarkerColour & 0x00FFFFFFu) ? p & 0x00FFFFFFu : p; });
+    ForEachPixel(picture, [](QRgb p) {
+        return (p & 0x00FFFFFFu) == (kMarkerColour & 0x00FFFFFFu) ? p & 0x00FFFFFFu : p;
+    });
 }
 
 }  // namespace quillon

@@ -60,14 +60,14 @@ TEST_F(EffectCommand, WritesTheResultWithAlpha) {
     ASSERT_EQ(turned.size(), QSize(40, 60));
     EXPECT_EQ(qAlpha(turned.pixel(40 - 1 - 20, 30)), 0);
 
-    ASSERT_EQ(Run({Path("in.png"), "2028", "-o", out, "--value1", "8", "--back-colour", "0x0000FF", "--edges", "l",
-                   "--shadow"}),
+    ASSERT_EQ(Run({Path("in.png"), "2028", "-o", out, "--value1", "8", "--back-colour", "0x0000FF", "--edges",
+                   "l", "--shadow"}),
               0)
         << m_stderr.toStdString();
     const QImage saw(out);
-    EXPECT_EQ(saw.pixel(0, 20), qRgb(255, 0, 0));      // cut into the red back colour
-    EXPECT_EQ(saw.pixel(50, 20), qRgb(10, 200, 30));   // untouched
-    EXPECT_EQ(qAlpha(saw.pixel(30, 20)), 0);           // the transparent pixel stays so
+    EXPECT_EQ(saw.pixel(0, 20), qRgb(255, 0, 0));     // cut into the red back colour
+    EXPECT_EQ(saw.pixel(50, 20), qRgb(10, 200, 30));  // untouched
+    EXPECT_EQ(qAlpha(saw.pixel(30, 20)), 0);          // the transparent pixel stays so
 }
 
 }  // namespace
