@@ -41,6 +41,9 @@ QRgb Shift(QRgb p, int delta) {
     return WithRgb(p, Clamp255(qRed(p) + delta), Clamp255(qGreen(p) + delta), Clamp255(qBlue(p) + delta));
 }
 
+// percent * length / 100 without overflow for very wide pictures.
+int PercentOf(int percent, int length) { return static_cast<int>(int64_t(percent) * length / 100); }
+
 }  // namespace
 
 void FadeEdges(QImage& picture, int sizePercent, QRgb back, EdgeSet edges) {
@@ -48,8 +51,8 @@ void FadeEdges(QImage& picture, int sizePercent, QRgb back, EdgeSet edges) {
     const int w = picture.width();
     const int h = picture.height();
     sizePercent = std::clamp(sizePercent, 0, 100);
-    const int nx = sizePercent * w / 100;
-    const int ny = sizePercent * h / 100;
+    const int nx = PercentOf(sizePercent, w);
+    const int ny = PercentOf(sizePercent, h);
     const FadeTables xBlend(back, nx);
     const FadeTables yBlend(back, ny);
     if (edges.right && nx > 0) {
@@ -82,7 +85,7 @@ void BevelEdges(QImage& picture, int sizePercent) {
     pixels::MakeArgb32(picture);
     const int w = picture.width();
     const int h = picture.height();
-    const int a = std::clamp(sizePercent, 0, 100) * std::min(w, h) / 100;
+    const int a = PercentOf(std::clamp(sizePercent, 0, 100), std::min(w, h));
     if (a <= 0) return;
     const double q = 128.0 / a;
     // shade[i] = trunc(q * i) for i = 0 ... a
