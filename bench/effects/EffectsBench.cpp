@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QRandomGenerator>
-
 #include <utility>
 
 #include "effects/Convolution.h"
@@ -43,17 +42,35 @@ void RunOnCopies(benchmark::State& state, Effect effect) {
     state.SetItemsProcessed(state.iterations() * photo.width() * photo.height());
 }
 
-void BM_Brightness(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, BrightnessTable(80)); }); }
-void BM_ColourBalance(benchmark::State& s) {
-    RunOnCopies(s, [](QImage& p) { ApplyLookupTables(p, BrightnessTable(40), BrightnessTable(-30), BrightnessTable(0)); });
+void BM_Brightness(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, BrightnessTable(80)); });
 }
-void BM_Invert(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, InvertTable()); }); }
-void BM_Solarize(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, SolarizeTable(10)); }); }
-void BM_Grey(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { ConvertToGrey(p); }); }
-void BM_BlackAndWhite(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { MakeBlackAndWhite(p, 100); }); }
-void BM_Emboss(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { Emboss(p, 3); }); }
-void BM_Blur(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { Convolve(p, ConvolutionKernel::Blur5); }); }
-void BM_Sharpen(benchmark::State& s) { RunOnCopies(s, [](QImage& p) { Convolve(p, ConvolutionKernel::Sharpen3); }); }
+void BM_ColourBalance(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) {
+        ApplyLookupTables(p, BrightnessTable(40), BrightnessTable(-30), BrightnessTable(0));
+    });
+}
+void BM_Invert(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, InvertTable()); });
+}
+void BM_Solarize(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { ApplyLookupTable(p, SolarizeTable(10)); });
+}
+void BM_Grey(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { ConvertToGrey(p); });
+}
+void BM_BlackAndWhite(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { MakeBlackAndWhite(p, 100); });
+}
+void BM_Emboss(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { Emboss(p, 3); });
+}
+void BM_Blur(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { Convolve(p, ConvolutionKernel::Blur5); });
+}
+void BM_Sharpen(benchmark::State& s) {
+    RunOnCopies(s, [](QImage& p) { Convolve(p, ConvolutionKernel::Sharpen3); });
+}
 
 // Edge effects through the dispatcher, at the largest size, all four edges;
 // range(0) is the code, range(1) the shadow flag.

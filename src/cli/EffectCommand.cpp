@@ -22,9 +22,12 @@ struct EffectRequest {
 bool ParseEdges(const QString& text, EffectParams& p) {
     p.left = p.top = p.right = p.bottom = 0;
     for (QChar c : text.toLower()) {
-        int32_t* edge = c == 'l' ? &p.left : c == 't' ? &p.top : c == 'r' ? &p.right : c == 'b' ? &p.bottom : nullptr;
-        if (!edge)
-            return false;
+        int32_t* edge = c == 'l'   ? &p.left
+                        : c == 't' ? &p.top
+                        : c == 'r' ? &p.right
+                        : c == 'b' ? &p.bottom
+                                   : nullptr;
+        if (!edge) return false;
         *edge = 1;
     }
     return true;
@@ -41,20 +44,17 @@ QString ParseArguments(const QStringList& args, EffectRequest& request) {
         if (arg == QLatin1String("--shadow")) {
             shadow = true;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1 && !arg[1].isDigit()) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("%1 needs a value").arg(arg);
+            if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(arg);
             valueOptions << arg;
             values << args[++i];
         } else {
             positional << arg;
         }
     }
-    if (positional.size() != 2)
-        return QStringLiteral("expected IN_IMAGE and CODE");
+    if (positional.size() != 2) return QStringLiteral("expected IN_IMAGE and CODE");
     request.input = positional[0];
     request.code = EffectCodeFromText(positional[1]);
-    if (request.code == 0)
-        return QStringLiteral("unknown effect \"%1\"").arg(positional[1]);
+    if (request.code == 0) return QStringLiteral("unknown effect \"%1\"").arg(positional[1]);
     request.params = DefaultEffectParams(*FindEffect(request.code));
     request.params.backColour = 0x00FFFFFF;
     request.params.shadow = shadow ? 1 : 0;
@@ -79,12 +79,22 @@ QString ParseArguments(const QStringList& args, EffectRequest& request) {
         } else {
             return QStringLiteral("unknown option %1").arg(option);
         }
-        if (!ok)
-            return QStringLiteral("bad value for %1: %2").arg(option, value);
+        if (!ok) return QStringLiteral("bad value for %1: %2").arg(option, value);
     }
-    if (request.output.isEmpty())
-        return QStringLiteral("-o OUT.png is required");
+    if (request.output.isEmpty()) return QStringLiteral("-o OUT.png is required");
     return {};
+}
+
+// Whether any pixel is fully transparent, as a picture read from a design
+// file is judged; this also counts the pixels that the colour key cleared.
+bool HasTransparentPixel(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -103,7 +113,8 @@ int RunEffect(const QStringList& args) {
         return kFailed;
     }
     EffectTarget target;
-    target.picture = ApplyColourKey(decoded, &target.hasTransparency);
+    target.picture = ApplyColourKey(decoded, nullptr);
+    target.hasTransparency = HasTransparentPixel(target.picture);
     target.pixelWidth = target.picture.width();
     target.pixelHeight = target.picture.height();
 

@@ -31,12 +31,15 @@ template <typename Kernel>
 class BandConvolver {
 public:
     BandConvolver(QImage& picture, BorderBand band)
-        : m_picture(picture), m_width(picture.width()), m_height(picture.height()), m_band(band),
+        : m_picture(picture),
+          m_width(picture.width()),
+          m_height(picture.height()),
+          m_band{std::clamp(band.bandX, 0, m_width), std::clamp(band.bandY, 0, m_height)},
           m_sums(static_cast<size_t>(m_width) * 4, 0) {
         // Rows inside the band change only near the left and right borders:
         // their column sums are kept for those columns alone, so the inside
         // of the picture is never read.
-        const int bx = std::max(band.bandX, 0);
+        const int bx = m_band.bandX;
         m_leftNeeded = std::min(m_width, bx + Kernel::kRadius);
         m_rightNeeded = std::clamp(m_width - bx + 1 - Kernel::kRadius, m_leftNeeded, m_width);
     }
@@ -73,8 +76,7 @@ private:
             return;
         }
         std::fill(m_sums.begin() + 4 * begin, m_sums.begin() + 4 * end, 0);
-        for (int j = -r; j <= r; ++j)
-            AddRow(ClampIndex(y + j, m_height), +1, begin, end);
+        for (int j = -r; j <= r; ++j) AddRow(ClampIndex(y + j, m_height), +1, begin, end);
     }
 
     void AddRow(int y, int sign, int begin, int end) {
@@ -82,19 +84,16 @@ private:
         int32_t* sums = m_sums.data() + 4 * begin;
         const int n = (end - begin) * 4;
         if (sign > 0) {
-            for (int i = 0; i < n; ++i)
-                sums[i] += bytes[i];
+            for (int i = 0; i < n; ++i) sums[i] += bytes[i];
         } else {
-            for (int i = 0; i < n; ++i)
-                sums[i] -= bytes[i];
+            for (int i = 0; i < n; ++i) sums[i] -= bytes[i];
         }
     }
 
     // How many rows of the window are row y itself (more than one at the clamped edges).
     int RowMultiplicity(int y) const {
         int count = 0;
-        for (int j = -Kernel::kRadius; j <= Kernel::kRadius; ++j)
-            count += ClampIndex(y + j, m_height) == y;
+        for (int j = -Kernel::kRadius; j <= Kernel::kRadius; ++j) count += ClampIndex(y + j, m_height) == y;
         return count;
     }
 
@@ -141,8 +140,7 @@ private:
             }
             apply(x, b, g, rd);
         };
-        for (int x = begin; x < innerBegin; ++x)
-            edgeColumn(x);
+        for (int x = begin; x < innerBegin; ++x) edgeColumn(x);
         for (int x = innerBegin; x < innerEnd; ++x) {
             const int32_t* s = sums + 4 * (x - r);
             int b = 0, g = 0, rd = 0;
@@ -153,8 +151,7 @@ private:
             }
             apply(x, b, g, rd);
         }
-        for (int x = innerEnd; x < end; ++x)
-            edgeColumn(x);
+        for (int x = innerEnd; x < end; ++x) edgeColumn(x);
     }
 
     QImage& m_picture;
@@ -175,8 +172,7 @@ void Run(QImage& picture, BorderBand band) {
 
 void Convolve(QImage& picture, ConvolutionKernel kernel, BorderBand band) {
     pixels::MakeArgb32(picture);
-    if (picture.isNull())
-        return;
+    if (picture.isNull()) return;
     picture.detach();
     if (kernel == ConvolutionKernel::Blur5)
         Run<Blur>(picture, band);
@@ -185,4 +181,3 @@ void Convolve(QImage& picture, ConvolutionKernel kernel, BorderBand band) {
 }
 
 }  // namespace quillon
-

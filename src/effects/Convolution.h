@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-
 #include <climits>
 
 // The blur and sharpen convolutions. The picture is changed in place, row by

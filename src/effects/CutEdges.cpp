@@ -1,7 +1,6 @@
 #include "effects/CutEdges.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -24,8 +23,7 @@ void Flatten(QImage& picture) {
     const int m[3] = {qRed(kMarkerColour), qGreen(kMarkerColour), qBlue(kMarkerColour)};
     pixels::ForEachPixel(picture, [&m](QRgb p) {
         const int a = qAlpha(p);
-        if (a == 255)
-            return p;
+        if (a == 255) return p;
         auto over = [a](int c, int marker) { return (c * a + marker * (255 - a) + 127) / 255; };
         return qRgb(over(qRed(p), m[0]), over(qGreen(p), m[1]), over(qBlue(p), m[2]));
     });
@@ -38,21 +36,20 @@ std::vector<QPolygon> BuildPolygons(const CutSettings& settings, int w, int h, Q
                                               {settings.edges.right, CutEdge::Right},
                                               {settings.edges.bottom, CutEdge::Bottom}};
     for (const auto& [selected, edge] : order) {
-        if (!selected)
-            continue;
+        if (!selected) continue;
         switch (settings.style) {
-        case CutStyle::Torn:
-            polygons.push_back(TornPolygon(edge, w, h, settings.size, random));
-            break;
-        case CutStyle::Saw:
-            polygons.push_back(SawPolygon(edge, w, h, settings.size, settings.edges));
-            break;
-        case CutStyle::Sharktooth:
-            polygons.push_back(SharktoothPolygon(edge, w, h, settings.size, settings.edges));
-            break;
-        case CutStyle::Wave:
-            polygons.push_back(WavePolygon(edge, w, h, settings.size));
-            break;
+            case CutStyle::Torn:
+                polygons.push_back(TornPolygon(edge, w, h, settings.size, random));
+                break;
+            case CutStyle::Saw:
+                polygons.push_back(SawPolygon(edge, w, h, settings.size, settings.edges));
+                break;
+            case CutStyle::Sharktooth:
+                polygons.push_back(SharktoothPolygon(edge, w, h, settings.size, settings.edges));
+                break;
+            case CutStyle::Wave:
+                polygons.push_back(WavePolygon(edge, w, h, settings.size));
+                break;
         }
     }
     return polygons;
@@ -67,12 +64,10 @@ void FillPolygons(QImage& raster, const std::vector<QPolygon>& polygons, QRgb co
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(colour));
-    if (!clip.isNull())
-        painter.setClipRect(clip);
+    if (!clip.isNull()) painter.setClipRect(clip);
     painter.translate(offset);
     for (const QPolygon& polygon : polygons) {
-        if (polygon.size() >= 3)
-            painter.drawPolygon(polygon, Qt::OddEvenFill);
+        if (polygon.size() >= 3) painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
 }
 
@@ -80,8 +75,7 @@ void FillPolygons(QImage& raster, const std::vector<QPolygon>& polygons, QRgb co
 int Reach(const std::vector<QPolygon>& polygons, int w, int h) {
     int reach = 0;
     for (const QPolygon& polygon : polygons) {
-        if (polygon.isEmpty())
-            continue;
+        if (polygon.isEmpty()) continue;
         const QRect b = polygon.boundingRect();
         reach = std::max(reach, std::min({b.right() + 1, b.bottom() + 1, w - b.left(), h - b.top()}));
     }
@@ -95,17 +89,18 @@ int Reach(const std::vector<QPolygon>& polygons, int w, int h) {
 // inside, plain grey, is never touched.
 QImage MakeShadow(int w, int h, const std::vector<QPolygon>& polygons, const CutSettings& settings) {
     QImage shadow(w + 2 * kShadowMargin, h + 2 * kShadowMargin, QImage::Format_ARGB32);
-    if (shadow.isNull())
-        throw std::bad_alloc();
+    if (shadow.isNull()) throw std::bad_alloc();
     const int band = settings.size + 20;
     constexpr int kBlurRadius = 2;
-    const int frame = std::max(band + kBlurRadius, Reach(polygons, w, h) + 2 * kShadowMargin + kShadowShift) + 1;
+    const int frame =
+        std::max(band + kBlurRadius, Reach(polygons, w, h) + 2 * kShadowMargin + kShadowShift) + 1;
     const QRect all = shadow.rect();
     const QRect inside = all.adjusted(frame, frame, -frame, -frame);
     std::vector<QRect> parts{all};
     if (inside.isValid()) {
         parts = {QRect(0, 0, all.width(), frame), QRect(0, inside.bottom() + 1, all.width(), frame),
-                 QRect(0, frame, frame, inside.height()), QRect(inside.right() + 1, frame, frame, inside.height())};
+                 QRect(0, frame, frame, inside.height()),
+                 QRect(inside.right() + 1, frame, frame, inside.height())};
     }
     const QRect maskRect(kShadowMargin, kShadowMargin, w, h);
     {
@@ -124,13 +119,11 @@ QImage MakeShadow(int w, int h, const std::vector<QPolygon>& polygons, const Cut
 }  // namespace
 
 void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& random) {
-    if (picture.isNull())
-        return;
+    if (picture.isNull()) return;
     Flatten(picture);
     const int w = picture.width();
     const int h = picture.height();
-    if (settings.size + 5 >= w)
-        return;
+    if (settings.size + 5 >= w) return;
     const std::vector<QPolygon> polygons = BuildPolygons(settings, w, h, random);
     if (!settings.shadow) {
         FillPolygons(picture, polygons, settings.backColour);
@@ -145,8 +138,9 @@ void CutEdges(QImage& picture, const CutSettings& settings, QRandomGenerator& ra
     // and shows where the picture was cut away.
     for (int y = 0; y < h; ++y) {
         QRgb* out = pixels::Row(picture, y);
-        const QRgb* under =
-            y >= kShadowShift ? reinterpret_cast<const QRgb*>(shadow.constScanLine(y - kShadowShift)) : nullptr;
+        const QRgb* under = y >= kShadowShift
+                                ? reinterpret_cast<const QRgb*>(shadow.constScanLine(y - kShadowShift))
+                                : nullptr;
         for (int x = 0; x < w; ++x) {
             if (qAlpha(out[x]) == 0)
                 out[x] = under && x >= kShadowShift ? under[x - kShadowShift] : settings.backColour;

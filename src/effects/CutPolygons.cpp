@@ -1,7 +1,6 @@
 #include "effects/CutPolygons.h"
 
 #include <QRandomGenerator>
-
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -27,13 +26,13 @@ void SetAlong(CutEdge edge, QPoint& p, int along) {
 // The border's coordinate on the across axis and the length along it.
 int Border(CutEdge edge, int w, int h) {
     switch (edge) {
-    case CutEdge::Left:
-    case CutEdge::Top:
-        return 0;
-    case CutEdge::Right:
-        return w;
-    case CutEdge::Bottom:
-        return h;
+        case CutEdge::Left:
+        case CutEdge::Top:
+            return 0;
+        case CutEdge::Right:
+            return w;
+        case CutEdge::Bottom:
+            return h;
     }
     return 0;
 }
@@ -49,21 +48,17 @@ int Inside(CutEdge edge, int border, int depth) {
 QPolygon TornPolygon(CutEdge edge, int w, int h, int size, QRandomGenerator& random) {
     const int border = Border(edge, w, h);
     const int length = Length(edge, w, h);
-    if (length <= 0)
-        return {};
+    if (length <= 0) return {};
     QPolygon p(length);
     for (int i = 0; i < length; ++i)
         p[i] = At(edge, i, Inside(edge, border, size > 0 ? static_cast<int>(random.bounded(size)) : 0));
     const int b = size / 2;
     for (int i = 1; i < length; ++i) {
-        if (std::abs(Along(edge, p[i]) - Along(edge, p[i - 1])) < b)
-            p[i] = p[i - 1];
+        if (std::abs(Along(edge, p[i]) - Along(edge, p[i - 1])) < b) p[i] = p[i - 1];
     }
     p[0] = At(edge, 0, border);
-    if (length > 1)
-        SetAlong(edge, p[1], 0);
-    if (length > 1)
-        SetAlong(edge, p[length - 2], length);
+    if (length > 1) SetAlong(edge, p[1], 0);
+    if (length > 1) SetAlong(edge, p[length - 2], length);
     p[length - 1] = At(edge, length, border);
     return p;
 }
@@ -72,33 +67,30 @@ QPolygon SawPolygon(CutEdge edge, int w, int h, int size, EdgeSet selected) {
     // Where the teeth start and end along the edge, and which way they run.
     int start = 0, end = 0, direction = 1;
     switch (edge) {
-    case CutEdge::Left:
-        start = selected.bottom ? h - size : h;
-        direction = -1;
-        break;
-    case CutEdge::Top:
-        start = selected.left ? size : 0;
-        end = w;
-        break;
-    case CutEdge::Right:
-        start = selected.top ? size : 0;
-        end = h;
-        break;
-    case CutEdge::Bottom:
-        start = selected.right ? w - size : w;
-        direction = -1;
-        break;
+        case CutEdge::Left:
+            start = selected.bottom ? h - size : h;
+            direction = -1;
+            break;
+        case CutEdge::Top:
+            start = selected.left ? size : 0;
+            end = w;
+            break;
+        case CutEdge::Right:
+            start = selected.top ? size : 0;
+            end = h;
+            break;
+        case CutEdge::Bottom:
+            start = selected.right ? w - size : w;
+            direction = -1;
+            break;
     }
     const int length = direction * (end - start);
     const int half = size / 2;
-    if (half < 1 || length <= 0)
-        return {};
+    if (half < 1 || length <= 0) return {};
     int k = length / half;
-    if (k % 2 == 0)
-        ++k;
+    if (k % 2 == 0) ++k;
     const int m = k - 1;
-    if (m / 2 < 1)
-        return {};
+    if (m / 2 < 1) return {};
     const int pitch = length / (m / 2);
     const int remainder = length % (m / 2);
     const int base = Border(edge, w, h);
@@ -119,24 +111,22 @@ QPolygon SawPolygon(CutEdge edge, int w, int h, int size, EdgeSet selected) {
 }
 
 QPolygon SharktoothPolygon(CutEdge edge, int w, int h, int size, EdgeSet selected) {
-    if (size < 1)
-        return {};
+    if (size < 1) return {};
     const int base = Border(edge, w, h);
     const int tip = Inside(edge, base, size);
     if (IsVertical(edge)) {
         int k = h / size + 2;
-        if (k % 2 == 0)
-            ++k;
+        if (k % 2 == 0) ++k;
         const int j = k - 2;
-        if (j - 1 < 1)
-            return {};
+        if (j - 1 < 1) return {};
         const int step = h / (j - 1);
         const int remainder = h % (j - 1);
         QPolygon p(k);
         p[0] = At(edge, 0, base);
         p[1] = At(edge, 0, tip);
         for (int i = 2; i <= j - 1; ++i)
-            p[i] = At(edge, Along(edge, p[i - 1]) + step + (i - 2 < remainder - 1 ? 1 : 0), i % 2 ? tip : base);
+            p[i] =
+                At(edge, Along(edge, p[i - 1]) + step + (i - 2 < remainder - 1 ? 1 : 0), i % 2 ? tip : base);
         p[j] = At(edge, h, tip);
         p[j + 1] = At(edge, h, base);
         return p;
@@ -145,11 +135,9 @@ QPolygon SharktoothPolygon(CutEdge edge, int w, int h, int size, EdgeSet selecte
     const int x1 = selected.right ? w - size : w;
     const int n = std::abs(x1 - x0);
     int k = n / size;
-    if (k % 2 == 0)
-        ++k;
+    if (k % 2 == 0) ++k;
     const int m = k - 1;
-    if (m < 1)
-        return {};
+    if (m < 1) return {};
     const int step = n / m;
     const int remainder = n % m;
     QPolygon p(k);
@@ -161,8 +149,7 @@ QPolygon SharktoothPolygon(CutEdge edge, int w, int h, int size, EdgeSet selecte
 }
 
 QPolygon WavePolygon(CutEdge edge, int w, int h, int amplitude) {
-    if (amplitude < 1)
-        return {};
+    if (amplitude < 1) return {};
     const int border = Border(edge, w, h);
     const int length = Length(edge, w, h);
     const int waves = length / 2;
@@ -173,7 +160,8 @@ QPolygon WavePolygon(CutEdge edge, int w, int h, int amplitude) {
     for (int i = 1; i <= waves; ++i) {
         const int degrees = 100 * i / amplitude;
         const double sine = std::sin(degrees * std::numbers::pi / 180.0);
-        const double across = edge == CutEdge::Left || edge == CutEdge::Top ? s + s * sine : border - s * sine - s;
+        const double across =
+            edge == CutEdge::Left || edge == CutEdge::Top ? s + s * sine : border - s * sine - s;
         p[i] = At(edge, 2 * i, static_cast<int>(across));
     }
     SetAlong(edge, p[1], 0);

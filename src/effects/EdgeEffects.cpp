@@ -41,6 +41,9 @@ QRgb Shift(QRgb p, int delta) {
     return WithRgb(p, Clamp255(qRed(p) + delta), Clamp255(qGreen(p) + delta), Clamp255(qBlue(p) + delta));
 }
 
+// percent * length / 100 without overflow for very wide pictures.
+int PercentOf(int percent, int length) { return static_cast<int>(int64_t(percent) * length / 100); }
+
 }  // namespace
 
 void FadeEdges(QImage& picture, int sizePercent, QRgb back, EdgeSet edges) {
@@ -48,36 +51,32 @@ void FadeEdges(QImage& picture, int sizePercent, QRgb back, EdgeSet edges) {
     const int w = picture.width();
     const int h = picture.height();
     sizePercent = std::clamp(sizePercent, 0, 100);
-    const int nx = sizePercent * w / 100;
-    const int ny = sizePercent * h / 100;
+    const int nx = PercentOf(sizePercent, w);
+    const int ny = PercentOf(sizePercent, h);
     const FadeTables xBlend(back, nx);
     const FadeTables yBlend(back, ny);
     if (edges.right && nx > 0) {
         for (int y = 0; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = w - nx; x < w; ++x)
-                row[x] = xBlend.Apply(row[x], x - (w - nx));
+            for (int x = w - nx; x < w; ++x) row[x] = xBlend.Apply(row[x], x - (w - nx));
         }
     }
     if (edges.left && nx > 0) {
         for (int y = 0; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < nx; ++x)
-                row[x] = xBlend.Apply(row[x], nx - x);
+            for (int x = 0; x < nx; ++x) row[x] = xBlend.Apply(row[x], nx - x);
         }
     }
     if (edges.bottom && ny > 0) {
         for (int y = h - ny; y < h; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < w; ++x)
-                row[x] = yBlend.Apply(row[x], y - (h - ny));
+            for (int x = 0; x < w; ++x) row[x] = yBlend.Apply(row[x], y - (h - ny));
         }
     }
     if (edges.top && ny > 0) {
         for (int y = 0; y < ny; ++y) {
             QRgb* row = Row(picture, y);
-            for (int x = 0; x < w; ++x)
-                row[x] = yBlend.Apply(row[x], ny - y);
+            for (int x = 0; x < w; ++x) row[x] = yBlend.Apply(row[x], ny - y);
         }
     }
 }
@@ -86,21 +85,18 @@ void BevelEdges(QImage& picture, int sizePercent) {
     pixels::MakeArgb32(picture);
     const int w = picture.width();
     const int h = picture.height();
-    const int a = std::clamp(sizePercent, 0, 100) * std::min(w, h) / 100;
-    if (a <= 0)
-        return;
+    const int a = PercentOf(std::clamp(sizePercent, 0, 100), std::min(w, h));
+    if (a <= 0) return;
     const double q = 128.0 / a;
     // shade[i] = trunc(q * i) for i = 0 ... a
     std::vector<int> shade(a + 1);
-    for (int i = 0; i <= a; ++i)
-        shade[i] = static_cast<int>(q * i);
+    for (int i = 0; i <= a; ++i) shade[i] = static_cast<int>(q * i);
     // Offset of the slanted band end in row y.
     auto slant = [&](int y) { return y > h - a ? y + a - h : std::max(a - y, 0); };
 
     for (int y = 0; y < h; ++y) {  // right, darkened
         QRgb* row = Row(picture, y);
-        for (int x = std::max(w - a + slant(y), 0); x < w; ++x)
-            row[x] = Shift(row[x], -shade[x - (w - a)]);
+        for (int x = std::max(w - a + slant(y), 0); x < w; ++x) row[x] = Shift(row[x], -shade[x - (w - a)]);
     }
     for (int y = std::max(h - a, 0); y < h; ++y) {  // bottom, darkened
         QRgb* row = Row(picture, y);
@@ -109,13 +105,11 @@ void BevelEdges(QImage& picture, int sizePercent) {
     }
     for (int y = 0; y < h; ++y) {  // left, lightened
         QRgb* row = Row(picture, y);
-        for (int x = 0; x < std::min(a - slant(y), w); ++x)
-            row[x] = Shift(row[x], shade[a - x]);
+        for (int x = 0; x < std::min(a - slant(y), w); ++x) row[x] = Shift(row[x], shade[a - x]);
     }
     for (int y = 0; y < std::min(a, h); ++y) {  // top, lightened
         QRgb* row = Row(picture, y);
-        for (int x = y; x < w - y; ++x)
-            row[x] = Shift(row[x], shade[a - y]);
+        for (int x = y; x < w - y; ++x) row[x] = Shift(row[x], shade[a - y]);
     }
 }
 

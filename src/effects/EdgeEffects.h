@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-
 #include <cstdint>
 
 // Fade and bevel: edge effects that blend the border of a 32-bit ARGB

@@ -34,8 +34,7 @@ const EffectInfo kEffects[] = {
 QString Normalised(const QString& text) {
     QString out;
     for (QChar c : text) {
-        if (c.isLetterOrNumber())
-            out += c.toLower();
+        if (c.isLetterOrNumber()) out += c.toLower();
     }
     out.replace(QLatin1String("colour"), QLatin1String("color"));
     out.replace(QLatin1String("grey"), QLatin1String("gray"));
@@ -57,11 +56,9 @@ const EffectInfo* FindEffect(int code) {
 int EffectCodeFromText(const QString& text) {
     bool isNumber = false;
     const int number = text.trimmed().toInt(&isNumber);
-    if (isNumber)
-        return FindEffect(number) ? number : 0;
+    if (isNumber) return FindEffect(number) ? number : 0;
     const QString wanted = Normalised(text);
-    if (wanted.isEmpty())
-        return 0;
+    if (wanted.isEmpty()) return 0;
     for (const EffectInfo& e : kEffects) {
         if (wanted == Normalised(QString::fromLatin1(e.shortName)) ||
             wanted == Normalised(QString::fromLatin1(e.panelName)))
@@ -94,8 +91,7 @@ EffectParams ClampEffectParams(const EffectInfo& effect, const EffectParams& par
 EffectParams DefaultEffectParams(const EffectInfo& effect) {
     EffectParams p;
     p.value1 = p.value2 = p.value3 = effect.startValue;
-    if (IsEdgeEffect(effect.code))
-        p.left = p.top = p.right = p.bottom = 1;
+    if (IsEdgeEffect(effect.code)) p.left = p.top = p.right = p.bottom = 1;
     return p;
 }
 

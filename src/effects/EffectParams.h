@@ -30,12 +30,12 @@ enum EffectCode : int {
 // What the effect dialogs send with an effect code. A fresh record (all 0)
 // goes with the effects that take no settings.
 struct EffectParams {
-    int32_t value1 = 0;  // slider value; red for colour balance, size for edge effects
-    int32_t value2 = 0;  // colour balance green
-    int32_t value3 = 0;  // colour balance blue
+    int32_t value1 = 0;       // slider value; red for colour balance, size for edge effects
+    int32_t value2 = 0;       // colour balance green
+    int32_t value3 = 0;       // colour balance blue
     uint32_t backColour = 0;  // edge effects: 0x00BBGGRR
     int32_t left = 0, top = 0, right = 0, bottom = 0;  // edge effects: 0 or 1
-    int32_t shadow = 0;  // cut edge effects: 0 or 1
+    int32_t shadow = 0;                                // cut edge effects: 0 or 1
 };
 
 }  // namespace quillon

@@ -18,8 +18,7 @@ QImage Turn(const QImage& source, bool clockwise) {
     const int w = src.width();
     const int h = src.height();
     QImage dst(h, w, QImage::Format_ARGB32);
-    if (dst.isNull() && !src.isNull())
-        throw std::bad_alloc();
+    if (dst.isNull() && !src.isNull()) throw std::bad_alloc();
     uchar* out = dst.bits();
     const qsizetype stride = dst.bytesPerLine();
     auto dstPixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(out + y * stride)[x]; };

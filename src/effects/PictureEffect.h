@@ -26,7 +26,8 @@ enum class EffectStatus {
 };
 
 inline constexpr char kEffectFailureMessage[] =
-    "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and re-open the application and try again!";
+    "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and re-open the application and try "
+    "again!";
 
 // Effects with settings first put the backup back, when there is one, so that
 // repeated previews start from the picture as the dialog found it. Values

@@ -40,30 +40,26 @@ const LumaTables& Luma() {
 LookupTable BrightnessTable(int value) {
     const double f = value <= 0 ? (value + 255) / 255.0 : 255.0 / (255 - value);
     LookupTable t;
-    for (int i = 0; i < 256; ++i)
-        t[i] = ClampTrunc(f * i);
+    for (int i = 0; i < 256; ++i) t[i] = ClampTrunc(f * i);
     return t;
 }
 
 LookupTable ContrastTable(int value) {
     const double f = value <= 0 ? (value + 128) / 128.0 : 128.0 / (128 - value);
     LookupTable t;
-    for (int i = 0; i < 256; ++i)
-        t[i] = ClampTrunc(f * i - value);
+    for (int i = 0; i < 256; ++i) t[i] = ClampTrunc(f * i - value);
     return t;
 }
 
 LookupTable InvertTable() {
     LookupTable t;
-    for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<uint8_t>(255 - i);
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(255 - i);
     return t;
 }
 
 LookupTable SolarizeTable(int threshold) {
     LookupTable t;
-    for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<uint8_t>(i > threshold ? 255 - i : i);
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(i > threshold ? 255 - i : i);
     return t;
 }
 
@@ -72,13 +68,14 @@ void ApplyLookupTables(QImage& picture, const LookupTable& red, const LookupTabl
     ForEachPixel(picture, [&](QRgb p) { return WithRgb(p, red[qRed(p)], green[qGreen(p)], blue[qBlue(p)]); });
 }
 
-void ApplyLookupTable(QImage& picture, const LookupTable& table) { ApplyLookupTables(picture, table, table, table); }
+void ApplyLookupTable(QImage& picture, const LookupTable& table) {
+    ApplyLookupTables(picture, table, table, table);
+}
 
 void ConvertToGrey(QImage& picture) {
     const LumaTables& luma = Luma();
     ForEachPixel(picture, [&](QRgb p) {
-        if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
-            return p;
+        if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) return p;
         const int v = luma.Luma(p);
         return WithRgb(p, v, v, v);
     });
@@ -86,7 +83,8 @@ void ConvertToGrey(QImage& picture) {
 
 void MakeBlackAndWhite(QImage& picture, int threshold) {
     const LumaTables& luma = Luma();
-    ForEachPixel(picture, [&](QRgb p) { return luma.Luma(p) <= threshold ? (p & 0xFF000000u) : (p | 0x00FFFFFFu); });
+    ForEachPixel(picture,
+                 [&](QRgb p) { return luma.Luma(p) <= threshold ? (p & 0xFF000000u) : (p | 0x00FFFFFFu); });
 }
 
 // Works in place, row by row: the neighbour lies right of and below the pixel,
@@ -105,10 +103,8 @@ void Emboss(QImage& picture, int depth) {
         QRgb* row = Row(picture, y);
         const QRgb* below = Row(picture, std::min(y + a, height - 1));
         const int inner = std::max(width - a, 0);  // columns whose neighbour is not clamped
-        for (int x = 0; x < inner; ++x)
-            row[x] = relief(row[x], below[x + a]);
-        for (int x = inner; x < width; ++x)
-            row[x] = relief(row[x], below[width - 1]);
+        for (int x = 0; x < inner; ++x) row[x] = relief(row[x], below[x + a]);
+        for (int x = inner; x < width; ++x) row[x] = relief(row[x], below[width - 1]);
     }
 }
 

@@ -6,8 +6,7 @@
 namespace quillon::pixels {
 
 inline void MakeArgb32(QImage& picture) {
-    if (picture.format() != QImage::Format_ARGB32)
-        picture.convertTo(QImage::Format_ARGB32);
+    if (picture.format() != QImage::Format_ARGB32) picture.convertTo(QImage::Format_ARGB32);
 }
 
 inline QRgb* Row(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
@@ -26,8 +25,7 @@ void ForEachPixel(QImage& picture, PixelFn fn) {
     const int height = picture.height();
     for (int y = 0; y < height; ++y) {
         QRgb* row = Row(picture, y);
-        for (int x = 0; x < width; ++x)
-            row[x] = fn(row[x]);
+        for (int x = 0; x < width; ++x) row[x] = fn(row[x]);
     }
 }
 

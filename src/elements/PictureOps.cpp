@@ -31,9 +31,12 @@ QImage ApplyColourKey(const QImage& decoded, bool* hadTransparency) {
     out.detach();
     bool transparent = false;
     constexpr QRgb kKey = 0x00FDFEFF;  // RGB 253, 254, 255
+    // A keyed pixel counts as transparent too: the flag must say the same as
+    // it will after the picture is saved and read back.
     ForEachPixel(out, [&](QRgb p) {
-        transparent |= qAlpha(p) == 0;
-        return (p & 0x00FFFFFF) == kKey ? QRgb(0x00FFFFFF) : p;
+        const bool keyed = (p & 0x00FFFFFF) == kKey;
+        transparent |= keyed || qAlpha(p) == 0;
+        return keyed ? QRgb(0x00FFFFFF) : p;
     });
     if (hadTransparency)
         *hadTransparency = transparent;

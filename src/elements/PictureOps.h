@@ -10,7 +10,7 @@ namespace quillon {
 
 // Copies a decoded picture for a logo/photo: pixels of RGB (253, 254, 255)
 // become fully transparent 0x00FFFFFF. Returns the copy; *hadTransparency is
-// set when any source pixel has alpha 0.
+// set when the copy has any fully transparent pixel (source alpha 0 or keyed).
 QImage ApplyColourKey(const QImage& decoded, bool* hadTransparency);
 
 // Every pixel that is not fully transparent gets the given alpha.

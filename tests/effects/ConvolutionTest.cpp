@@ -27,8 +27,7 @@ void ReferenceConvolve(QImage& p, const Kernel& k, int bx, int by) {
     const int w = p.width(), h = p.height(), r = k.n / 2;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!(y < by || y > h - by || x < bx || x > w - bx))
-                continue;
+            if (!(y < by || y > h - by || x < bx || x > w - bx)) continue;
             int sum[3] = {0, 0, 0};
             for (int j = 0; j < k.n; ++j) {
                 for (int i = 0; i < k.n; ++i) {
@@ -50,19 +49,21 @@ TEST(Convolution, MatchesTheSequentialDefinitionOnWholePicturesAndBands) {
         ConvolutionKernel kernel;
         Kernel reference;
     };
-    const Case kernels[] = {{ConvolutionKernel::Blur5, BlurKernel()}, {ConvolutionKernel::Sharpen3, SharpenKernel()}};
+    const Case kernels[] = {{ConvolutionKernel::Blur5, BlurKernel()},
+                            {ConvolutionKernel::Sharpen3, SharpenKernel()}};
     const QSize sizes[] = {{1, 1}, {2, 3}, {4, 1}, {6, 5}, {23, 17}, {40, 31}};
     const BorderBand bands[] = {{}, {3, 2}, {7, 6}, {0, 4}, {1, 1}, {0, 0}};
     for (const Case& c : kernels) {
         for (QSize size : sizes) {
             for (BorderBand band : bands) {
-                const QImage source = test::Noise(size.width(), size.height(), size.width() * 31 + band.bandX);
+                const QImage source = test::Noise(size.width(), size.height(),
+                                                  quint32(size.width() * 31) + quint32(band.bandX));
                 QImage expected = source.copy();
                 ReferenceConvolve(expected, c.reference, band.bandX, band.bandY);
                 QImage picture = source.copy();
                 Convolve(picture, c.kernel, band);
-                EXPECT_EQ(picture, expected) << c.reference.n << " on " << size.width() << "x" << size.height()
-                                             << " band " << band.bandX << "," << band.bandY;
+                EXPECT_EQ(picture, expected) << c.reference.n << " on " << size.width() << "x"
+                                             << size.height() << " band " << band.bandX << "," << band.bandY;
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
-
 #include <vector>
 
 #include "EffectTestPictures.h"
@@ -31,8 +30,8 @@ TEST(FadeEdges, LeftBandBlendsTowardsTheBackColour) {
 TEST(FadeEdges, RightBandStartsUnchangedAndCornersBlendTwice) {
     QImage picture = test::Filled(10, 10, qRgb(0, 0, 0));
     FadeEdges(picture, 50, qRgb(200, 200, 200), EdgeSet{false, true, true, false});  // n = 5
-    EXPECT_EQ(picture.pixel(5, 7), qRgb(0, 0, 0));        // weight 0
-    EXPECT_EQ(picture.pixel(9, 7), qRgb(160, 160, 160));  // weight 4 of 5
+    EXPECT_EQ(picture.pixel(5, 7), qRgb(0, 0, 0));                                   // weight 0
+    EXPECT_EQ(picture.pixel(9, 7), qRgb(160, 160, 160));                             // weight 4 of 5
     // (9, 0): right band gives 160, then the top band (weight 5) gives 200.
     EXPECT_EQ(picture.pixel(9, 0), qRgb(200, 200, 200));
     // (9, 4): 160, then the top band with weight 1: 160 + trunc(40 / 5) = 168.
@@ -41,8 +40,8 @@ TEST(FadeEdges, RightBandStartsUnchangedAndCornersBlendTwice) {
 
 TEST(BevelEdges, LightensTopLeftAndDarkensBottomRight) {
     QImage picture = test::Filled(200, 100, kGrey);
-    BevelEdges(picture, 12);  // a = 12, q = 128 / 12
-    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));  // top band: gains 128
+    BevelEdges(picture, 12);                               // a = 12, q = 128 / 12
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));   // top band: gains 128
     EXPECT_EQ(picture.pixel(199, 50), qRgb(11, 11, 11));   // loses trunc(128 / 12 * 11) = 117
     EXPECT_EQ(picture.pixel(0, 50), qRgb(255, 255, 255));  // left band: gains 128
     EXPECT_EQ(picture.pixel(100, 99), qRgb(11, 11, 11));   // bottom band: loses 117
@@ -56,8 +55,7 @@ TEST(BevelEdges, LightensTopLeftAndDarkensBottomRight) {
 QImage PictureWithHoles(int w, int h) {
     QImage picture = test::Filled(w, h, kGrey);
     for (int y = 20; y < 30; ++y)
-        for (int x = 30; x < 40; ++x)
-            picture.setPixel(x, y, 0x00FFFFFFu);
+        for (int x = 30; x < 40; ++x) picture.setPixel(x, y, 0x00FFFFFFu);
     picture.setPixel(45, 25, qRgba(255, 255, 255, 128));
     return picture;
 }
@@ -113,8 +111,7 @@ QImage ReferenceShadowCut(const QImage& flat, const std::vector<QPolygon>& polyg
         QPainter painter(&raster);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(colour));
-        for (const QPolygon& p : polys)
-            painter.drawPolygon(p, Qt::OddEvenFill);
+        for (const QPolygon& p : polys) painter.drawPolygon(p, Qt::OddEvenFill);
     };
     QImage p = flat.copy(), m = test::Filled(w, h, 0xFF6F6F6Fu), t = test::Filled(w, h, 0xFFFFFFFFu);
     fill(p, polygons, 0xFFFFFFFFu);
@@ -126,15 +123,15 @@ QImage ReferenceShadowCut(const QImage& flat, const std::vector<QPolygon>& polyg
     QImage r = test::Filled(w + 11, h + 11, back);
     QPainter(&r).drawImage(2, 2, s);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            r.setPixel(x, y, (r.pixel(x, y) | t.pixel(x, y)) & p.pixel(x, y));
+        for (int x = 0; x < w; ++x) r.setPixel(x, y, (r.pixel(x, y) | t.pixel(x, y)) & p.pixel(x, y));
     return r.copy(0, 0, w, h);
 }
 
 TEST(CutEdges, ShadowMatchesTheWholeRasterComposition) {
     const QImage source = test::Noise(90, 70, 5);
     QImage flat = source;
-    CutEdges(flat, CutSettings{CutStyle::Saw, 90, kBack, {}, false}, *QRandomGenerator::global());  // only flattens
+    CutEdges(flat, CutSettings{CutStyle::Saw, 90, kBack, {}, false},
+             *QRandomGenerator::global());  // only flattens
     const EdgeSet all{true, true, true, true};
     struct Case {
         CutStyle style;
@@ -146,9 +143,13 @@ TEST(CutEdges, ShadowMatchesTheWholeRasterComposition) {
     for (CutEdge edge : {CutEdge::Left, CutEdge::Top, CutEdge::Right, CutEdge::Bottom})
         torn.push_back(TornPolygon(edge, 90, 70, 12, polygonRandom));
     const Case cases[] = {
-        {CutStyle::Saw, 10, {SawPolygon(CutEdge::Left, 90, 70, 10, all), SawPolygon(CutEdge::Top, 90, 70, 10, all),
-                             SawPolygon(CutEdge::Right, 90, 70, 10, all), SawPolygon(CutEdge::Bottom, 90, 70, 10, all)}},
-        {CutStyle::Wave, 6, {WavePolygon(CutEdge::Right, 90, 70, 6), WavePolygon(CutEdge::Bottom, 90, 70, 6)}},
+        {CutStyle::Saw,
+         10,
+         {SawPolygon(CutEdge::Left, 90, 70, 10, all), SawPolygon(CutEdge::Top, 90, 70, 10, all),
+          SawPolygon(CutEdge::Right, 90, 70, 10, all), SawPolygon(CutEdge::Bottom, 90, 70, 10, all)}},
+        {CutStyle::Wave,
+         6,
+         {WavePolygon(CutEdge::Right, 90, 70, 6), WavePolygon(CutEdge::Bottom, 90, 70, 6)}},
         {CutStyle::Torn, 12, torn},
     };
     for (const Case& c : cases) {
@@ -186,8 +187,7 @@ TEST(CutEdges, TornOutlinesDifferFromRunToRun) {
     EXPECT_NE(first.picture, second.picture);
     EXPECT_EQ(first.picture.pixel(60, 40), kGrey);
     int cut = 0;  // the depth is random from 0: most rows of column 0 are cut
-    for (int y = 0; y < 80; ++y)
-        cut += first.picture.pixel(0, y) == 0xFF000000u;
+    for (int y = 0; y < 80; ++y) cut += first.picture.pixel(0, y) == 0xFF000000u;
     EXPECT_GT(cut, 0);
 }
 

@@ -30,8 +30,7 @@ inline QImage Noise(int w, int h, quint32 seed = 1) {
 inline QByteArray Alphas(const QImage& picture) {
     QByteArray out;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            out.append(char(qAlpha(picture.pixel(x, y))));
+        for (int x = 0; x < picture.width(); ++x) out.append(char(qAlpha(picture.pixel(x, y))));
     return out;
 }
 

@@ -49,10 +49,10 @@ TEST(ApplyPictureEffect, ClampsValuesToTheSliderRanges) {
         int limit;
     };
     const Case cases[] = {
-        {kEffectBrightness, 999, 250},   {kEffectContrast, -200, -115}, {kEffectContrast, 128, 115},
-        {kEffectEmboss, 0, 2},           {kEffectSolarize, 300, 128},   {kEffectBlackAndWhite, -5, 0},
-        {kEffectFadeEdges, 1000, 50},    {kEffectBevelledEdges, -3, 2}, {kEffectSawEdges, 1, 2},
-        {kEffectSharktoothEdges, 0, 2},  {kEffectWaveEdges, 100, 10},
+        {kEffectBrightness, 999, 250},  {kEffectContrast, -200, -115}, {kEffectContrast, 128, 115},
+        {kEffectEmboss, 0, 2},          {kEffectSolarize, 300, 128},   {kEffectBlackAndWhite, -5, 0},
+        {kEffectFadeEdges, 1000, 50},   {kEffectBevelledEdges, -3, 2}, {kEffectSawEdges, 1, 2},
+        {kEffectSharktoothEdges, 0, 2}, {kEffectWaveEdges, 100, 10},
     };
     for (const Case& c : cases) {
         EffectTarget clamped{original, 40, 30};
@@ -83,12 +83,20 @@ TEST(ApplyPictureEffect, PictureLessElementIsLeftAlone) {
 
 TEST(EffectCatalog, ReadsCodesAndNames) {
     const std::pair<const char*, int> cases[] = {
-        {"2000", kEffectBrightness},       {"rotate-right", kEffectRotateRight},
-        {"Rotate Right", kEffectRotateRight}, {" Make Black && White", kEffectBlackAndWhite},
-        {"black-and-white", kEffectBlackAndWhite}, {"gray", kEffectGrey},
-        {"Convert To Grey", kEffectGrey},   {"Invert Colour", kEffectInvert},
-        {"color-balance", kEffectColourBalance}, {"SHARKTOOTH", kEffectSharktoothEdges},
-        {"1999", 0}, {"2005", 0}, {"", 0}, {"sparkle", 0},
+        {"2000", kEffectBrightness},
+        {"rotate-right", kEffectRotateRight},
+        {"Rotate Right", kEffectRotateRight},
+        {" Make Black && White", kEffectBlackAndWhite},
+        {"black-and-white", kEffectBlackAndWhite},
+        {"gray", kEffectGrey},
+        {"Convert To Grey", kEffectGrey},
+        {"Invert Colour", kEffectInvert},
+        {"color-balance", kEffectColourBalance},
+        {"SHARKTOOTH", kEffectSharktoothEdges},
+        {"1999", 0},
+        {"2005", 0},
+        {"", 0},
+        {"sparkle", 0},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(EffectCodeFromText(QString::fromLatin1(text)), code) << text;

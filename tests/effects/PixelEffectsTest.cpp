@@ -35,8 +35,7 @@ TEST(LookupTables, MapChannelValuesByTheirFormulas) {
         {"solarize 0 inverts 1", SolarizeTable(0), 1, 254},
         {"solarize 0 keeps 0", SolarizeTable(0), 0, 0},
     };
-    for (const TableCase& c : cases)
-        EXPECT_EQ(c.table[c.input], c.expected) << c.name;
+    for (const TableCase& c : cases) EXPECT_EQ(c.table[c.input], c.expected) << c.name;
 }
 
 TEST(LookupTables, NeutralSettingsAndNegativeContrastMidpoint) {
@@ -46,11 +45,9 @@ TEST(LookupTables, NeutralSettingsAndNegativeContrastMidpoint) {
         EXPECT_EQ(brightness[i], i);
         EXPECT_EQ(contrast[i], i);
     }
-    for (int a = -115; a <= 0; ++a)
-        EXPECT_EQ(ContrastTable(a)[128], 128) << a;
+    for (int a = -115; a <= 0; ++a) EXPECT_EQ(ContrastTable(a)[128], 128) << a;
     const LookupTable solarize = SolarizeTable(128);
-    for (int i = 0; i < 256; ++i)
-        EXPECT_EQ(solarize[i], i > 128 ? 255 - i : i) << i;
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(solarize[i], i > 128 ? 255 - i : i) << i;
 }
 
 TEST(LookupTables, ColourBalanceUsesOneTablePerChannel) {
@@ -71,18 +68,21 @@ struct PixelCase {
 
 TEST(GreyAndBlackAndWhite, UseTheLuminanceInDoublePrecision) {
     const PixelCase cases[] = {
-        {"grey truncates 18.1", [](QImage& p) { ConvertToGrey(p); }, qRgba(10, 20, 30, 200), qRgba(18, 18, 18, 200)},
+        {"grey truncates 18.1", [](QImage& p) { ConvertToGrey(p); }, qRgba(10, 20, 30, 200),
+         qRgba(18, 18, 18, 200)},
         {"grey keeps grey pixels", [](QImage& p) { ConvertToGrey(p); }, qRgb(1, 1, 1), qRgb(1, 1, 1)},
-        {"grey of white stays 255", [](QImage& p) { ConvertToGrey(p); }, qRgb(255, 255, 254), qRgb(254, 254, 254)},
-        {"threshold 255 makes white black", [](QImage& p) { MakeBlackAndWhite(p, 255); }, qRgba(255, 255, 255, 9),
-         qRgba(0, 0, 0, 9)},
+        {"grey of white stays 255", [](QImage& p) { ConvertToGrey(p); }, qRgb(255, 255, 254),
+         qRgb(254, 254, 254)},
+        {"threshold 255 makes white black", [](QImage& p) { MakeBlackAndWhite(p, 255); },
+         qRgba(255, 255, 255, 9), qRgba(0, 0, 0, 9)},
         {"luminance equal to the threshold is black", [](QImage& p) { MakeBlackAndWhite(p, 18); },
          qRgb(10, 20, 30), qRgb(0, 0, 0)},
         {"luminance above the threshold is white", [](QImage& p) { MakeBlackAndWhite(p, 17); },
          qRgb(10, 20, 30), qRgb(255, 255, 255)},
         // 0.3 + 0.59 + 0.11 sums to just below 1 in double precision.
         {"grey 1 has luminance 0", [](QImage& p) { MakeBlackAndWhite(p, 0); }, qRgb(1, 1, 1), qRgb(0, 0, 0)},
-        {"grey 3 has luminance 3", [](QImage& p) { MakeBlackAndWhite(p, 2); }, qRgb(3, 3, 3), qRgb(255, 255, 255)},
+        {"grey 3 has luminance 3", [](QImage& p) { MakeBlackAndWhite(p, 2); }, qRgb(3, 3, 3),
+         qRgb(255, 255, 255)},
     };
     for (const PixelCase& c : cases) {
         QImage picture = test::Filled(3, 2, c.input);
@@ -98,7 +98,8 @@ QImage ReferenceEmboss(const QImage& source, int a) {
     for (int x = 0; x < source.width(); ++x) {
         for (int y = 0; y < source.height(); ++y) {
             const QRgb p = source.pixel(x, y);
-            const QRgb n = source.pixel(std::min(x + a, source.width() - 1), std::min(y + a, source.height() - 1));
+            const QRgb n =
+                source.pixel(std::min(x + a, source.width() - 1), std::min(y + a, source.height() - 1));
             const int v = std::clamp(
                 (qRed(p) - qRed(n) + qGreen(p) - qGreen(n) + qBlue(p) - qBlue(n) + 384) / 3, 0, 255);
             out.setPixel(x, y, qRgba(v, v, v, qAlpha(p)));
@@ -113,7 +114,8 @@ TEST(Emboss, MatchesTheCopyBasedDefinition) {
             const QImage source = test::Noise(size.width(), size.height(), depth);
             QImage picture = source.copy();
             Emboss(picture, depth);
-            EXPECT_EQ(picture, ReferenceEmboss(source, depth)) << size.width() << "x" << size.height() << " " << depth;
+            EXPECT_EQ(picture, ReferenceEmboss(source, depth))
+                << size.width() << "x" << size.height() << " " << depth;
         }
     }
 }
@@ -148,9 +150,9 @@ TEST(FlipsAndTurns, MovePixelsAndRestoreBitForBit) {
 
 TEST(PixelEffects, NeverTouchAlpha) {
     const QImage source = test::Noise(13, 9);
-    const int codes[] = {kEffectBrightness, kEffectContrast, kEffectColourBalance, kEffectInvert,
-                         kEffectGrey,       kEffectBlackAndWhite, kEffectBlur,   kEffectEmboss,
-                         kEffectSharpen,    kEffectSolarize,      kEffectFadeEdges, kEffectBevelledEdges};
+    const int codes[] = {kEffectBrightness, kEffectContrast,      kEffectColourBalance, kEffectInvert,
+                         kEffectGrey,       kEffectBlackAndWhite, kEffectBlur,          kEffectEmboss,
+                         kEffectSharpen,    kEffectSolarize,      kEffectFadeEdges,     kEffectBevelledEdges};
     for (int code : codes) {
         EffectTarget target{source};
         EffectParams p;

@@ -44,9 +44,11 @@ TEST(PictureOpsTest, ColourKeyClearsOnlyTheExactKey) {
     bool transparent = true;
     const QImage keyed = ApplyColourKey(source, &transparent);
     EXPECT_EQ(Pixels(keyed), (std::vector<QRgb>{0x00FFFFFF, 0xFFFDFEFE, 0xFF102030}));
-    EXPECT_FALSE(transparent) << "only an alpha of 0 in the source counts";
+    EXPECT_TRUE(transparent) << "a keyed pixel is transparent, as it reads back after saving";
     EXPECT_EQ(source.pixel(0, 0), 0xFFFDFEFFu) << "the source is not changed";
 
+    ApplyColourKey(Picture({0xFFFDFEFE, 0xFF102030}), &transparent);
+    EXPECT_FALSE(transparent);
     ApplyColourKey(Picture({0x00123456}), &transparent);
     EXPECT_TRUE(transparent);
 }
