@@ -67,7 +67,7 @@ enum : uint16_t {
     kSetTextColor = 0x0209, kSaveDc = 0x001E, kRestoreDc = 0x0127, kSelectObject = 0x012D,
     kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB,
     kRectangle = 0x041B, kEllipse = 0x0418, kPolygon = 0x0324, kPolyPolygon = 0x0538, kTextOut = 0x0521,
-    kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
+    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
 };
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
@@ -143,6 +143,19 @@ TEST(WmfRendererTest, ObjectTableAndSavedStates) {
     EXPECT_EQ(At(image, 20, 20), 0xFF00FF00u);
     EXPECT_EQ(At(image, 70, 20), 0xFFFF0000u);
     EXPECT_EQ(At(image, 95, 45), 0xFF0000FFu);
+}
+
+TEST(WmfRendererTest, ClippingIsPartOfTheSavedState) {
+    WmfWriter w = Plain();
+    w.Add(kCreateBrush, SolidBrush(255, 0, 0)).Add(kSelectObject, {0}).Add(kSaveDc, {});
+    w.Add(kIntersectClip, {50, 50, 0, 0}).Add(kExcludeClip, {30, 30, 10, 10});
+    w.Add(kRectangle, {50, 100, 0, 0}).Add(kRestoreDc, {-1});
+    w.Add(kRectangle, {50, 100, 40, 90});
+    const QImage image = wmf::RenderMetafile(w.Bytes());
+    EXPECT_EQ(At(image, 5, 5), 0xFFFF0000u);
+    EXPECT_EQ(qAlpha(At(image, 20, 20)), 0) << "excluded";
+    EXPECT_EQ(qAlpha(At(image, 70, 20)), 0) << "outside the clip";
+    EXPECT_EQ(At(image, 95, 45), 0xFFFF0000u) << "clip gone after RestoreDC";
 }
 
 TEST(WmfRendererTest, TextIsDrawnInTheTextColourAtItsReference) {

@@ -94,6 +94,13 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
     case Record::SetViewportExt:
     case Record::SetMapMode:
         return;
+    case Record::IntersectClipRect:
+    case Record::ExcludeClipRect: {
+        const QRectF box = RectFrom(p);
+        if (p.ok())
+            ClipTo(box, Record(function) == Record::ExcludeClipRect);
+        return;
+    }
     case Record::SetBkColor:
         m_dc.bkColour = ReadColourRef(p);
         return;
@@ -320,6 +327,31 @@ void WmfPlayer::RestoreDc(int which) {
         return;
     m_dc = m_saved[size_t(target)];
     m_saved.resize(size_t(target));
+    ApplyClip();
+}
+
+void WmfPlayer::ClipTo(const QRectF& logical, bool exclude) {
+    QPainterPath area;
+    area.addPolygon(m_painter.transform().map(QPolygonF(logical)));
+    area.closeSubpath();
+    QPainterPath base = m_dc.clip;
+    if (!m_dc.clipped) {
+        base = QPainterPath();
+        base.addRect(m_device);
+    }
+    m_dc.clip = exclude ? base.subtracted(area) : base.intersected(area);
+    m_dc.clipped = true;
+    ApplyClip();
+}
+
+void WmfPlayer::ApplyClip() {
+    const QTransform t = m_painter.transform();
+    m_painter.resetTransform();
+    if (m_dc.clipped)
+        m_painter.setClipPath(m_dc.clip);
+    else
+        m_painter.setClipping(false);
+    m_painter.setTransform(t);
 }
 
 }  // namespace quillon::wmf

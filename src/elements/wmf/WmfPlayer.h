@@ -22,6 +22,8 @@ public:
 
 private:
     void ApplyWindow();
+    void ApplyClip();
+    void ClipTo(const QRectF& logical, bool exclude);
     void CreateObject(WmfObject object);
     void SelectObject(int index);
     void SaveDc();

@@ -33,6 +33,8 @@ enum class Record : uint16_t {
     Polygon = 0x0324,
     Polyline = 0x0325,
     ScaleWindowExt = 0x0410,
+    ExcludeClipRect = 0x0415,
+    IntersectClipRect = 0x0416,
     Ellipse = 0x0418,
     Rectangle = 0x041B,
     SetPixel = 0x041F,

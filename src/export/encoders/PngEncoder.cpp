@@ -168,7 +168,7 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
     std::vector<Band> bands;
     const int rowsPerBand = int(std::max<qint64>(1, kBandBytes / rowSize));
     for (int y = 0; y < image.height(); y += rowsPerBand)
-        bands.push_back({y, std::min(image.height(), y + rowsPerBand)});
+        bands.push_back(Band{y, std::min(image.height(), y + rowsPerBand), {}, 1, 0, false});
 
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
