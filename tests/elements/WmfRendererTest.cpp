@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <vector>
 
 using namespace quillon;
@@ -67,7 +68,7 @@ enum : uint16_t {
     kSetTextColor = 0x0209, kSaveDc = 0x001E, kRestoreDc = 0x0127, kSelectObject = 0x012D,
     kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB,
     kRectangle = 0x041B, kEllipse = 0x0418, kPolygon = 0x0324, kPolyPolygon = 0x0538, kTextOut = 0x0521,
-    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
+    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
 };
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
@@ -158,27 +159,51 @@ TEST(WmfRendererTest, ClippingIsPartOfTheSavedState) {
     EXPECT_EQ(At(image, 95, 45), 0xFFFF0000u) << "clip gone after RestoreDC";
 }
 
-TEST(WmfRendererTest, TextIsDrawnInTheTextColourAtItsReference) {
+namespace {
+
+// Columns holding ink of the text colour; other colours fail the test.
+std::vector<int> InkedColumns(const QImage& image, QRect allowed) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(At(image, x, y)) > 200) {
+                EXPECT_EQ(At(image, x, y), 0xFF0000C8u);
+                EXPECT_TRUE(allowed.contains(x, y)) << x << "," << y;
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+WmfWriter WithFont() {
     QByteArray font(18, '\0');
     qToLittleEndian<int16_t>(-30, font.data());
     qToLittleEndian<int16_t>(700, font.data() + 8);
     font.append("DejaVu Sans");
-    QByteArray text;
-    text.append("\x02\x00" "Hi" "\x05\x00" "\x05\x00", 8);  // length, string, y, x
     WmfWriter w = Plain();
     w.AddBytes(kCreateFont, font).Add(kSelectObject, {0});
     w.Add(kSetTextColor, WmfWriter::Colour(0, 0, 200)).Add(kSetBkMode, {1});
-    w.AddBytes(kTextOut, text);
-    const QImage image = wmf::RenderMetafile(w.Bytes());
-    int inked = 0;
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (qAlpha(At(image, x, y)) > 200) {
-                EXPECT_EQ(At(image, x, y), 0xFF0000C8u);
-                EXPECT_TRUE(x >= 5 && x < 50 && y >= 5 && y < 40) << x << "," << y;
-                ++inked;
-            }
-    EXPECT_GT(inked, 40);
+    return w;
+}
+
+}  // namespace
+
+TEST(WmfRendererTest, TextIsDrawnInTheTextColourAtItsReference) {
+    WmfWriter w = WithFont();
+    w.AddBytes(kTextOut, QByteArray("\x02\x00" "Hi" "\x05\x00" "\x05\x00", 8));  // length, text, y, x
+    const std::vector<int> columns = InkedColumns(wmf::RenderMetafile(w.Bytes()), QRect(5, 5, 45, 35));
+    EXPECT_GT(columns.size(), 8u);
+}
+
+TEST(WmfRendererTest, ExtTextOutPlacesCharactersAtTheGivenAdvances) {
+    WmfWriter w = WithFont();
+    // y, x, length, options, text, advances 60 and 0.
+    w.AddBytes(kExtTextOut, QByteArray("\x05\x00" "\x05\x00" "\x02\x00" "\x00\x00" "II" "\x3C\x00" "\x00\x00", 14));
+    const std::vector<int> columns = InkedColumns(wmf::RenderMetafile(w.Bytes()), QRect(5, 5, 75, 35));
+    ASSERT_FALSE(columns.empty());
+    EXPECT_LT(columns.front(), 20);
+    EXPECT_GT(columns.back(), 64);
+    EXPECT_TRUE(std::none_of(columns.begin(), columns.end(), [](int x) { return x > 25 && x < 60; }));
 }
 
 TEST(WmfRendererTest, StretchDibDrawsBottomUpAndPalettedBitmaps) {

@@ -244,8 +244,12 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
             box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
         }
         const QByteArray text = TextFrom(p, length);
+        std::vector<int> dx;
+        if (p.Remaining() >= text.size() * 2)
+            for (qsizetype i = 0; i < text.size(); ++i)
+                dx.push_back(p.S16());
         if (p.ok())
-            DrawText(at, text, options, box);
+            DrawText(at, text, options, box, dx);
         return;
     }
     case Record::StretchDib: {
