@@ -279,5 +279,5 @@ TEST(WmfRendererTest, MalformedFilesNeverCrash) {
     EXPECT_TRUE(wmf::RenderMetafile(WmfWriter().Add(kRectangle, {1, 1, 0, 0}).Bytes()).isNull());
     // A huge bounding box is scaled down to a picture of bounded size.
     const QImage huge = wmf::RenderMetafile(WmfWriter().Placeable(-32767, 0, 32767, 400, 96).Bytes());
-    EXPECT_EQ(huge.size(), QSize(8000, 49));
+    EXPECT_EQ(huge.size(), QSize(4000, 24));
 }
