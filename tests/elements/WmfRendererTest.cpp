@@ -68,7 +68,7 @@ enum : uint16_t {
     kSetTextColor = 0x0209, kSaveDc = 0x001E, kRestoreDc = 0x0127, kSelectObject = 0x012D,
     kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB,
     kRectangle = 0x041B, kEllipse = 0x0418, kPolygon = 0x0324, kPolyPolygon = 0x0538, kTextOut = 0x0521,
-    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
+    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kPie = 0x081A, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
 };
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
@@ -129,6 +129,23 @@ TEST(WmfRendererTest, PolygonsFollowTheFillModeAndTheWindow) {
     const QImage image = wmf::RenderMetafile(w.Bytes());
     EXPECT_EQ(At(image, 10, 10), 0xFF008000u);
     EXPECT_EQ(qAlpha(At(image, 40, 40)), 0);
+}
+
+// A pie from the right end of its box to the left end covers the upper half
+// on the device, also when the window turns the y axis upwards.
+TEST(WmfRendererTest, PiesRunCounterclockwiseOnTheDevice) {
+    for (bool yUp : {false, true}) {
+        SCOPED_TRACE(yUp);
+        WmfWriter w;
+        w.Add(kSetWindowOrg, {yUp ? 50 : 0, 0}).Add(kSetWindowExt, {yUp ? -50 : 50, 100});
+        w.Add(kCreatePen, NullPen()).Add(kSelectObject, {0});
+        w.Add(kCreateBrush, SolidBrush(255, 0, 0)).Add(kSelectObject, {1});
+        w.Add(kPie, {25, 0, 25, 100, 50, 100, 0, 0});  // end, start, box
+        const QImage image = wmf::RenderMetafile(w.Bytes());
+        ASSERT_EQ(image.size(), QSize(100, 50));
+        EXPECT_EQ(At(image, 50, 10), 0xFFFF0000u);
+        EXPECT_EQ(qAlpha(At(image, 50, 40)), 0);
+    }
 }
 
 TEST(WmfRendererTest, ObjectTableAndSavedStates) {

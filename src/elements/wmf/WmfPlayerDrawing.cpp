@@ -60,9 +60,16 @@ void WmfPlayer::DrawArcFamily(Record kind, WmfParams& p) {
         return;
     const QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
     const qreal start = AngleOn(box, QPointF(xStart, yStart));
+    // Arcs run counterclockwise as seen on the device, so in a window that
+    // flips one axis they run clockwise in logical units. Equal ends draw the
+    // whole ellipse.
     qreal sweep = AngleOn(box, QPointF(xEnd, yEnd)) - start;
-    if (sweep <= 0)
-        sweep += 360;  // arcs run counterclockwise; equal ends draw the whole ellipse
+    if (m_painter.transform().determinant() >= 0) {
+        if (sweep <= 0)
+            sweep += 360;
+    } else if (sweep >= 0) {
+        sweep -= 360;
+    }
     QPainterPath path;
     if (kind == Record::Pie)
         path.moveTo(box.center());
