@@ -1,10 +1,10 @@
 #include "elements/wmf/WmfPlayer.h"
 
-#include "elements/PictureDecoder.h"
 #include "elements/wmf/WmfObjects.h"
 
 #include <QPainterPath>
 
+#include <algorithm>
 
 namespace quillon::wmf {
 
