@@ -68,7 +68,7 @@ enum : uint16_t {
     kSetTextColor = 0x0209, kSaveDc = 0x001E, kRestoreDc = 0x0127, kSelectObject = 0x012D,
     kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB,
     kRectangle = 0x041B, kEllipse = 0x0418, kPolygon = 0x0324, kPolyPolygon = 0x0538, kTextOut = 0x0521,
-    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kPie = 0x081A, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
+    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kPie = 0x081A, kPatBlt = 0x061D, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
 };
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
@@ -157,10 +157,13 @@ TEST(WmfRendererTest, ObjectTableAndSavedStates) {
     w.Add(kRestoreDc, {-1}).Add(kRectangle, {50, 100, 0, 50});
     w.Add(kSelectObject, {40}).Add(kRestoreDc, {-5}).Add(kDeleteObject, {999});  // ignored
     w.Add(kSetPixel, Concat(WmfWriter::Colour(0, 0, 255), {45, 95}));
+    w.Add(kSelectObject, {1}).Add(kPatBlt, {0x0021, 0x00F0, 5, 5, 40, 90}).Add(kPatBlt, {0x0042, 0x0000, 5, 5, 30, 90});  // PATCOPY, BLACKNESS
     const QImage image = wmf::RenderMetafile(w.Bytes());
     EXPECT_EQ(At(image, 20, 20), 0xFF00FF00u);
     EXPECT_EQ(At(image, 70, 20), 0xFFFF0000u);
     EXPECT_EQ(At(image, 95, 45), 0xFF0000FFu);
+    EXPECT_EQ(At(image, 92, 42), 0xFF00FF00u) << "pattern copy with the selected brush";
+    EXPECT_EQ(At(image, 92, 32), 0xFF000000u);
 }
 
 TEST(WmfRendererTest, ClippingIsPartOfTheSavedState) {

@@ -215,6 +215,18 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
         DrawShape(path);
         return;
     }
+    case Record::PatBlt: {
+        const uint32_t rop = p.U32();
+        const int h = p.S16(), w = p.S16(), y = p.S16(), x = p.S16();
+        const QRectF box = QRectF(x, y, w, h).normalized();
+        if (!p.ok())
+            return;
+        if (rop == 0x00F00021)  // PATCOPY
+            m_painter.fillRect(box, m_dc.brush);
+        else if (rop == 0x00FF0062 || rop == 0x00000042)  // WHITENESS, BLACKNESS
+            m_painter.fillRect(box, rop == 0x00000042 ? Qt::black : Qt::white);
+        return;
+    }
     case Record::Arc:
     case Record::Pie:
     case Record::Chord:
