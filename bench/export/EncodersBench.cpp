@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <sys/resource.h>
+
 using namespace quillon;
 
 namespace {
@@ -46,10 +48,19 @@ const QImage& Sheet() {
     return sheet;
 }
 
+// Processor time of the whole process, all threads included.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 template <typename Encode>
 void Run(benchmark::State& state, Encode encode) {
     const QImage& sheet = Sheet();
     qint64 bytes = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -58,6 +69,8 @@ void Run(benchmark::State& state, Encode encode) {
         bytes = buffer.size();
     }
     state.counters["file_MB"] = double(bytes) / 1e6;
+    state.counters["cpu_ms_all_threads"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_Png(benchmark::State& state) {

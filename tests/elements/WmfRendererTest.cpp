@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <vector>
 
 using namespace quillon;
@@ -67,7 +68,7 @@ enum : uint16_t {
     kSetTextColor = 0x0209, kSaveDc = 0x001E, kRestoreDc = 0x0127, kSelectObject = 0x012D,
     kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB,
     kRectangle = 0x041B, kEllipse = 0x0418, kPolygon = 0x0324, kPolyPolygon = 0x0538, kTextOut = 0x0521,
-    kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
+    kIntersectClip = 0x0416, kExcludeClip = 0x0415, kExtTextOut = 0x0A32, kPie = 0x081A, kPatBlt = 0x061D, kLineTo = 0x0213, kMoveTo = 0x0214, kStretchDib = 0x0F43, kSetPixel = 0x041F,
 };
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
@@ -130,6 +131,23 @@ TEST(WmfRendererTest, PolygonsFollowTheFillModeAndTheWindow) {
     EXPECT_EQ(qAlpha(At(image, 40, 40)), 0);
 }
 
+// A pie from the right end of its box to the left end covers the upper half
+// on the device, also when the window turns the y axis upwards.
+TEST(WmfRendererTest, PiesRunCounterclockwiseOnTheDevice) {
+    for (bool yUp : {false, true}) {
+        SCOPED_TRACE(yUp);
+        WmfWriter w;
+        w.Add(kSetWindowOrg, {yUp ? 50 : 0, 0}).Add(kSetWindowExt, {yUp ? -50 : 50, 100});
+        w.Add(kCreatePen, NullPen()).Add(kSelectObject, {0});
+        w.Add(kCreateBrush, SolidBrush(255, 0, 0)).Add(kSelectObject, {1});
+        w.Add(kPie, {25, 0, 25, 100, 50, 100, 0, 0});  // end, start, box
+        const QImage image = wmf::RenderMetafile(w.Bytes());
+        ASSERT_EQ(image.size(), QSize(100, 50));
+        EXPECT_EQ(At(image, 50, 10), 0xFFFF0000u);
+        EXPECT_EQ(qAlpha(At(image, 50, 40)), 0);
+    }
+}
+
 TEST(WmfRendererTest, ObjectTableAndSavedStates) {
     WmfWriter w = Plain();  // pen in slot 0, deleted again
     w.Add(kCreateBrush, SolidBrush(255, 0, 0));   // slot 0 (lowest free)
@@ -139,33 +157,73 @@ TEST(WmfRendererTest, ObjectTableAndSavedStates) {
     w.Add(kRestoreDc, {-1}).Add(kRectangle, {50, 100, 0, 50});
     w.Add(kSelectObject, {40}).Add(kRestoreDc, {-5}).Add(kDeleteObject, {999});  // ignored
     w.Add(kSetPixel, Concat(WmfWriter::Colour(0, 0, 255), {45, 95}));
+    w.Add(kSelectObject, {1}).Add(kPatBlt, {0x0021, 0x00F0, 5, 5, 40, 90}).Add(kPatBlt, {0x0042, 0x0000, 5, 5, 30, 90});  // PATCOPY, BLACKNESS
     const QImage image = wmf::RenderMetafile(w.Bytes());
     EXPECT_EQ(At(image, 20, 20), 0xFF00FF00u);
     EXPECT_EQ(At(image, 70, 20), 0xFFFF0000u);
     EXPECT_EQ(At(image, 95, 45), 0xFF0000FFu);
+    EXPECT_EQ(At(image, 92, 42), 0xFF00FF00u) << "pattern copy with the selected brush";
+    EXPECT_EQ(At(image, 92, 32), 0xFF000000u);
 }
 
-TEST(WmfRendererTest, TextIsDrawnInTheTextColourAtItsReference) {
+TEST(WmfRendererTest, ClippingIsPartOfTheSavedState) {
+    WmfWriter w = Plain();
+    w.Add(kCreateBrush, SolidBrush(255, 0, 0)).Add(kSelectObject, {0}).Add(kSaveDc, {});
+    w.Add(kIntersectClip, {50, 50, 0, 0}).Add(kExcludeClip, {30, 30, 10, 10});
+    w.Add(kRectangle, {50, 100, 0, 0}).Add(kRestoreDc, {-1});
+    w.Add(kRectangle, {50, 100, 40, 90});
+    const QImage image = wmf::RenderMetafile(w.Bytes());
+    EXPECT_EQ(At(image, 5, 5), 0xFFFF0000u);
+    EXPECT_EQ(qAlpha(At(image, 20, 20)), 0) << "excluded";
+    EXPECT_EQ(qAlpha(At(image, 70, 20)), 0) << "outside the clip";
+    EXPECT_EQ(At(image, 95, 45), 0xFFFF0000u) << "clip gone after RestoreDC";
+}
+
+namespace {
+
+// Columns holding ink of the text colour; other colours fail the test.
+std::vector<int> InkedColumns(const QImage& image, QRect allowed) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(At(image, x, y)) > 200) {
+                EXPECT_EQ(At(image, x, y), 0xFF0000C8u);
+                EXPECT_TRUE(allowed.contains(x, y)) << x << "," << y;
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+WmfWriter WithFont() {
     QByteArray font(18, '\0');
     qToLittleEndian<int16_t>(-30, font.data());
     qToLittleEndian<int16_t>(700, font.data() + 8);
     font.append("DejaVu Sans");
-    QByteArray text;
-    text.append("\x02\x00" "Hi" "\x05\x00" "\x05\x00", 8);  // length, string, y, x
     WmfWriter w = Plain();
     w.AddBytes(kCreateFont, font).Add(kSelectObject, {0});
     w.Add(kSetTextColor, WmfWriter::Colour(0, 0, 200)).Add(kSetBkMode, {1});
-    w.AddBytes(kTextOut, text);
-    const QImage image = wmf::RenderMetafile(w.Bytes());
-    int inked = 0;
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (qAlpha(At(image, x, y)) > 200) {
-                EXPECT_EQ(At(image, x, y), 0xFF0000C8u);
-                EXPECT_TRUE(x >= 5 && x < 50 && y >= 5 && y < 40) << x << "," << y;
-                ++inked;
-            }
-    EXPECT_GT(inked, 40);
+    return w;
+}
+
+}  // namespace
+
+TEST(WmfRendererTest, TextIsDrawnInTheTextColourAtItsReference) {
+    WmfWriter w = WithFont();
+    w.AddBytes(kTextOut, QByteArray("\x02\x00" "Hi" "\x05\x00" "\x05\x00", 8));  // length, text, y, x
+    const std::vector<int> columns = InkedColumns(wmf::RenderMetafile(w.Bytes()), QRect(5, 5, 45, 35));
+    EXPECT_GT(columns.size(), 8u);
+}
+
+TEST(WmfRendererTest, ExtTextOutPlacesCharactersAtTheGivenAdvances) {
+    WmfWriter w = WithFont();
+    // y, x, length, options, text, advances 60 and 0.
+    w.AddBytes(kExtTextOut, QByteArray("\x05\x00" "\x05\x00" "\x02\x00" "\x00\x00" "II" "\x3C\x00" "\x00\x00", 14));
+    const std::vector<int> columns = InkedColumns(wmf::RenderMetafile(w.Bytes()), QRect(5, 5, 75, 35));
+    ASSERT_FALSE(columns.empty());
+    EXPECT_LT(columns.front(), 20);
+    EXPECT_GT(columns.back(), 64);
+    EXPECT_TRUE(std::none_of(columns.begin(), columns.end(), [](int x) { return x > 25 && x < 60; }));
 }
 
 TEST(WmfRendererTest, StretchDibDrawsBottomUpAndPalettedBitmaps) {
@@ -241,5 +299,5 @@ TEST(WmfRendererTest, MalformedFilesNeverCrash) {
     EXPECT_TRUE(wmf::RenderMetafile(WmfWriter().Add(kRectangle, {1, 1, 0, 0}).Bytes()).isNull());
     // A huge bounding box is scaled down to a picture of bounded size.
     const QImage huge = wmf::RenderMetafile(WmfWriter().Placeable(-32767, 0, 32767, 400, 96).Bytes());
-    EXPECT_EQ(huge.size(), QSize(8000, 49));
+    EXPECT_EQ(huge.size(), QSize(4000, 24));
 }

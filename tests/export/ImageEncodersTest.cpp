@@ -82,7 +82,7 @@ TEST_F(SaveImageTest, EveryFormatRoundTripsWithSizeAndResolution) {
         bool hasDpi;
     } cases[] = {
         {"card.bmp", "bmp", 0, true},  {"card.png", "png", 0, true},  {"card.tif", "tiff", 0, true},
-        {"card.jpg", "jpeg", 3, true}, {"card.gif", "gif", 12, false},
+        {"card.jpg", "jpeg", 1.5, true}, {"card.gif", "gif", 9, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

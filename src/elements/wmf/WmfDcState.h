@@ -1,6 +1,7 @@
 #pragma once
 #include <QBrush>
 #include <QByteArray>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 
@@ -39,6 +40,8 @@ struct WmfDcState {
     QPointF position;
     QPointF windowOrg;
     QPointF windowExt;
+    bool clipped = false;
+    QPainterPath clip;  // device pixels
 };
 
 }  // namespace quillon::wmf

@@ -1,10 +1,10 @@
 #include "elements/wmf/WmfPlayer.h"
 
-#include "elements/PictureDecoder.h"
 #include "elements/wmf/WmfObjects.h"
 
 #include <QPainterPath>
 
+#include <algorithm>
 
 namespace quillon::wmf {
 
@@ -94,6 +94,13 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
     case Record::SetViewportExt:
     case Record::SetMapMode:
         return;
+    case Record::IntersectClipRect:
+    case Record::ExcludeClipRect: {
+        const QRectF box = RectFrom(p);
+        if (p.ok())
+            ClipTo(box, Record(function) == Record::ExcludeClipRect);
+        return;
+    }
     case Record::SetBkColor:
         m_dc.bkColour = ReadColourRef(p);
         return;
@@ -208,6 +215,18 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
         DrawShape(path);
         return;
     }
+    case Record::PatBlt: {
+        const uint32_t rop = p.U32();
+        const int h = p.S16(), w = p.S16(), y = p.S16(), x = p.S16();
+        const QRectF box = QRectF(x, y, w, h).normalized();
+        if (!p.ok())
+            return;
+        if (rop == 0x00F00021)  // PATCOPY
+            m_painter.fillRect(box, m_dc.brush);
+        else if (rop == 0x00FF0062 || rop == 0x00000042)  // WHITENESS, BLACKNESS
+            m_painter.fillRect(box, rop == 0x00000042 ? Qt::black : Qt::white);
+        return;
+    }
     case Record::Arc:
     case Record::Pie:
     case Record::Chord:
@@ -237,8 +256,12 @@ void WmfPlayer::Play(uint16_t function, WmfParams p) {
             box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
         }
         const QByteArray text = TextFrom(p, length);
+        std::vector<int> dx;
+        if (p.Remaining() >= text.size() * 2)
+            for (qsizetype i = 0; i < text.size(); ++i)
+                dx.push_back(p.S16());
         if (p.ok())
-            DrawText(at, text, options, box);
+            DrawText(at, text, options, box, dx);
         return;
     }
     case Record::StretchDib: {
@@ -320,6 +343,31 @@ void WmfPlayer::RestoreDc(int which) {
         return;
     m_dc = m_saved[size_t(target)];
     m_saved.resize(size_t(target));
+    ApplyClip();
+}
+
+void WmfPlayer::ClipTo(const QRectF& logical, bool exclude) {
+    QPainterPath area;
+    area.addPolygon(m_painter.transform().map(QPolygonF(logical)));
+    area.closeSubpath();
+    QPainterPath base = m_dc.clip;
+    if (!m_dc.clipped) {
+        base = QPainterPath();
+        base.addRect(m_device);
+    }
+    m_dc.clip = exclude ? base.subtracted(area) : base.intersected(area);
+    m_dc.clipped = true;
+    ApplyClip();
+}
+
+void WmfPlayer::ApplyClip() {
+    const QTransform t = m_painter.transform();
+    m_painter.resetTransform();
+    if (m_dc.clipped)
+        m_painter.setClipPath(m_dc.clip);
+    else
+        m_painter.setClipping(false);
+    m_painter.setTransform(t);
 }
 
 }  // namespace quillon::wmf

@@ -22,6 +22,8 @@ public:
 
 private:
     void ApplyWindow();
+    void ApplyClip();
+    void ClipTo(const QRectF& logical, bool exclude);
     void CreateObject(WmfObject object);
     void SelectObject(int index);
     void SaveDc();
@@ -30,7 +32,8 @@ private:
     void DrawShape(const QPainterPath& path);
     void DrawPolyline(const QPolygonF& points);
     void DrawArcFamily(Record kind, WmfParams& p);
-    void DrawText(const QPointF& at, const QByteArray& text, uint16_t options, const QRectF& box);
+    void DrawText(const QPointF& at, const QByteArray& text, uint16_t options, const QRectF& box,
+                  const std::vector<int>& dx = {});
     void DrawDib(uint32_t rop, QRectF src, QRectF dst, QByteArrayView dib);
     void SetPixel(const QPointF& at, QRgb colour);
 

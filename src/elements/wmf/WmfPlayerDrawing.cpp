@@ -60,9 +60,16 @@ void WmfPlayer::DrawArcFamily(Record kind, WmfParams& p) {
         return;
     const QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
     const qreal start = AngleOn(box, QPointF(xStart, yStart));
+    // Arcs run counterclockwise as seen on the device, so in a window that
+    // flips one axis they run clockwise in logical units. Equal ends draw the
+    // whole ellipse.
     qreal sweep = AngleOn(box, QPointF(xEnd, yEnd)) - start;
-    if (sweep <= 0)
-        sweep += 360;  // arcs run counterclockwise; equal ends draw the whole ellipse
+    if (m_painter.transform().determinant() >= 0) {
+        if (sweep <= 0)
+            sweep += 360;
+    } else if (sweep >= 0) {
+        sweep -= 360;
+    }
     QPainterPath path;
     if (kind == Record::Pie)
         path.moveTo(box.center());
@@ -85,7 +92,8 @@ void WmfPlayer::SetPixel(const QPointF& at, QRgb colour) {
     m_painter.restore();
 }
 
-void WmfPlayer::DrawText(const QPointF& at, const QByteArray& bytes, uint16_t options, const QRectF& box) {
+void WmfPlayer::DrawText(const QPointF& at, const QByteArray& bytes, uint16_t options, const QRectF& box,
+                         const std::vector<int>& dx) {
     const QTransform t = m_painter.transform();
     constexpr uint16_t kOpaque = 0x0002, kClipped = 0x0004;
     if ((options & kOpaque) && !box.isEmpty())
@@ -110,7 +118,15 @@ void WmfPlayer::DrawText(const QPointF& at, const QByteArray& bytes, uint16_t op
     font.setUnderline(f.underline);
     font.setStrikeOut(f.strikeOut);
     const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
+    // Character advances given by the record override the font's own.
+    const bool spaced = dx.size() == size_t(text.size());
+    const qreal scaleX = std::hypot(t.m11(), t.m12());
+    qreal width = 0;
+    if (spaced)
+        for (int d : dx)
+            width += d * scaleX;
+    else
+        width = metrics.horizontalAdvance(text);
 
     const bool updateCp = m_dc.textAlign & 0x0001;
     const QPointF origin = updateCp ? m_dc.position : at;
@@ -136,10 +152,15 @@ void WmfPlayer::DrawText(const QPointF& at, const QByteArray& bytes, uint16_t op
         m_painter.fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.height()), QColor(m_dc.bkColour));
     m_painter.setFont(font);
     m_painter.setPen(QColor(m_dc.textColour));
-    m_painter.drawText(QPointF(x, baseline), text);
+    if (spaced) {
+        for (qsizetype i = 0; i < text.size(); x += dx[size_t(i)] * scaleX, ++i)
+            m_painter.drawText(QPointF(x, baseline), QString(text[i]));
+    } else {
+        m_painter.drawText(QPointF(x, baseline), text);
+    }
     m_painter.restore();
-    if (updateCp && t.m11() != 0)
-        m_dc.position.rx() += width / t.m11();
+    if (updateCp && scaleX != 0)
+        m_dc.position.rx() += (t.m11() < 0 ? -width : width) / scaleX;
 }
 
 void WmfPlayer::DrawDib(uint32_t, QRectF src, QRectF dst, QByteArrayView dib) {

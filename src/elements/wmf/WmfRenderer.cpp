@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype kPlaceableSize = 22;
-constexpr int kMaxSide = 8000;
+constexpr int kMaxSide = 4000;
 constexpr int kScreenDpi = 96;
 
 struct Header {

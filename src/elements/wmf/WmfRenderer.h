@@ -10,7 +10,7 @@ bool IsMetafile(const QByteArray& bytes);
 // Plays the metafile onto a transparent ARGB32 picture at its natural size:
 // the bounding box at its units per inch on a 96-DPI screen for a placeable
 // file, the window extent in pixels for a plain one. Larger pictures are
-// scaled down to fit 8000 pixels. Gives a null image for a file that is not a
+// scaled down to fit 4000 pixels. Gives a null image for a file that is not a
 // metafile or has no size; records past a damaged one are not played.
 QImage RenderMetafile(const QByteArray& bytes);
 

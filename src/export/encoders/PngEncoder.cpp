@@ -35,33 +35,36 @@ class RowFilter {
 public:
     RowFilter(const QImage& image, int bytesPerPixel)
         : m_image(image), m_bpp(bytesPerPixel), m_rowBytes(qsizetype(image.width()) * bytesPerPixel),
-          m_scratch(m_rowBytes + 1), m_zeros(m_rowBytes, 0) {}
+          m_zeros(m_rowBytes, 0) {}
 
     qsizetype FilteredSize() const { return m_rowBytes + 1; }
 
     // Writes row y with its filter byte to out: Sub or Up, whichever leaves
     // the smaller sum of residuals (the usual cheap estimate of compressibility).
-    void Filter(int y, uchar* out) {
+    void Filter(int y, uchar* out) const {
         const uchar* row = m_image.constScanLine(y);
         const uchar* prev = y > 0 ? m_image.constScanLine(y - 1) : m_zeros.data();
-        uchar* sub = out + 1;
-        uchar* up = m_scratch.data() + 1;
         unsigned sumSub = 0;
         unsigned sumUp = 0;
-        for (qsizetype i = 0; i < m_rowBytes; ++i) {
-            const uchar u = uchar(row[i] - prev[i]);
-            up[i] = u;
-            sumUp += Cost(u);
+        for (qsizetype i = 0; i < m_bpp; ++i) {
+            sumSub += Cost(row[i]);
+            sumUp += Cost(uchar(row[i] - prev[i]));
         }
-        std::copy(row, row + m_bpp, sub);
-        for (qsizetype i = m_bpp; i < m_rowBytes; ++i)
-            sub[i] = uchar(row[i] - row[i - m_bpp]);
-        for (qsizetype i = 0; i < m_rowBytes; ++i)
-            sumSub += Cost(sub[i]);
-        out[0] = 1;
+        for (qsizetype i = m_bpp; i < m_rowBytes; ++i) {
+            sumSub += Cost(uchar(row[i] - row[i - m_bpp]));
+            sumUp += Cost(uchar(row[i] - prev[i]));
+        }
+        uchar* dst = out + 1;
         if (sumUp < sumSub) {
             out[0] = 2;
-            std::copy(up, up + m_rowBytes, sub);
+            for (qsizetype i = 0; i < m_rowBytes; ++i)
+                dst[i] = uchar(row[i] - prev[i]);
+        } else {
+            out[0] = 1;
+            for (qsizetype i = 0; i < m_bpp; ++i)
+                dst[i] = row[i];
+            for (qsizetype i = m_bpp; i < m_rowBytes; ++i)
+                dst[i] = uchar(row[i] - row[i - m_bpp]);
         }
     }
 
@@ -69,11 +72,10 @@ private:
     const QImage& m_image;
     int m_bpp;
     qsizetype m_rowBytes;
-    std::vector<uchar> m_scratch;
     std::vector<uchar> m_zeros;
 
     // |residual| read as a signed byte; small for predictable rows.
-    static unsigned Cost(uchar v) { return v < 128 ? v : 256u - v; }
+    static unsigned Cost(uchar v) { return std::min(v, uchar(-v)); }
 };
 
 bool Drain(z_stream& zs, std::vector<uchar>& out, int flush) {
@@ -168,7 +170,7 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
     std::vector<Band> bands;
     const int rowsPerBand = int(std::max<qint64>(1, kBandBytes / rowSize));
     for (int y = 0; y < image.height(); y += rowsPerBand)
-        bands.push_back({y, std::min(image.height(), y + rowsPerBand)});
+        bands.push_back(Band{y, std::min(image.height(), y + rowsPerBand), {}, 1, 0, false});
 
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
