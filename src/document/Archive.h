@@ -118,8 +118,8 @@ private:
     int m_formatVersion = 400;
     int m_elementSubVersion = 1;
 
-    // Shared numbering of classes and objects, from 1.
-    uint32_t m_tableCount = 0;
+    // Storing: classes and objects share one numbering from 1.
+    uint32_t m_storedCount = 0;
     std::unordered_map<std::string, uint32_t> m_storedClasses;
     std::unordered_map<const CElement*, uint32_t> m_storedObjects;
     // Loading: what each number stands for. A class entry holds its name; an object
