@@ -32,7 +32,14 @@ T FromLittle(const unsigned char* bytes) {
 
 CArchive::CArchive(QIODevice* device, Mode mode) : m_mode(mode), m_device(device) {}
 
-CArchive::CArchive(QByteArray* block, Mode mode) : m_mode(mode), m_block(block) {}
+CArchive::CArchive(QByteArray* block, Mode mode) : m_mode(mode) {
+    if (mode == kLoad)
+        m_source = block;
+    else
+        m_block = block;
+}
+
+CArchive::CArchive(const QByteArray& block) : m_mode(kLoad), m_source(&block) {}
 
 CArchive::~CArchive() {
     if (IsStoring() && !m_closed) {
@@ -64,7 +71,7 @@ void CArchive::FlushBuffer() {
 }
 
 qint64 CArchive::Remaining() const {
-    if (m_block) return m_block->size() - m_readPos;
+    if (m_source) return m_source->size() - m_readPos;
     return m_device ? m_device->bytesAvailable() : 0;
 }
 
@@ -184,10 +191,10 @@ void CArchive::WriteObjectList(const std::vector<std::unique_ptr<CElement>>& ele
 void CArchive::Fill(void* data, std::size_t size) {
     CheckLoading();
     if (size == 0) return;
-    if (m_block) {
-        if (static_cast<qint64>(size) > m_block->size() - m_readPos)
+    if (m_source) {
+        if (static_cast<qint64>(size) > m_source->size() - m_readPos)
             Fail(CArchiveException::kEndOfFile, "unexpected end of archive");
-        std::memcpy(data, m_block->constData() + m_readPos, size);
+        std::memcpy(data, m_source->constData() + m_readPos, size);
         m_readPos += static_cast<qint64>(size);
         return;
     }

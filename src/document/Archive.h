@@ -40,6 +40,8 @@ public:
     CArchive(QIODevice* device, Mode mode);
     // Over a memory block: loading reads it from the start, storing appends to it.
     CArchive(QByteArray* block, Mode mode);
+    // Loading from a memory block, which must outlive the archive.
+    explicit CArchive(const QByteArray& block);
     ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -111,8 +113,9 @@ private:
 
     Mode m_mode;
     QIODevice* m_device = nullptr;
-    QByteArray* m_block = nullptr;
-    qint64 m_readPos = 0;  // memory block loading
+    QByteArray* m_block = nullptr;         // memory block storing
+    const QByteArray* m_source = nullptr;  // memory block loading
+    qint64 m_readPos = 0;
     QByteArray m_buffer;   // device storing
     bool m_closed = false;
     int m_formatVersion = 400;
