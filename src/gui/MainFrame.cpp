@@ -91,7 +91,10 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
     UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    m_destroying = true;
+    m_mdi->disconnect(this);
+}
 
 void CMainFrame::SetCommandHandler(std::function<bool(int)> run, std::function<bool(int)> enabled) {
     m_run = std::move(run);
@@ -145,11 +148,13 @@ QToolBar* CMainFrame::ToolBar(int toggleOrIndex) const {
 void CMainFrame::ResetToolBarPositions() {
     const auto bars = Toolbars();
     for (std::size_t i = 0; i < bars.size(); ++i) {
+        // Removing a bar hides it; it comes back as it was.
+        const bool hidden = m_toolbars[i]->isHidden();
         removeToolBar(m_toolbars[i]);
         if (bars[i].breakBefore) addToolBarBreak(bars[i].area);
         addToolBar(bars[i].area, m_toolbars[i]);
+        m_toolbars[i]->setHidden(hidden);
     }
-    for (QToolBar* bar : m_toolbars) bar->setVisible(bar->isVisible() || !bar->isWindow());
 }
 
 void CMainFrame::CreatePropertiesDock() {
@@ -252,7 +257,8 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
     connect(frame, &CChildFrame::stateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(frame, &QObject::destroyed, this, [this] { OnSubWindowActivated(m_mdi->activeSubWindow()); });
     sub->showMaximized();
-    frame->View().RefreshStatus();
+    m_mdi->setActiveSubWindow(sub);
+    OnSubWindowActivated(sub);
     frame->setFocus();
 }
 
@@ -270,6 +276,7 @@ std::vector<CChildFrame*> CMainFrame::DesignWindows() const {
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow*) {
+    if (m_destroying) return;
     const bool design = ActiveDesignWindow() != nullptr;
     if (design != m_designMenu) {
         m_designMenu = design;
@@ -294,12 +301,12 @@ bool CMainFrame::FrameCommand(int id) {
     const auto bars = Toolbars();
     for (std::size_t i = 0; i < bars.size(); ++i) {
         if (bars[i].toggleCommand != id || id == 0) continue;
-        m_toolbars[i]->setVisible(!m_toolbars[i]->isVisible());
+        m_toolbars[i]->setHidden(!m_toolbars[i]->isHidden());
         if (id != kToolbarStandard) ResetToolBarPositions();
         return true;
     }
     switch (id) {
-    case kStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); return true;
+    case kStatusBar: statusBar()->setHidden(!statusBar()->isHidden()); return true;
     case kWindowCascade: m_mdi->cascadeSubWindows(); return true;
     case kWindowTile: m_mdi->tileSubWindows(); return true;
     case kWindowArrange: m_mdi->tileSubWindows(); return true;
@@ -313,12 +320,12 @@ bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         if (bars[i].toggleCommand != id || id == 0) continue;
         enabled = true;
-        checked = m_toolbars[i]->isVisible();
+        checked = !m_toolbars[i]->isHidden();
         return true;
     }
     checked = false;
     switch (id) {
-    case kStatusBar: enabled = true; checked = statusBar()->isVisible(); return true;
+    case kStatusBar: enabled = true; checked = !statusBar()->isHidden(); return true;
     case kWindowCascade:
     case kWindowTile:
     case kWindowArrange: enabled = ActiveDesignWindow() != nullptr; return true;
@@ -328,6 +335,7 @@ bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
 }
 
 void CMainFrame::UpdateCommandUI() {
+    if (m_destroying) return;
     CChildFrame* frame = ActiveDesignWindow();
     for (auto [id, action] : m_actions) {
         bool enabled = false, checked = false;

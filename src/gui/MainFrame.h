@@ -95,6 +95,7 @@ private:
     std::function<bool(int)> m_enabled;
     QStringList m_recent;
     bool m_designMenu = false;
+    bool m_destroying = false;
 };
 
 }  // namespace quillon

@@ -123,7 +123,10 @@ std::unique_ptr<CQuillonDoc> CQuillonApp::CreateDocument() const {
 }
 
 CChildFrame* CQuillonApp::AddFrame(std::unique_ptr<CQuillonDoc> doc, const QString& title) {
-    auto* frame = new CChildFrame(std::move(doc), m_store.ReadViewSettings());
+    // The first view writes its initial settings; the tip switch chosen at this start must survive that.
+    ViewSettings initial;
+    initial.showTip = m_store.ReadInt("ShowTip", 1) != 0;
+    auto* frame = new CChildFrame(std::move(doc), m_store.ReadViewSettings(initial));
     frame->SetTitle(title);
     frame->SetCloseCheck([this, frame] { return CanClose(*frame); });
     m_mainFrame->AddDesignWindow(frame);
