@@ -16,6 +16,11 @@ namespace quillon {
 
 using namespace cmd;
 
+namespace {
+// Wide enough for the common-task links, which reach 150 pixels with their pale area at 155.
+constexpr int kTabsWidth = 158;
+}  // namespace
+
 CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& settings, QWidget* parent)
     : QWidget(parent), m_doc(std::move(doc)) {
     setAutoFillBackground(true);
@@ -43,10 +48,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     grid->addWidget(m_tabs, 1, 0);
     grid->addWidget(m_vRuler, 1, 1);
     grid->addWidget(m_view, 1, 2);
-    grid->setColumnMinimumWidth(0, 120);
+    grid->setColumnMinimumWidth(0, kTabsWidth);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
-    m_tabs->setFixedWidth(120);
+    m_tabs->setFixedWidth(kTabsWidth);
+    m_sideLabel->setFixedWidth(kTabsWidth);
 
     connect(m_view, &CQuillonView::statusText, this, &CChildFrame::statusText);
     connect(m_view, &CQuillonView::originChanged, this, [this](double zoom, QPoint origin) {
@@ -69,6 +75,7 @@ CChildFrame::~CChildFrame() = default;
 void CChildFrame::SetTitle(const QString& title) {
     m_title = title;
     setWindowTitle(title);
+    Q_EMIT stateChanged();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

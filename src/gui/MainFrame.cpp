@@ -87,7 +87,10 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
     CreateStatusBar();
     BuildMenuBar(MenuNoDesign());
     RestorePlacement();
-    if (!restoreState(bars.value(kBarStateKey).toByteArray())) ResetToolBarPositions();
+    if (!restoreState(bars.value(kBarStateKey).toByteArray())) {
+        ResetToolBarPositions();
+        resizeDocks({m_properties}, {240}, Qt::Horizontal);
+    }
     UpdateCommandUI();
 }
 
@@ -336,6 +339,9 @@ bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
 
 void CMainFrame::UpdateCommandUI() {
     if (m_destroying) return;
+    CChildFrame* active = ActiveDesignWindow();
+    setWindowTitle(active ? QStringLiteral("Morvane Quillon  - [%1]").arg(active->Title())
+                          : QStringLiteral("Morvane Quillon "));
     CChildFrame* frame = ActiveDesignWindow();
     for (auto [id, action] : m_actions) {
         bool enabled = false, checked = false;
