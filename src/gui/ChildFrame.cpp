@@ -3,10 +3,12 @@
 #include "gui/CommandIds.h"
 #include "gui/CornerPanes.h"
 #include "document/QuillonDoc.h"
+#include "gui/PubSizeDlg.h"
 #include "gui/QuillonView.h"
 #include "gui/RulerView.h"
 #include "gui/TabView.h"
 #include "view/ZoomLevels.h"
+#include "wizard/CardResize.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -68,6 +70,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
         if (!OnCommand(id)) Q_EMIT commandRequested(id);
     });
     setFocusProxy(m_view);
+    m_doc->AddChangeListener([this] {
+        m_view->DocumentChanged();
+        m_tabs->update();
+    });
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -81,6 +87,11 @@ void CChildFrame::SetTitle(const QString& title) {
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (m_closeCheck && !m_closeCheck()) event->ignore();
     else event->accept();
+}
+
+void CChildFrame::ResizeCard() {
+    CPubSizeDlg dialog(QSize(m_doc->CardWidth(), m_doc->CardHeight()), this);
+    if (dialog.exec() == QDialog::Accepted) ApplyCardSize(*m_doc, dialog.NewSize());
 }
 
 void CChildFrame::ChooseSide(int side) {
@@ -97,6 +108,7 @@ bool CChildFrame::OnCommand(int id) {
         case kZoomIn: m_view->ZoomIn(); break;
         case kZoomOut: m_view->ZoomOut(); break;
         case kGrid: m_view->ToggleGrid(); break;
+        case CTabView::kResizeCard: ResizeCard(); break;
         default: return false;
         }
     }

@@ -49,6 +49,7 @@ protected:
 
 private:
     void ChooseSide(int side);
+    void ResizeCard();
 
     std::unique_ptr<CQuillonDoc> m_doc;
     QString m_title;

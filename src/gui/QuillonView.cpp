@@ -70,6 +70,12 @@ ViewMapping CQuillonView::Mapping() const {
 QPoint CQuillonView::VisibleOrigin() const { return Mapping().WindowToLogical(QPoint(0, 0)); }
 QPoint CQuillonView::WindowToLogical(QPoint window) const { return Mapping().WindowToLogical(window); }
 
+void CQuillonView::DocumentChanged() {
+    UpdateScrollBars();
+    RefreshStatus();
+    viewport()->update();
+}
+
 void CQuillonView::RefreshStatus() {
     Q_EMIT statusText(3, ZoomStatusText(m_zoom));
     Q_EMIT statusText(1, CardSizeStatusText(m_doc.ExactCardWidth(), m_doc.ExactCardHeight(),

@@ -30,6 +30,8 @@ public:
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
     QPoint WindowToLogical(QPoint window) const;
     void RefreshStatus();
+    // The document changed: card size, side count or elements.
+    void DocumentChanged();
 
 Q_SIGNALS:
     void statusText(int pane, const QString& text);

@@ -18,7 +18,7 @@ QRect R(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b
 const std::array kLinks = {
     CTabView::Link{R(5, 145, 150, 160), cmd::kPicture},
     CTabView::Link{R(5, 165, 150, 180), cmd::kBackSide},
-    CTabView::Link{R(5, 185, 150, 200), 0},
+    CTabView::Link{R(5, 185, 150, 200), CTabView::kResizeCard},
     CTabView::Link{R(5, 205, 150, 220), cmd::kSaveAsImage},
     CTabView::Link{R(5, 225, 150, 240), cmd::kOptions},
     CTabView::Link{R(5, 245, 150, 260), cmd::kSelectBackground},

@@ -12,9 +12,10 @@ class CQuillonDoc;
 class CTabView : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kResizeCard = 0;  // the link without a menu command
     struct Link {
         QRect rect;
-        int command;  // command run through the design window; 0 for "Resize Card"
+        int command;  // run through the design window
     };
 
     explicit CTabView(const CQuillonDoc& doc, QWidget* parent = nullptr);

@@ -13,6 +13,11 @@
 #include "gui/TabView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,7 +32,7 @@ struct DesignWindowTest : ::testing::Test {
     Sandbox sandbox;
     std::unique_ptr<CSettingsStore> store;
     std::unique_ptr<CQuillonApp> app;
-    ModalAnswerer answerer;
+    std::unique_ptr<ModalAnswerer> answerer = std::make_unique<ModalAnswerer>();
 
     void SetUp() override {
         SetCurrentDisplayUnit(DisplayUnit::Inch);
@@ -126,4 +131,38 @@ TEST_F(DesignWindowTest, GridToggleChecksTheItemAndDrawsLines) {
     frame().RunCommand(cmd::kGrid);
     EXPECT_TRUE(frame().Action(cmd::kGrid)->isChecked());
     EXPECT_EQ(ViewPixel(*design, {90, 60}), 0xFFE6E6E6u);  // the grid line 40 units right of the card edge
+}
+
+TEST_F(DesignWindowTest, ResizeCardLinkTurnsTheCard) {
+    CChildFrame* design = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(design, nullptr);
+    answerer = std::make_unique<ModalAnswerer>([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    QTest::mouseClick(&design->Tabs(), Qt::LeftButton, {}, CTabView::Links()[2].rect.center());
+    EXPECT_EQ(answerer->titles, QStringList({"Change Publication Size"}));
+    EXPECT_EQ(design->Document().CardWidth(), 200);
+    EXPECT_EQ(design->Document().CardHeight(), 350);
+    EXPECT_EQ(frame().PaneText(1), "Card Size: 2.000 x 3.500 inch");
+}
+
+TEST_F(DesignWindowTest, DroppedFilesOpenOneWindowEach) {
+    const QString first = WriteSample(1);
+    const QString second = sandbox.DataPath("second.qcd");
+    ASSERT_TRUE(QFile::copy(first, second));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&frame(), &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&frame(), &drop);
+    EXPECT_EQ(frame().DesignWindows().size(), 2u);
+    EXPECT_EQ(frame().windowTitle(), "Morvane Quillon  - [second.qcd]");
+}
+
+TEST(SaveAsNaming, TypeExtensionFollowsTheFilter) {
+    struct Case { const char* chosen; int filter; const char* saved; };
+    for (const Case& c : {Case{"/d/card", 0, "/d/card.qcd"}, Case{"/d/card.pdf", 0, "/d/card.pdf"},
+                          Case{"/d/card.txt", 0, "/d/card.txt.qcd"}, Case{"/d/card.QCD", 0, "/d/card.QCD"},
+                          Case{"/d/card", 1, "/d/card.pdf"}, Case{"/d/card", 2, "/d/card."},
+                          Case{"/d/card.txt", 2, "/d/card.txt"}})
+        EXPECT_EQ(SaveAsFileName(c.chosen, c.filter), c.saved) << c.chosen << " " << c.filter;
 }
