@@ -2,20 +2,17 @@
 
 namespace quillon {
 
-std::vector<RulerTick> RulerTicks(double zoom, int origin, int length, bool centimetres) {
+std::vector<RulerTick> RulerTicks(float zoom, int visibleOrigin, int rulerLength, DisplayUnit unit) {
     std::vector<RulerTick> ticks;
-    const float z = float(zoom);
-    const int step = int(10 * z);
-    if (step <= 0 || length <= 0) return ticks;
-    const int shift = int(origin * z);
-    for (int p = 0, s = 0; s - shift <= length; p += 10, s += step) {
-        const int at = s - shift;
-        if (at < 0 && p % 50 != 0) continue;
-        RulerTick tick{at, p % 50 == 0, {}};
-        if (tick.major) {
-            double v = (s - 50 * z) / (100 * z);
-            if (centimetres) v *= 2.54;
-            tick.label = QString::asprintf("%2.1f", v);
+    const int step = static_cast<int>(10.0f * zoom);
+    if (step < 1)
+        return ticks;
+    const int shift = static_cast<int>(static_cast<float>(visibleOrigin) * zoom);
+    for (int i = 0, s = 0; s - shift <= rulerLength; ++i, s += step) {
+        RulerTick tick{s - shift, i % 5 == 0, {}};
+        if (tick.isLong) {
+            const double inches = (s - 50.0 * zoom) / (100.0 * zoom);
+            tick.label = QString::asprintf("%2.1f", inches * InchFactor(unit));
         }
         ticks.push_back(std::move(tick));
     }

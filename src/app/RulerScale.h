@@ -3,17 +3,22 @@
 
 #include <vector>
 
+#include "app/DisplayUnit.h"
+
 namespace quillon {
 
+// One tick of a ruler beside the design view, in pixels along the ruler.
 struct RulerTick {
-    int pixel;      // position along the ruler
-    bool major;     // every fifth tick: across the whole ruler, with a label
-    QString label;  // distance from the card's edge, "%2.1f" inches or centimetres
+    int position = 0;
+    bool isLong = false;  // every fifth tick, with a label
+    QString label;        // distance from the card's corner, "%2.1f" in the display unit
+
+    bool operator==(const RulerTick&) const = default;
 };
 
-// The ticks of a ruler of `length` pixels at `zoom`, with the view's visible origin
-// `origin` (logical units) at the ruler's start. Ticks follow the view's pixel grid
-// of trunc(10 x zoom) pixels per tenth of an inch.
-std::vector<RulerTick> RulerTicks(double zoom, int origin, int length, bool centimetres);
+// Ticks every 10 logical units of the design area from its edge, following the
+// view's pixel grid (trunc(10 x zoom) pixels apart), shifted by the view's
+// visible origin along the ruler, up to the end of the ruler.
+std::vector<RulerTick> RulerTicks(float zoom, int visibleOrigin, int rulerLength, DisplayUnit unit);
 
 }  // namespace quillon

@@ -37,16 +37,16 @@ void CRulerView::paintEvent(QPaintEvent*) {
     font.setPixelSize(Horizontal() ? 12 : 10);
     p.setFont(font);
     p.setPen(Qt::black);
-    for (const RulerTick& tick : RulerTicks(m_zoom, m_origin, length, m_cm)) {
-        const int from = tick.major ? 0 : 13;
-        if (Horizontal()) p.drawLine(tick.pixel, from, tick.pixel, 20);
-        else p.drawLine(from, tick.pixel, 20, tick.pixel);
-        if (!tick.major) continue;
+    for (const RulerTick& tick : RulerTicks(float(m_zoom), m_origin, length, m_cm ? DisplayUnit::Centimetre : DisplayUnit::Inch)) {
+        const int from = tick.isLong ? 0 : 13;
+        if (Horizontal()) p.drawLine(tick.position, from, tick.position, 20);
+        else p.drawLine(from, tick.position, 20, tick.position);
+        if (!tick.isLong) continue;
         if (Horizontal()) {
-            p.drawText(QRect(tick.pixel + 5, 0, 25, 13), Qt::AlignLeft | Qt::AlignVCenter, tick.label);
+            p.drawText(QRect(tick.position + 5, 0, 25, 13), Qt::AlignLeft | Qt::AlignVCenter, tick.label);
         } else {
             p.save();
-            p.translate(0, tick.pixel + 5);
+            p.translate(0, tick.position + 5);
             p.rotate(90);  // text runs down the ruler
             p.drawText(QRect(0, -13, 30, 13), Qt::AlignLeft | Qt::AlignVCenter, tick.label);
             p.restore();

@@ -1,38 +1,38 @@
-#include "app/RulerScale.h"
-
 #include <gtest/gtest.h>
 
-#include <map>
+#include "app/RulerScale.h"
 
 using namespace quillon;
 
 namespace {
-
-std::map<int, QString> Labels(double zoom, int origin, bool cm) {
-    std::map<int, QString> labels;
-    for (const RulerTick& t : RulerTicks(zoom, origin, 400, cm))
-        if (t.major) labels[t.pixel] = t.label;
-    return labels;
+const RulerTick* TickAt(const std::vector<RulerTick>& ticks, int position) {
+    for (const RulerTick& t : ticks) {
+        if (t.position == position)
+            return &t;
+    }
+    return nullptr;
 }
-
 }  // namespace
 
-TEST(RulerScale, LabelsMeasureFromTheCardEdge) {
-    const auto inches = Labels(1.0, 0, false);
-    EXPECT_EQ(inches.at(0), "-0.5");
-    EXPECT_EQ(inches.at(50), "0.0");
-    EXPECT_EQ(inches.at(150), "1.0");
-    EXPECT_EQ(Labels(1.0, 0, true).at(150), "2.5");
+TEST(RulerScale, LabelsMeasureFromTheCardCorner) {
+    const auto ticks = RulerTicks(1.0f, 0, 400, DisplayUnit::Inch);
+    ASSERT_EQ(ticks.size(), 41u);
+    EXPECT_EQ(ticks[0], (RulerTick{0, true, "-0.5"}));
+    EXPECT_EQ(ticks[1], (RulerTick{10, false, {}}));
+    EXPECT_EQ(*TickAt(ticks, 50), (RulerTick{50, true, "0.0"}));
+    EXPECT_EQ(TickAt(ticks, 150)->label, "1.0");
+    EXPECT_EQ(TickAt(RulerTicks(1.0f, 0, 400, DisplayUnit::Centimetre), 150)->label, "2.5");
 }
 
 TEST(RulerScale, TicksFollowTheTruncatedPixelGridAndTheScroll) {
-    // At 75 % a tenth of an inch is 7 pixels, not 7.5: the fifth tick is at 35.
-    const auto ticks = RulerTicks(0.75, 0, 100, false);
-    ASSERT_GE(ticks.size(), 6u);
-    EXPECT_EQ(ticks[1].pixel, 7);
-    EXPECT_FALSE(ticks[1].major);
-    EXPECT_EQ(ticks[5].pixel, 35);
-    EXPECT_TRUE(ticks[5].major);
-    // Scrolled by 100 units at 100 %: the card's 0.5 inch mark sits at the ruler's start.
-    EXPECT_EQ(Labels(1.0, 100, false).at(0), "0.5");
+    // At 75 % ticks are 7 pixels apart, so the card's corner (tick 5) sits at 35.
+    const auto zoomed = RulerTicks(0.75f, 0, 100, DisplayUnit::Inch);
+    EXPECT_EQ(zoomed[5].position, 35);
+    EXPECT_EQ(zoomed.back().position, 98);
+
+    // Scrolled by 100 logical units at 200 %: everything moves 200 pixels left.
+    const auto scrolled = RulerTicks(2.0f, 100, 300, DisplayUnit::Inch);
+    EXPECT_EQ(TickAt(scrolled, 0)->label, "0.5");
+    EXPECT_EQ(scrolled.front().position, -200);
+    EXPECT_LE(scrolled.back().position, 300);
 }

@@ -4,6 +4,7 @@
 
 #include "view/CardFrame.h"
 #include "view/StatusTexts.h"
+#include "view/ViewCoordinates.h"
 #include "view/ViewMapping.h"
 #include "view/ZoomLevels.h"
 
@@ -139,4 +140,39 @@ TEST(StatusTexts, PanesInInchesAndCentimetres) {
     EXPECT_EQ(SelectionStatusText(selected, inch), "Selected Object: 1.00 x 0.50 inch");
     EXPECT_EQ(SelectionStatusText(selected, cm), "Selected Object: 2.54 x 1.27 cm");
     EXPECT_EQ(SelectionStatusText(std::nullopt, inch), " ");
+}
+
+TEST(ViewCoordinates, ZoomCommandsChangeZoomAndScrollSizes) {
+    CViewCoordinates view(kCard);
+    EXPECT_EQ(view.Zoom(), 1.0f);
+    EXPECT_EQ(view.Scroll(), FirstDisplayScrollSizes(kCard, 1.0f));
+
+    EXPECT_TRUE(view.HandleZoomCommand(kZoomInCommand));
+    EXPECT_EQ(view.Zoom(), 1.5f);
+    EXPECT_EQ(view.Scroll(), ZoomScrollSizes(kCard, 1.5f));
+    EXPECT_TRUE(view.HandleZoomCommand(232));
+    EXPECT_EQ(view.Zoom(), 3.0f);
+    EXPECT_FALSE(view.IsZoomCommandEnabled(kZoomInCommand));
+    EXPECT_TRUE(view.IsZoomCommandEnabled(kZoomOutCommand));
+    EXPECT_FALSE(view.HandleZoomCommand(kGridCommand));
+    EXPECT_EQ(view.Zoom(), 3.0f);
+
+    view.BeginPrinting();
+    EXPECT_EQ(view.Zoom(), 1.0f);
+    view.EndPrinting();
+    EXPECT_EQ(view.Zoom(), 3.0f);
+}
+
+TEST(ViewCoordinates, ScrollingStaysInRangeAndMovesTheVisibleOrigin) {
+    CViewCoordinates view(kCard);
+    view.SetZoom(1.0f);  // total 577 x 330 hundredths = 554 x 317 pixels
+    view.ScrollTo({1000, -5}, {300, 200});
+    EXPECT_EQ(view.ScrollPosition(), QPoint(254, 0));
+    EXPECT_EQ(view.VisibleOrigin(), QPoint(254, 0));
+    view.ScrollTo({10, 10}, {800, 600});  // window larger than the content
+    EXPECT_EQ(view.ScrollPosition(), QPoint(0, 0));
+
+    view.SetZoom(2.0f);
+    view.ScrollTo({100, 50}, {300, 200});
+    EXPECT_EQ(view.VisibleOrigin(), QPoint(50, 25));
 }
