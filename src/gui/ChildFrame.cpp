@@ -73,6 +73,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_doc->AddChangeListener([this] {
         m_view->DocumentChanged();
         m_tabs->update();
+        Q_EMIT stateChanged();
     });
 }
 

@@ -170,7 +170,10 @@ void CMainFrame::CreatePropertiesDock() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    m_progress = std::make_unique<CProgressBar>(*bar);
+    // The message pane: its text shows whenever no menu or button prompt is shown.
+    m_panes[0] = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(m_panes[0], 1);
+    m_progress = std::make_unique<CProgressBar>(*bar, *m_panes[0]);
     for (std::size_t i = 0; i < kPaneWidths.size(); ++i) {
         auto* pane = new QLabel(bar);
         pane->setFrameShape(QFrame::Panel);
@@ -184,17 +187,16 @@ void CMainFrame::CreateStatusBar() {
     m_panes[6]->setText(QStringLiteral("NUM"));
     m_panes[5]->setEnabled(false);
     m_panes[6]->setEnabled(false);
-    bar->showMessage(QStringLiteral("Ready"));
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text) {
-    if (pane == 0) statusBar()->showMessage(text);
-    else if (pane > 0 && pane < int(m_panes.size()) && m_panes[pane]->text() != text) m_panes[pane]->setText(text);
+    if (pane == 0) statusBar()->clearMessage();
+    if (pane >= 0 && pane < int(m_panes.size()) && m_panes[pane]->text() != text) m_panes[pane]->setText(text);
 }
 
 QString CMainFrame::PaneText(int pane) const {
-    if (pane == 0) return statusBar()->currentMessage();
-    return pane > 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();
+    if (pane == 0 && !statusBar()->currentMessage().isEmpty()) return statusBar()->currentMessage();
+    return pane >= 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();
 }
 
 void CMainFrame::BuildMenuBar(const std::vector<MenuNode>& menu) {

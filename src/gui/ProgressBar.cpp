@@ -8,7 +8,8 @@
 
 namespace quillon {
 
-CProgressBar::CProgressBar(QStatusBar& statusBar) : m_statusBar(statusBar) {}
+CProgressBar::CProgressBar(QStatusBar& statusBar, QLabel& messagePane)
+    : m_statusBar(statusBar), m_messagePane(messagePane) {}
 
 void CProgressBar::Start(int maximum) {
     Close();
@@ -26,6 +27,7 @@ void CProgressBar::Start(int maximum) {
     m_bar->hide();
     layout->addWidget(m_label);
     layout->addWidget(m_bar, 1);
+    m_messagePane.hide();
     m_statusBar.addWidget(m_box, 1);
     m_box->show();
 }
@@ -54,6 +56,7 @@ void CProgressBar::Close() {
     m_box = nullptr;
     m_label = nullptr;
     m_bar = nullptr;
+    m_messagePane.show();
 }
 
 int CProgressBar::Position() const { return m_bar ? m_bar->value() : 0; }

@@ -12,7 +12,8 @@ namespace quillon {
 // long operations that run on the user-interface thread.
 class CProgressBar {
 public:
-    explicit CProgressBar(QStatusBar& statusBar);
+    // The bar takes the place of the message pane while it runs.
+    CProgressBar(QStatusBar& statusBar, QLabel& messagePane);
 
     void Start(int maximum);
     void SetLabel(const QString& text);
@@ -26,6 +27,7 @@ public:
 
 private:
     QStatusBar& m_statusBar;
+    QLabel& m_messagePane;
     QWidget* m_box = nullptr;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;
