@@ -7,6 +7,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
+#include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
 
 #include <QGuiApplication>
@@ -52,11 +53,23 @@ TEST(Snapshot, DISABLED_MainWindowWithSampleDesign) {
 
     CSettingsStore store;
     CQuillonApp app(store);
-    ASSERT_TRUE(app.Start(path));
+    const QString sample = qEnvironmentVariable("QUILLON_SNAPSHOT_DESIGN");
+    ASSERT_TRUE(app.Start(sample.isEmpty() ? path : sample));
     app.MainFrame().showMaximized();
     QTest::qWait(800);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen->grabWindow(0);
     ASSERT_TRUE((shot.isNull() ? app.MainFrame().grab() : shot).save(out));
     app.MainFrame().close();
+}
+
+// The new design wizard over the installed templates, saved to QUILLON_SNAPSHOT.
+TEST(Snapshot, DISABLED_NewDesignWizard) {
+    const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
+    ASSERT_FALSE(out.isEmpty());
+    CSettingsStore store;
+    CNewCardWizard wizard(store);
+    wizard.show();
+    QTest::qWait(300);
+    ASSERT_TRUE(wizard.grab().save(out));
 }
