@@ -38,6 +38,7 @@ void ApplyCardSize(CQuillonDoc& doc, QSize size) {
                          StretchAboutCorner(r.right, sx), StretchAboutCorner(r.bottom, sy));
     }
     doc.SetCardSize(size.width(), size.height());
+    doc.SetModified();
     doc.UpdateAllViews();
 }
 

@@ -36,4 +36,5 @@ TEST(CardResize, InterchangeStretchesElementsWithoutRotating) {
     EXPECT_EQ(half->GetRect(), (ElementRect{50, 50, 150, 225}));
     EXPECT_EQ(doc.CardWidth(), 200);
     EXPECT_EQ(doc.ExactCardHeight(), 350000);
+    EXPECT_TRUE(doc.IsModified());
 }
