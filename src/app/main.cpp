@@ -1,13 +1,32 @@
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+
+#include "app/DisplayUnit.h"
+#include "app/SettingsStore.h"
+#include "gui/CommandIcon.h"
+#include "gui/QuillonApp.h"
 
 int main(int argc, char** argv) {
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillon");
     QApplication::setOrganizationName("Morvane");
-    QLabel label("Morvane Quillon");
-    label.setWindowTitle("Morvane Quillon ");
-    label.resize(640, 400);
-    label.show();
+    QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
+    QApplication::setDesktopFileName("quillon");
+    QApplication::setWindowIcon(quillon::ApplicationIcon());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Business card designer");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("file", "A design to open (.qcd).", "[file]");
+    parser.process(app);
+
+    quillon::CSettingsStore store;
+    quillon::SetCurrentDisplayUnit(quillon::DisplayUnitFromStored(store.ReadUnitType()));
+    quillon::CQuillonApp quillonApp(store);
+    const QStringList files = parser.positionalArguments();
+    if (!quillonApp.Start(files.value(0))) return 1;
+    for (qsizetype i = 1; i < files.size(); ++i) quillonApp.OpenDesign(files[i]);
     return app.exec();
 }

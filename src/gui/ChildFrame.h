@@ -1,0 +1,64 @@
+#pragma once
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "app/SettingsStore.h"
+
+namespace quillon {
+
+class CQuillonDoc;
+class CQuillonView;
+class CRulerView;
+class CSideLabelView;
+class CTabView;
+
+// The window of one open design: the side label, the corner box, two rulers, the
+// card-side tabs and the design view, in a fixed 2 x 3 grid.
+class CChildFrame : public QWidget {
+    Q_OBJECT
+public:
+    CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& settings, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CQuillonDoc& Document() { return *m_doc; }
+    CQuillonView& View() { return *m_view; }
+    CTabView& Tabs() { return *m_tabs; }
+    CSideLabelView& SideLabel() { return *m_sideLabel; }
+    CRulerView& Ruler(Qt::Orientation o) { return o == Qt::Horizontal ? *m_hRuler : *m_vRuler; }
+
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title);
+
+    // Asked before the window closes; false keeps it open.
+    void SetCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
+
+    // Runs a command that belongs to the design window; false when it is not one.
+    bool OnCommand(int id);
+    // Whether the design window enables and checks the command; false for unknown ones.
+    bool CommandState(int id, bool& enabled, bool& checked) const;
+
+Q_SIGNALS:
+    void statusText(int pane, const QString& text);
+    void commandRequested(int id);  // links and commands handled by the main window
+    void stateChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ChooseSide(int side);
+    void ResizeCard();
+
+    std::unique_ptr<CQuillonDoc> m_doc;
+    QString m_title;
+    CSideLabelView* m_sideLabel;
+    CTabView* m_tabs;
+    CRulerView* m_hRuler;
+    CRulerView* m_vRuler;
+    CQuillonView* m_view;
+    std::function<bool()> m_closeCheck;
+};
+
+}  // namespace quillon

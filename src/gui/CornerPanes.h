@@ -1,0 +1,29 @@
+#pragma once
+#include <QWidget>
+
+namespace quillon {
+
+// The white box above the tabs naming the side being edited.
+class CSideLabelView : public QWidget {
+public:
+    explicit CSideLabelView(QWidget* parent = nullptr);
+    void SetSideText(const QString& text);
+    QString SideText() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_text;
+};
+
+// The corner box where the two rulers meet.
+class CCornerView : public QWidget {
+public:
+    explicit CCornerView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace quillon

@@ -1,0 +1,398 @@
+#include "gui/MainFrame.h"
+
+#include "app/SettingsStore.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIcon.h"
+#include "gui/CommandIds.h"
+#include "gui/CommandTable.h"
+#include "gui/ProgressBar.h"
+#include "gui/QuillonView.h"
+#include "gui/ToolbarTables.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+namespace {
+
+using namespace cmd;
+
+const char* const kBarStateKey = "BarState/Layout";
+const char* const kRecentGroup = "Recent File List";
+
+// Panes right of the message pane, with their fixed widths.
+constexpr std::array<int, 6> kPaneWidths = {150, 150, 80, 200, 40, 40};
+
+QWidget* TipsPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* group = new QGroupBox(QStringLiteral("Tips"), page);
+    auto* inner = new QVBoxLayout(group);
+    auto* heading = new QLabel(QStringLiteral(" What you can do: "), group);
+    QFont bold = heading->font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setStyleSheet(QStringLiteral("color: rgb(255, 64, 0); background: white;"));
+    auto* text = new QLabel(QStringLiteral(
+        "\n 1. To change a text - double click on it\n\n 2. To delete an item - click on it and hit delete key\n\n"
+        " 3. To resize an item - click and drag the black dots\n\n 4. To add more text or objects - Go to Insert "
+        "menu\n\n 5. For detailed help - Go to HELP menu"), group);
+    QFont body = text->font();
+    body.setPointSize(9);
+    text->setFont(body);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    text->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); background: white;"));
+    inner->addWidget(heading);
+    inner->addWidget(text, 1);
+    layout->addWidget(group);
+    return page;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(parent), m_store(store) {
+    setWindowTitle(QStringLiteral("Morvane Quillon "));
+    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setBackground(QColor(128, 128, 128));
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+
+    QSettings bars(m_store.Path(), QSettings::IniFormat);
+    m_recent = bars.value(QString::fromLatin1(kRecentGroup) + "/Files").toStringList().mid(0, kMaxRecentFiles);
+
+    CreateActions();
+    CreateToolBars();
+    CreatePropertiesDock();
+    CreateStatusBar();
+    BuildMenuBar(MenuNoDesign());
+    RestorePlacement();
+    if (!restoreState(bars.value(kBarStateKey).toByteArray())) {
+        ResetToolBarPositions();
+        resizeDocks({m_properties}, {240}, Qt::Horizontal);
+    }
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() {
+    m_destroying = true;
+    m_mdi->disconnect(this);
+}
+
+void CMainFrame::SetCommandHandler(std::function<bool(int)> run, std::function<bool(int)> enabled) {
+    m_run = std::move(run);
+    m_enabled = std::move(enabled);
+    UpdateCommandUI();
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandInfo& info : CommandTable()) {
+        auto* action = new QAction(this);
+        action->setIcon(CommandIcon(info.id));
+        action->setStatusTip(StatusPrompt(info));
+        action->setToolTip(ToolTip(info));
+        action->setShortcuts(Shortcuts(info));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setCheckable(info.checkable);
+        action->setData(info.id);
+        connect(action, &QAction::triggered, this, [this, id = info.id] { RunCommand(id); });
+        addAction(action);  // shortcuts work while the action's menu is not shown
+        m_actions[info.id] = action;
+    }
+}
+
+QAction* CMainFrame::Action(int id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateToolBars() {
+    for (const ToolbarInfo& info : Toolbars()) {
+        auto* bar = new QToolBar(QString::fromLatin1(info.title), this);
+        bar->setObjectName(QString::fromLatin1(info.objectName));
+        bar->setIconSize(QSize(16, 16));
+        bar->toggleViewAction()->setVisible(false);
+        for (int id : info.buttons) {
+            if (id == 0) bar->addSeparator();
+            else bar->addAction(Action(id));
+        }
+        connect(bar, &QToolBar::visibilityChanged, this, [this] { UpdateCommandUI(); });
+        m_toolbars.push_back(bar);
+    }
+}
+
+QToolBar* CMainFrame::ToolBar(int toggleOrIndex) const {
+    const auto bars = Toolbars();
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (bars[i].toggleCommand == toggleOrIndex || int(i) == toggleOrIndex) return m_toolbars[i];
+    return nullptr;
+}
+
+void CMainFrame::ResetToolBarPositions() {
+    const auto bars = Toolbars();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        // Removing a bar hides it; it comes back as it was.
+        const bool hidden = m_toolbars[i]->isHidden();
+        removeToolBar(m_toolbars[i]);
+        if (bars[i].breakBefore) addToolBarBreak(bars[i].area);
+        addToolBar(bars[i].area, m_toolbars[i]);
+        m_toolbars[i]->setHidden(hidden);
+    }
+}
+
+void CMainFrame::CreatePropertiesDock() {
+    m_properties = new QDockWidget(QStringLiteral("Properties"), this);
+    m_properties->setObjectName(QStringLiteral("properties"));
+    m_properties->setWidget(TipsPage(m_properties));
+    m_properties->setMinimumWidth(220);
+    addDockWidget(Qt::RightDockWidgetArea, m_properties);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    // The message pane: its text shows whenever no menu or button prompt is shown.
+    m_panes[0] = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(m_panes[0], 1);
+    m_progress = std::make_unique<CProgressBar>(*bar, *m_panes[0]);
+    for (std::size_t i = 0; i < kPaneWidths.size(); ++i) {
+        auto* pane = new QLabel(bar);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setMinimumWidth(kPaneWidths[i]);
+        bar->addPermanentWidget(pane);
+        m_panes[i + 1] = pane;
+    }
+    // Qt cannot read the keyboard's lock lights, so the indicators stay greyed.
+    m_panes[5]->setText(QStringLiteral("CAP"));
+    m_panes[6]->setText(QStringLiteral("NUM"));
+    m_panes[5]->setEnabled(false);
+    m_panes[6]->setEnabled(false);
+}
+
+void CMainFrame::SetPaneText(int pane, const QString& text) {
+    if (pane == 0) statusBar()->clearMessage();
+    if (pane >= 0 && pane < int(m_panes.size()) && m_panes[pane]->text() != text) m_panes[pane]->setText(text);
+}
+
+QString CMainFrame::PaneText(int pane) const {
+    if (pane == 0 && !statusBar()->currentMessage().isEmpty()) return statusBar()->currentMessage();
+    return pane >= 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();
+}
+
+void CMainFrame::BuildMenuBar(const std::vector<MenuNode>& menu) {
+    menuBar()->clear();
+    for (const MenuNode& node : menu) FillMenu(menuBar()->addMenu(node.text), node.children);
+    RefreshRecentActions();
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuNode>& nodes) {
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    for (const MenuNode& node : nodes) {
+        switch (node.kind) {
+        case MenuNode::Kind::Separator: menu->addSeparator(); break;
+        case MenuNode::Kind::Popup: FillMenu(menu->addMenu(node.text), node.children); break;
+        case MenuNode::Kind::Item:
+            QAction* action = Action(node.id);
+            action->setText(node.text);
+            menu->addAction(action);
+            if (node.id == kFileMru1)
+                for (int id = kFileMru1 + 1; id <= kFileMru4; ++id) menu->addAction(Action(id));
+            break;
+        }
+    }
+}
+
+void CMainFrame::RefreshRecentActions() {
+    for (int i = 0; i < kMaxRecentFiles; ++i) {
+        QAction* action = Action(kFileMru1 + i);
+        if (i < m_recent.size()) {
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(m_recent[i]).fileName()));
+            action->setStatusTip(m_recent[i]);
+            action->setVisible(true);
+        } else {
+            action->setText(QStringLiteral("Recent File"));
+            action->setVisible(i == 0);
+        }
+    }
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    m_recent.removeAll(full);
+    m_recent.prepend(full);
+    m_recent = m_recent.mid(0, kMaxRecentFiles);
+    RefreshRecentActions();
+    UpdateCommandUI();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& path) {
+    m_recent.removeAll(QFileInfo(path).absoluteFilePath());
+    RefreshRecentActions();
+    UpdateCommandUI();
+}
+
+void CMainFrame::AddDesignWindow(CChildFrame* frame) {
+    QMdiSubWindow* sub = m_mdi->addSubWindow(frame);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(ApplicationIcon());
+    connect(frame, &CChildFrame::statusText, this, [this, frame](int pane, const QString& text) {
+        if (frame == ActiveDesignWindow()) SetPaneText(pane, text);
+    });
+    connect(frame, &CChildFrame::commandRequested, this, &CMainFrame::RunCommand);
+    connect(frame, &CChildFrame::stateChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(frame, &QObject::destroyed, this, [this] { OnSubWindowActivated(m_mdi->activeSubWindow()); });
+    sub->showMaximized();
+    m_mdi->setActiveSubWindow(sub);
+    OnSubWindowActivated(sub);
+    frame->setFocus();
+}
+
+CChildFrame* CMainFrame::ActiveDesignWindow() const {
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (!sub && !m_mdi->subWindowList().isEmpty()) sub = m_mdi->subWindowList().constLast();
+    return sub ? qobject_cast<CChildFrame*>(sub->widget()) : nullptr;
+}
+
+std::vector<CChildFrame*> CMainFrame::DesignWindows() const {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* frame = qobject_cast<CChildFrame*>(sub->widget())) frames.push_back(frame);
+    return frames;
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow*) {
+    if (m_destroying) return;
+    const bool design = ActiveDesignWindow() != nullptr;
+    if (design != m_designMenu) {
+        m_designMenu = design;
+        BuildMenuBar(design ? MenuWithDesign() : MenuNoDesign());
+    }
+    if (CChildFrame* frame = ActiveDesignWindow()) frame->View().RefreshStatus();
+    else for (int pane = 1; pane <= 4; ++pane) SetPaneText(pane, QString());
+    UpdateCommandUI();
+}
+
+void CMainFrame::RunCommand(int id) {
+    if (FrameCommand(id)) {
+        UpdateCommandUI();
+        return;
+    }
+    CChildFrame* frame = ActiveDesignWindow();
+    if (!(frame && frame->OnCommand(id)) && m_run) m_run(id);
+    UpdateCommandUI();
+}
+
+bool CMainFrame::FrameCommand(int id) {
+    const auto bars = Toolbars();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (bars[i].toggleCommand != id || id == 0) continue;
+        m_toolbars[i]->setHidden(!m_toolbars[i]->isHidden());
+        if (id != kToolbarStandard) ResetToolBarPositions();
+        return true;
+    }
+    switch (id) {
+    case kStatusBar: statusBar()->setHidden(!statusBar()->isHidden()); return true;
+    case kWindowCascade: m_mdi->cascadeSubWindows(); return true;
+    case kWindowTile: m_mdi->tileSubWindows(); return true;
+    case kWindowArrange: m_mdi->tileSubWindows(); return true;
+    case kAppExit: close(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
+    const auto bars = Toolbars();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (bars[i].toggleCommand != id || id == 0) continue;
+        enabled = true;
+        checked = !m_toolbars[i]->isHidden();
+        return true;
+    }
+    checked = false;
+    switch (id) {
+    case kStatusBar: enabled = true; checked = !statusBar()->isHidden(); return true;
+    case kWindowCascade:
+    case kWindowTile:
+    case kWindowArrange: enabled = ActiveDesignWindow() != nullptr; return true;
+    case kAppExit: enabled = true; return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::UpdateCommandUI() {
+    if (m_destroying) return;
+    CChildFrame* active = ActiveDesignWindow();
+    setWindowTitle(active ? QStringLiteral("Morvane Quillon  - [%1]").arg(active->Title())
+                          : QStringLiteral("Morvane Quillon "));
+    CChildFrame* frame = ActiveDesignWindow();
+    for (auto [id, action] : m_actions) {
+        bool enabled = false, checked = false;
+        if (!FrameCommandState(id, enabled, checked) && !(frame && frame->CommandState(id, enabled, checked))) {
+            enabled = m_enabled && m_enabled(id);
+            checked = false;
+        }
+        if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
+        action->setEnabled(enabled);
+        if (action->isCheckable()) action->setChecked(checked);
+    }
+}
+
+void CMainFrame::RestorePlacement() {
+    QScreen* screen = this->screen();
+    const QSize desktop = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+    const WindowPlacement placement = m_store.ReadWindowPlacement(desktop);
+    setGeometry(placement.x, placement.y, placement.cx, placement.cy);
+}
+
+void CMainFrame::SavePlacement() {
+    const QRect inner = geometry();
+    m_store.WriteWindowPlacement(PlacementToSave({inner.x(), inner.y(), inner.width(), inner.height()}));
+    QSettings bars(m_store.Path(), QSettings::IniFormat);
+    bars.setValue(kBarStateKey, saveState());
+    bars.setValue(QString::fromLatin1(kRecentGroup) + "/Files", m_recent);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    SavePlacement();
+    Q_EMIT closing();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    event->acceptProposedAction();
+    if (!paths.isEmpty()) Q_EMIT filesDropped(paths);
+}
+
+}  // namespace quillon

@@ -1,0 +1,89 @@
+#include "gui/MenuTables.h"
+
+#include "gui/CommandIds.h"
+
+namespace quillon {
+
+namespace {
+
+using namespace cmd;
+using K = MenuNode::Kind;
+
+MenuNode I(int id, const char* text) { return {K::Item, id, QString::fromLatin1(text), {}}; }
+MenuNode S() { return {K::Separator, 0, {}, {}}; }
+MenuNode P(const char* text, std::vector<MenuNode> children) {
+    return {K::Popup, 0, QString::fromLatin1(text), std::move(children)};
+}
+
+MenuNode Toolbars() {
+    return P("&Toolbars", {I(kToolbarStandard, "&Standard"), I(kToolbarShapes, "S&hapes"),
+                           I(kToolbarFormatting, "&Formatting"), I(kToolbarActions, "&Actions")});
+}
+
+MenuNode Help() { return P("&Help", {I(kHelp, "&Open Help Contents\tF1"), I(kAppAbout, "&About Quillon")}); }
+
+std::vector<MenuNode> BuildNoDesign() {
+    return {
+        P("&File", {I(kFileNew, "&New\tCtrl+N"), I(kFileOpen, "&Open...\tCtrl+O"), S(),
+                    I(kExploreSamples, "Explore Samples..."), S(), I(kFilePrintSetup, "P&rint Setup..."), S(),
+                    I(kFileMru1, "Recent File"), S(), I(kAppExit, "E&xit")}),
+        P("&View", {Toolbars(), I(kStatusBar, "&Status Bar")}),
+        Help(),
+    };
+}
+
+std::vector<MenuNode> BuildWithDesign() {
+    return {
+        P("&File", {I(kFileNew, "&New\tCtrl+N"), I(kFileOpen, "&Open...\tCtrl+O"), I(kFileClose, "&Close"), S(),
+                    I(kExploreSamples, "&Explore Samples..."), S(), I(kFileSave, "&Save\tCtrl+S"),
+                    I(kFileSaveAs, "Save &As..."), I(kSaveAsImage, "Save As &Image...\tCtrl + I"),
+                    I(kSaveAsTemplate, "Save As &Template..."), S(), I(kExportPdf, "Expor&t As PDF..."), S(),
+                    I(kFilePrint, "&Print...\tCtrl+P"), I(kFilePrintPreview, "Print Pre&view..."),
+                    I(kFilePrintSetup, "P&rint Setup..."), S(), I(kFileMru1, "Recent File"), S(),
+                    I(kAppExit, "E&xit")}),
+        P("&Edit", {I(kEditUndo, "&Undo\tCtrl+Z"), I(kEditRedo, "&Redo\tCtrl+Y"), S(), I(kEditCut, "Cu&t\tCtrl+X"),
+                    I(kEditCopy, "&Copy\tCtrl+C"), I(kEditPaste, "&Paste\tCtrl+V"), S(),
+                    I(kBackSide, "Add/Remove Back Side"), S(), I(kClearSelection, "C&lear Selection\tDel"),
+                    I(kDuplicate, "&Duplicate Selection"), I(kSelectAll, "Select &All\tCtrl+A"), S(),
+                    I(kSelectBackground, "Select &Background Image..."), I(kRemoveBackground, "Re&move Background"),
+                    S(), I(kEditProfile, "Edit My Profile..."), I(kProperties, "Pr&operties...")}),
+        P("&View", {P("&Zoom", {I(kZoomIn, "&Zoom In\tCtrl+="), I(kZoomOut, "Z&oom Out\tCtrl+ -"), S(),
+                                I(kZoom25, "25%"), I(kZoom50, "50%"), I(kZoom75, "75%"), I(kZoom100, "100%"),
+                                I(kZoom150, "150%"), I(kZoom200, "200%"), I(kZoom300, "300%")}),
+                    S(), I(kGrid, "&Grid"), S(), Toolbars(), I(kStatusBar, "&Status Bar")}),
+        P("&Insert", {I(kRectangle, "&Rectangle"), I(kRoundRect, "R&ound Rectangle"), I(kEllipse, "&Circle/Ellipse"),
+                      I(kDiamond, "&Diamond Shape"), I(kTriangle, "Tria&ngle"), S(), I(kText, "&Text"),
+                      I(kLine, "&Straight Line"), I(kFreeform, "&Freeform Line"), S(),
+                      I(kClosedCurve, "C&losed Curve"), I(kPicture, "Logo, &Photo or Clip-Art..."), S(),
+                      I(kBackground, "&Background...")}),
+        P("&Tools",
+          {I(kSpelling, "C&heck Spelling..."), S(),
+           P("&Rotate", {I(kRotateCw, "Clock&wise"), I(kRotateCcw, "&Anti-Clockwise")}),
+           P("Group &Align", {I(kAlignLeft, "&Left"), I(kAlignRight, "&Right"), I(kAlignCenter, "&Center"), S(),
+                              I(kAlignTop, "&Top"), I(kAlignBottom, "&Bottom"), I(kAlignMiddle, "&Middle")}),
+           P("Group Re&size", {I(kSameWidth, "Make Same &Width"), I(kSameHeight, "Make Same &Height"), S(),
+                               I(kSameSize, "&Same Width && Height")}),
+           S(),
+           P("Mo&ve To", {I(kToFront, "&Front"), I(kToBack, "&Back"), S(), I(kStepFront, "&One Step Front"),
+                          I(kStepBack, "One Step Bac&k")}),
+           S(), I(kLock, "&Lock"), I(kUnlock, "&Unlock"), S(), I(kLockAll, "Lo&ck All"), I(kUnlockAll, "U&nlock All"),
+           S(), P("&Text Font", {I(kBold, "&Bold"), I(kItalic, "&Italics"), I(kUnderline, "&Underlined")}), S(),
+           I(kOptions, "&Options...")}),
+        P("&Window", {I(kWindowCascade, "&Cascade"), I(kWindowTile, "&Tile"), I(kWindowArrange, "&Arrange Icons")}),
+        Help(),
+    };
+}
+
+}  // namespace
+
+const std::vector<MenuNode>& MenuNoDesign() {
+    static const std::vector<MenuNode> menu = BuildNoDesign();
+    return menu;
+}
+
+const std::vector<MenuNode>& MenuWithDesign() {
+    static const std::vector<MenuNode> menu = BuildWithDesign();
+    return menu;
+}
+
+}  // namespace quillon

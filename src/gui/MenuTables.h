@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+#include <vector>
+
+namespace quillon {
+
+// One entry of a menu resource: a command item, a separator or a popup.
+struct MenuNode {
+    enum class Kind { Item, Separator, Popup };
+    Kind kind = Kind::Item;
+    int id = 0;
+    QString text;
+    std::vector<MenuNode> children;
+};
+
+// Menu 128 (no design open) and menu 129 (a design window active), as top-level popups.
+const std::vector<MenuNode>& MenuNoDesign();
+const std::vector<MenuNode>& MenuWithDesign();
+
+}  // namespace quillon

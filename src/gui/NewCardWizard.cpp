@@ -1,0 +1,249 @@
+#include "gui/NewCardWizard.h"
+
+#include "app/DisplayUnit.h"
+#include "app/ProgramFolders.h"
+#include "app/SettingsStore.h"
+#include "app/UserProfile.h"
+#include "document/NewDesign.h"
+#include "elements/Element.h"
+#include "elements/graphics/Graphics.h"
+#include "gui/MessageBox.h"
+#include "wizard/StandardCardSizes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+namespace {
+
+const char* const kNone = " -None-";
+const QStringList kBackgroundExtensions = {"bmp", "jpg", "jpeg", "gif", "png", "wmf", "tif"};
+
+// The "Preview" group: the template's picture at (8, 15), outlined in black.
+class CPreviewBox : public QGroupBox {
+public:
+    CPreviewBox(const QImage& picture, const QSize& card, QWidget* parent)
+        : QGroupBox(QStringLiteral("Preview"), parent), m_picture(picture), m_card(card) {
+        setMinimumSize(270, 270);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QGroupBox::paintEvent(event);
+        if (m_picture.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect target(QPoint(8, 15), WizardPreviewSize(m_card));
+        p.drawImage(target, m_picture);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(target);
+    }
+
+private:
+    const QImage& m_picture;
+    const QSize& m_card;
+};
+
+void DrawPreviewElement(QImage& picture, CElement& element) {
+    QPainter painter(&picture);
+    CGraphics g(painter, 1.0);
+    element.Draw(g);
+}
+
+}  // namespace
+
+QSize WizardPreviewSize(QSize card) {
+    int w = int(card.width() * 0.8), h = int(card.height() * 0.8);
+    if (w > 250) {
+        h = h * 250 / w;
+        w = 250;
+    }
+    if (h > 250) {
+        w = w * 250 / h;
+        h = 250;
+    }
+    return {w, h};
+}
+
+CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
+    setWindowTitle(QStringLiteral("Business Card Templates"));
+    m_templates = new QListWidget(this);
+    m_backgrounds = new QListWidget(this);
+    m_previewBox = new CPreviewBox(m_preview, m_templateSize, this);
+    m_sizeText = new QLabel(QStringLiteral("Size ="), this);
+    m_blank = new QCheckBox(QStringLiteral("Blank Document"), this);
+
+    auto* dimension = new QGroupBox(QStringLiteral("Card Dimension && Orientation"), this);
+    m_standard = new QRadioButton(QStringLiteral("Standard Sizes:"), dimension);
+    m_other = new QRadioButton(QStringLiteral("Other:"), dimension);
+    m_sizes = new QComboBox(dimension);
+    m_width = new QLineEdit(dimension);
+    m_height = new QLineEdit(dimension);
+    m_unit = new QComboBox(dimension);
+    m_unitNote = new QLabel(QStringLiteral("1 inch = 2.54 cm"), dimension);
+    m_twoSided = new QCheckBox(QStringLiteral("Create a 2-sided Card"), this);
+    auto* hidden = new QPushButton(QStringLiteral("Templates->Image"), this);
+    hidden->hide();
+
+    auto* dimGrid = new QGridLayout(dimension);
+    dimGrid->addWidget(m_standard, 0, 0);
+    dimGrid->addWidget(m_sizes, 0, 1, 1, 4);
+    dimGrid->addWidget(m_other, 1, 0);
+    dimGrid->addWidget(m_width, 1, 1);
+    dimGrid->addWidget(m_height, 1, 2);
+    dimGrid->addWidget(m_unit, 1, 3);
+    dimGrid->addWidget(m_unitNote, 1, 4);
+    dimGrid->addWidget(new QLabel(QStringLiteral("(Width)"), dimension), 2, 1);
+    dimGrid->addWidget(new QLabel(QStringLiteral("(Height)"), dimension), 2, 2);
+    dimGrid->addWidget(new QLabel(QStringLiteral("(Unit)"), dimension), 2, 3);
+    dimGrid->setColumnStretch(4, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CNewCardWizard::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Select a Card template"), this), 0, 0);
+    grid->addWidget(m_templates, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Select a background"), this), 2, 0);
+    grid->addWidget(m_backgrounds, 3, 0);
+    grid->addWidget(m_previewBox, 0, 1, 3, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_sizeText);
+    right->addWidget(m_blank);
+    right->addStretch();
+    grid->addLayout(right, 3, 1);
+    grid->addWidget(dimension, 4, 0, 1, 2);
+    grid->addWidget(m_twoSided, 5, 0);
+    grid->addWidget(buttons, 5, 1);
+    grid->setColumnStretch(0, 1);
+
+    // Opening: the lists, the typed-size controls, the size list, "Standard Sizes:".
+    ListFolders();
+    m_unit->addItems({QStringLiteral("Inch"), QStringLiteral("Cm")});
+    m_width->setText(QStringLiteral("3.5"));
+    m_height->setText(QStringLiteral("2"));
+    for (const StandardCardSize& size : StandardCardSizes()) m_sizes->addItem(QString::fromLatin1(size.label));
+    m_sizes->setCurrentIndex(0);
+    SetOther(false);
+
+    connect(m_templates, &QListWidget::currentRowChanged, this, &CNewCardWizard::SelectionChanged);
+    connect(m_backgrounds, &QListWidget::currentRowChanged, this, &CNewCardWizard::SelectionChanged);
+    connect(m_sizes, &QComboBox::activated, this, &CNewCardWizard::SizeChosen);
+    connect(m_standard, &QRadioButton::clicked, this, [this] { SetOther(false); });
+    connect(m_other, &QRadioButton::clicked, this, [this] { SetOther(true); });
+
+    m_backgrounds->setCurrentRow(0);
+    if (m_templates->count() > 1) m_templates->setCurrentRow(1);
+    else {
+        m_templates->setCurrentRow(0);
+        m_reportMissing = true;
+    }
+}
+
+void CNewCardWizard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_reportMissing) return;
+    m_reportMissing = false;
+    QTimer::singleShot(0, this, [this] {
+        ShowMessage(this, QStringLiteral("No supported templates are found in this folder or this folder does not "
+                                         "exists:\n%1").arg(QDir::toNativeSeparators(ProgramFolders::Templates())));
+    });
+}
+
+void CNewCardWizard::ListFolders() {
+    auto fill = [](QListWidget* list, QStringList& paths, const QString& folder, auto accepts, bool stripExtension) {
+        list->addItem(QString::fromLatin1(kNone));
+        paths << QString();
+        QDir dir(folder);
+        for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+            if (!accepts(info.suffix().toLower())) continue;
+            list->addItem(stripExtension ? info.completeBaseName() : info.fileName());
+            paths << info.absoluteFilePath();
+        }
+    };
+    fill(m_templates, m_templatePaths, ProgramFolders::Templates(), [](const QString& ext) { return ext == "qtp"; },
+         true);
+    fill(m_backgrounds, m_backgroundPaths, ProgramFolders::Backgrounds(),
+         [](const QString& ext) { return kBackgroundExtensions.contains(ext); }, false);
+}
+
+void CNewCardWizard::SelectionChanged() {
+    const int t = std::max(0, m_templates->currentRow()), b = std::max(0, m_backgrounds->currentRow());
+    m_choice.templatePath = m_templatePaths.value(t);
+    m_choice.backgroundPath = m_backgroundPaths.value(b);
+
+    const TemplatePreview preview = RenderTemplatePreview(m_choice.templatePath, m_choice.backgroundPath,
+                                                          CUserProfile::Load(m_store), DrawPreviewElement);
+    m_preview = preview.picture;
+    m_templateSize = preview.cardSize.isValid() && !preview.cardSize.isEmpty() ? preview.cardSize : QSize(350, 200);
+    m_previewBox->update();
+
+    const int w = m_templateSize.width(), h = m_templateSize.height();
+    m_sizeText->setText(QStringLiteral("Size: ") + QString::asprintf("%1.1f%s%1.1f", w / 100.0, " X ", h / 100.0) +
+                        QStringLiteral(" Inch"));
+    const int entry = StandardSizeIndexFor(w, h);
+    if (entry >= 0) {
+        m_sizes->setCurrentIndex(entry);
+        m_standard->setChecked(true);
+        SetOther(false);
+    } else {
+        SetOther(true);
+        m_width->setText(FormatOtherSize(w));
+        m_height->setText(FormatOtherSize(h));
+    }
+}
+
+void CNewCardWizard::SizeChosen(int index) {
+    if (index < 0 || index >= int(kStandardCardSizeCount)) return;
+    m_width->setText(QString::fromLatin1(StandardCardSizes()[index].width));
+    m_height->setText(QString::fromLatin1(StandardCardSizes()[index].height));
+    m_unit->setCurrentIndex(0);
+}
+
+void CNewCardWizard::SetOther(bool other) {
+    (other ? m_other : m_standard)->setChecked(true);
+    m_width->setEnabled(other);
+    m_height->setEnabled(other);
+    m_unit->setEnabled(other);
+    m_unitNote->setText(other ? QStringLiteral("[1 inch=2.54 cm]") : QStringLiteral("1 inch = 2.54 cm"));
+}
+
+QString CNewCardWizard::SizeText() const { return m_sizeText->text(); }
+
+void CNewCardWizard::accept() {
+    const bool standard = m_standard->isChecked();
+    if (standard) SizeChosen(m_sizes->currentIndex());
+    const DisplayUnit typedUnit = m_unit->currentIndex() == 1 ? DisplayUnit::Centimetre : DisplayUnit::Inch;
+    const CardSizeInches size = TypedCardSize(m_width->text(), m_height->text(), typedUnit);
+    if (!IsCardSizeInRange(size)) {
+        ShowMessage(this, QString::fromLatin1(kCardSizeRangeMessage));
+        return;
+    }
+    m_choice.widthInches = size.width;
+    m_choice.heightInches = size.height;
+    m_choice.twoSided = m_twoSided->isChecked();
+    m_choice.blank = m_blank->isChecked();
+    m_choice.templateWidth = m_templateSize.width();
+    m_choice.templateHeight = m_templateSize.height();
+    const DisplayUnit unit = standard ? DisplayUnitOf(StandardCardSizes()[m_sizes->currentIndex()]) : typedUnit;
+    m_store.WriteInt("UnitType", StoredUnitType(unit));
+    m_store.Sync();
+    SetCurrentDisplayUnit(unit);
+    QDialog::accept();
+}
+
+}  // namespace quillon

@@ -1,0 +1,63 @@
+#include "gui/PubSizeDlg.h"
+
+#include "gui/MessageBox.h"
+#include "wizard/CardResize.h"
+#include "wizard/StandardCardSizes.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quillon {
+
+CPubSizeDlg::CPubSizeDlg(QSize current, QWidget* parent) : QDialog(parent), m_current(current), m_newSize(current) {
+    setWindowTitle(QStringLiteral("Change Publication Size"));
+    m_interchange = new QRadioButton(QStringLiteral("Interchange width and height"), this);
+    m_apply = new QRadioButton(QStringLiteral("Apply a new size"), this);
+    m_width = new QLineEdit(QString::asprintf("%2.2f", current.width() / 100.0), this);
+    m_height = new QLineEdit(QString::asprintf("%2.2f", current.height() / 100.0), this);
+    m_unit = new QComboBox(this);
+    m_unit->addItems({QStringLiteral("Inch"), QStringLiteral("cm")});
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPubSizeDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_interchange, &QRadioButton::clicked, this, [this] { EnableTyping(false); });
+    connect(m_apply, &QRadioButton::clicked, this, [this] { EnableTyping(true); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_interchange, 0, 0, 1, 4);
+    grid->addWidget(m_apply, 1, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Width"), this), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Height"), this), 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Unit"), this), 2, 2);
+    grid->addWidget(m_width, 3, 0);
+    grid->addWidget(m_height, 3, 1);
+    grid->addWidget(m_unit, 3, 2);
+    grid->addWidget(new QLabel(QStringLiteral(" [1\" = 2.54 cm]"), this), 3, 3);
+    grid->addWidget(buttons, 4, 0, 1, 4);
+    m_interchange->setChecked(true);
+    EnableTyping(false);
+}
+
+void CPubSizeDlg::EnableTyping(bool enable) {
+    m_width->setEnabled(enable);
+    m_height->setEnabled(enable);
+    m_unit->setEnabled(enable);
+}
+
+void CPubSizeDlg::accept() {
+    const CardResizeRequest request{m_interchange->isChecked(), m_width->text(), m_height->text(),
+                                    m_unit->currentIndex() == 1 ? DisplayUnit::Centimetre : DisplayUnit::Inch};
+    const auto size = NewCardSize(m_current, request);
+    if (!size) {
+        ShowMessage(this, QString::fromLatin1(kCardSizeRangeMessage));
+        return;
+    }
+    m_newSize = *size;
+    QDialog::accept();
+}
+
+}  // namespace quillon

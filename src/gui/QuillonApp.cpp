@@ -1,0 +1,295 @@
+#include "gui/QuillonApp.h"
+
+#include "app/ProgramFolders.h"
+#include "app/SettingsStore.h"
+#include "app/UserProfile.h"
+#include "document/DesignFile.h"
+#include "document/NewDesign.h"
+#include "document/QuillonDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/MainFrame.h"
+#include "gui/MessageBox.h"
+#include "gui/NewCardWizard.h"
+#include "gui/TipOfTheDayDlg.h"
+#include "gui/UserProfileDlg.h"
+#include "app/TipsFile.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace quillon {
+
+namespace {
+
+using namespace cmd;
+
+const char* const kOpenFilter = "Business Card Files (*.qcd,*.qcx)|*.qcd;*.qcx; |All Files (*.*)|*.*|";
+const char* const kSaveFilter = "Business Card Files (*.qcd)|*.qcd; |All Files (*.*)|*.*|";
+const char* const kSaveAsFilter = "Business Card Files(*.qcd)|*.qcd|Adobe PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*||";
+const char* const kTemplateFilter = "Quillon Templates(.qtp)|*.qtp";
+const char* const kSamplesFilter = "Business Card Files (*.qcd)|*.qcd||";
+
+// A file dialog as the program's file commands use it: resizable, no read-only box,
+// asking before it overwrites.
+QFileDialog* MakeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder, const char* filter) {
+    auto* dialog = new QFileDialog(parent, QString(), folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setAcceptMode(mode);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setOption(QFileDialog::ReadOnly, false);
+    dialog->setNameFilters(NameFiltersFromResource(filter));
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return dialog;
+}
+
+QString ProposedName(const CQuillonDoc& doc, const QString& title) {
+    if (!doc.PathName().isEmpty()) return doc.PathName();
+    static const QString forbidden = QStringLiteral("#%;/\\");
+    for (QChar c : title)
+        if (forbidden.contains(c)) return QStringLiteral("Untitled");
+    return title;
+}
+
+}  // namespace
+
+QStringList NameFiltersFromResource(const char* filter) {
+    const QStringList parts = QString::fromLatin1(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            if (!p.trimmed().isEmpty()) patterns << (p.trimmed() == "*.*" ? QStringLiteral("*") : p.trimmed());
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
+    }
+    return filters;
+}
+
+QString SaveAsFileName(const QString& chosen, int filterIndex) {
+    const QString type = filterIndex == 0 ? QStringLiteral("qcd") : filterIndex == 1 ? QStringLiteral("pdf") : QString();
+    const QFileInfo info(chosen);
+    const QString ext = info.fileName().contains('.') ? info.fileName().section('.', -1).toLower() : QString();
+    if (!info.fileName().contains('.')) return chosen + "." + type;
+    if (ext != "qcd" && ext != "pdf" && !type.isEmpty()) return chosen + "." + type;
+    return chosen;
+}
+
+CQuillonApp::CQuillonApp(CSettingsStore& store, QObject* parent)
+    : QObject(parent),
+      m_store(store),
+      m_lastPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    m_mainFrame = std::make_unique<CMainFrame>(store);
+    m_mainFrame->SetCommandHandler([this](int id) { return RunCommand(id); },
+                                   [this](int id) { return IsCommandEnabled(id); });
+    connect(m_mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& path : paths) OpenDesign(path);
+    });
+}
+
+CQuillonApp::~CQuillonApp() = default;
+
+bool CQuillonApp::Start(const QString& fileToOpen) {
+    m_mainFrame->show();
+    if (m_store.ReadInt("UserProfilePresent", 0) == 0 && m_store.ReadInt("HideProfileDlg", 0) == 0)
+        ShowProfileDialog();
+    if (m_store.ReadInt("ShowTip", 1) == 1) ShowTipOfTheDay();
+    if (!fileToOpen.isEmpty()) return OpenDesign(fileToOpen) != nullptr;
+    NewDesign();
+    return true;
+}
+
+void CQuillonApp::ShowProfileDialog() {
+    CUserProfileDlg dialog(m_store, m_mainFrame.get());
+    dialog.exec();
+}
+
+void CQuillonApp::ShowTipOfTheDay() {
+    CTipOfTheDayDlg dialog(DefaultTipsFilePath(), m_mainFrame.get());
+    dialog.exec();
+    m_store.WriteInt("ShowTip", dialog.ShowAtStartup() ? 1 : 0);
+    m_store.Sync();
+}
+
+std::unique_ptr<CQuillonDoc> CQuillonApp::CreateDocument() const {
+    return std::make_unique<CQuillonDoc>(CUserProfile::Load(m_store));
+}
+
+CChildFrame* CQuillonApp::AddFrame(std::unique_ptr<CQuillonDoc> doc, const QString& title) {
+    // The first view writes its initial settings; the tip switch chosen at this start must survive that.
+    ViewSettings initial;
+    initial.showTip = m_store.ReadInt("ShowTip", 1) != 0;
+    auto* frame = new CChildFrame(std::move(doc), m_store.ReadViewSettings(initial));
+    frame->SetTitle(title);
+    frame->SetCloseCheck([this, frame] { return CanClose(*frame); });
+    m_mainFrame->AddDesignWindow(frame);
+    return frame;
+}
+
+CChildFrame* CQuillonApp::NewDesign() {
+    auto doc = CreateDocument();
+    CNewCardWizard wizard(m_store, m_mainFrame.get());
+    if (wizard.exec() == QDialog::Accepted) {
+        const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
+        if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
+    }
+    return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
+}
+
+CChildFrame* CQuillonApp::OpenDesign(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    for (CChildFrame* frame : m_mainFrame->DesignWindows()) {
+        if (QFileInfo(frame->Document().PathName()).absoluteFilePath() != full) continue;
+        m_mainFrame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame->parentWidget()));
+        return frame;
+    }
+    auto doc = CreateDocument();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileResult result = LoadDesignFile(full, *doc);
+    QApplication::restoreOverrideCursor();
+    for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning);
+    if (!result.ok) {
+        ShowMessage(m_mainFrame.get(), result.message);
+        m_mainFrame->RemoveRecentFile(full);
+        return nullptr;
+    }
+    doc->SetPathName(full);
+    m_mainFrame->AddRecentFile(full);
+    return AddFrame(std::move(doc), QFileInfo(full).fileName());
+}
+
+bool CQuillonApp::CanClose(CChildFrame& frame) {
+    if (!frame.Document().IsModified()) return true;
+    const auto answer = ShowMessage(m_mainFrame.get(), QStringLiteral("Save changes to %1?").arg(frame.Title()),
+                                    QMessageBox::Warning,
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) return false;
+    return answer == QMessageBox::No || SaveDesign(frame);
+}
+
+bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileResult result = SaveDocumentAs(path, frame.Document());
+    QApplication::restoreOverrideCursor();
+    if (!result.ok) {
+        ShowMessage(m_mainFrame.get(), result.message);
+        return false;
+    }
+    frame.SetTitle(QFileInfo(path).fileName());
+    m_mainFrame->AddRecentFile(path);
+    return true;
+}
+
+bool CQuillonApp::SaveDesign(CChildFrame& frame) {
+    const QString path = frame.Document().PathName();
+    if (!path.isEmpty() && QFileInfo(path).isWritable()) return SaveTo(frame, path);
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, m_lastPath, kSaveFilter));
+    dialog->setDefaultSuffix(QStringLiteral("qcd"));
+    dialog->selectFile(ProposedName(frame.Document(), frame.Title()));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
+    m_lastPath = dialog->selectedFiles().constFirst();
+    return SaveTo(frame, m_lastPath);
+}
+
+void CQuillonApp::SaveDesignAs(CChildFrame& frame) {
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, m_lastPath, kSaveAsFilter));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    m_lastPath = dialog->selectedFiles().constFirst();
+    const int filter = NameFiltersFromResource(kSaveAsFilter).indexOf(dialog->selectedNameFilter());
+    const QString path = SaveAsFileName(m_lastPath, filter);
+    if (filter == 1) {
+        ShowMessage(m_mainFrame.get(), QStringLiteral("PDF export is not available in this build."),
+                    QMessageBox::Information);
+        return;
+    }
+    SaveTo(frame, path);
+}
+
+void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
+    std::unique_ptr<QFileDialog> dialog(
+        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, ProgramFolders::Templates(), kTemplateFilter));
+    dialog->setDefaultSuffix(QStringLiteral("qtp"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileResult result = SaveTemplateFile(dialog->selectedFiles().constFirst(), frame.Document());
+    QApplication::restoreOverrideCursor();
+    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
+}
+
+void CQuillonApp::OpenWithDialog() {
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptOpen, m_lastPath, kOpenFilter));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    m_lastPath = dialog->selectedFiles().constFirst();
+    OpenDesign(m_lastPath);
+}
+
+void CQuillonApp::ExploreSamples() {
+    std::unique_ptr<QFileDialog> dialog(
+        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptOpen, ProgramFolders::Samples(), kSamplesFilter));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted) return;
+    for (const QString& path : dialog->selectedFiles()) OpenDesign(path);
+}
+
+bool CQuillonApp::RunCommand(int id) {
+    CChildFrame* frame = m_mainFrame->ActiveDesignWindow();
+    switch (id) {
+    case kFileNew: NewDesign(); return true;
+    case kFileOpen: OpenWithDialog(); return true;
+    case kExploreSamples: ExploreSamples(); return true;
+    case kEditProfile: ShowProfileDialog(); return true;
+    case kHelp:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolders::DataFolder() + "/quillonHelp.chm"));
+        return true;
+    case kAppAbout:
+        QMessageBox::about(m_mainFrame.get(), QStringLiteral("About Quillon"),
+                           QStringLiteral("Morvane Quillon\nBusiness card designer\nVersion %1")
+                               .arg(QApplication::applicationVersion()));
+        return true;
+    case kFilePrintSetup: {
+        QPageSetupDialog dialog(&m_printer, m_mainFrame.get());
+        dialog.exec();
+        return true;
+    }
+    default: break;
+    }
+    if (id >= kFileMru1 && id <= kFileMru4) {
+        const QStringList recent = m_mainFrame->RecentFiles();
+        if (id - kFileMru1 < recent.size()) OpenDesign(recent[id - kFileMru1]);
+        return true;
+    }
+    if (!frame) return false;
+    switch (id) {
+    case kFileClose: frame->parentWidget()->close(); return true;
+    case kFileSave: SaveDesign(*frame); return true;
+    case kFileSaveAs: SaveDesignAs(*frame); return true;
+    case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
+    default: return false;
+    }
+}
+
+bool CQuillonApp::IsCommandEnabled(int id) const {
+    switch (id) {
+    case kFileNew:
+    case kFileOpen:
+    case kExploreSamples:
+    case kEditProfile:
+    case kHelp:
+    case kAppAbout:
+    case kFilePrintSetup: return true;
+    case kFileClose:
+    case kFileSave:
+    case kFileSaveAs:
+    case kSaveAsTemplate: return m_mainFrame->ActiveDesignWindow() != nullptr;
+    default: return false;
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,179 @@
+#include "gui/QuillonView.h"
+
+#include "app/DisplayUnit.h"
+#include "elements/graphics/Graphics.h"
+#include "document/QuillonDoc.h"
+#include "view/CardFrame.h"
+#include "view/StatusTexts.h"
+#include "view/ZoomLevels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quillon {
+
+namespace {
+
+QPolygon Outline(const PixelFrame& f) {
+    return QPolygon({QPoint(f.left, f.top), QPoint(f.right, f.top), QPoint(f.right, f.bottom), QPoint(f.left, f.bottom)});
+}
+
+}  // namespace
+
+CQuillonView::CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateScrollBars();
+}
+
+void CQuillonView::SetZoom(float zoom) { ApplyZoom(zoom); }
+void CQuillonView::ZoomIn() { ApplyZoom(quillon::ZoomIn(m_zoom)); }
+void CQuillonView::ZoomOut() { ApplyZoom(quillon::ZoomOut(m_zoom)); }
+
+void CQuillonView::ApplyZoom(float zoom) {
+    m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    UpdateScrollBars();
+    RefreshStatus();
+    Q_EMIT originChanged(m_zoom, VisibleOrigin());
+    viewport()->update();
+}
+
+void CQuillonView::ToggleGrid() {
+    m_settings.displayGrid = !m_settings.displayGrid;
+    viewport()->update();
+}
+
+void CQuillonView::SetInnerBorder(bool shown) {
+    m_innerBorder = shown;
+    viewport()->update();
+}
+
+void CQuillonView::ShowSide(int side) {
+    if (m_doc.SideCount() == 1) side = 1;
+    if (side == m_doc.CurrentSide()) return;
+    m_doc.SwitchSide(side);
+    viewport()->update();
+}
+
+ViewMapping CQuillonView::Mapping() const {
+    return ViewMapping::ForScreen(QSize(m_doc.CardWidth(), m_doc.CardHeight()), m_zoom,
+                                  QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+}
+
+QPoint CQuillonView::VisibleOrigin() const { return Mapping().WindowToLogical(QPoint(0, 0)); }
+QPoint CQuillonView::WindowToLogical(QPoint window) const { return Mapping().WindowToLogical(window); }
+
+void CQuillonView::DocumentChanged() {
+    UpdateScrollBars();
+    RefreshStatus();
+    viewport()->update();
+}
+
+void CQuillonView::RefreshStatus() {
+    Q_EMIT statusText(3, ZoomStatusText(m_zoom));
+    Q_EMIT statusText(1, CardSizeStatusText(m_doc.ExactCardWidth(), m_doc.ExactCardHeight(),
+                                            CurrentDisplayUnit()));
+}
+
+// Zoom In and Zoom Out set these extents; the fixed levels and the first display
+// use them too, so that the whole design area can always be scrolled into view.
+void CQuillonView::UpdateScrollBars() {
+    const ScrollSizes sizes = ZoomScrollSizes(QSize(m_doc.CardWidth(), m_doc.CardHeight()), m_zoom);
+    const QSize total = ScreenPixels(sizes.total), page = ScreenPixels(sizes.page);
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, total.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, total.height() - view.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, page.width()));
+    verticalScrollBar()->setPageStep(std::max(1, page.height()));
+    horizontalScrollBar()->setSingleStep(std::max(1, page.width() / 10));
+    verticalScrollBar()->setSingleStep(std::max(1, page.height() / 10));
+}
+
+void CQuillonView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CQuillonView::scrollContentsBy(int, int) {
+    Q_EMIT originChanged(m_zoom, VisibleOrigin());
+    viewport()->update();
+}
+
+void CQuillonView::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), QColor::fromRgb(kViewBackgroundColor));
+    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    const ViewMapping mapping = Mapping();
+
+    const ElementRect shadow = CardShadowRect(card, m_zoom);
+    p.fillRect(mapping.LogicalToWindow(shadow), QColor::fromRgb(kCardShadowColor));
+    p.fillRect(mapping.LogicalToWindow(CardRect(card)),
+               QColor::fromRgb(m_doc.BackgroundColor(m_doc.CurrentSide()) | 0xFF000000u));
+    DrawGridAndBorders(p);
+
+    const int side = m_doc.CurrentSide();
+    for (const auto& element : m_doc.Elements()) {
+        if (element->m_side != side) continue;
+        try {
+            p.save();
+            p.setTransform(mapping.LogicalToWindowTransform());
+            CGraphics g(p, 1.0);
+            element->Draw(g);
+            p.restore();
+        } catch (...) {
+            p.restore();  // a failed drawing leaves the rest of the side to be drawn
+        }
+        if (element->m_kind == 121) DrawGridAndBorders(p);
+    }
+    RefreshStatus();
+}
+
+void CQuillonView::DrawGridAndBorders(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    const PixelFrame frame = CardPixelFrame(card, m_zoom);
+
+    if (m_settings.displayGrid) {
+        p.setPen(QPen(QColor::fromRgb(m_settings.gridColor), 0, m_settings.gridType ? Qt::SolidLine : Qt::DotLine));
+        const GridLines grid = GridLinePositions(card, m_zoom, m_settings.gridSize);
+        for (int x : grid.xs) p.drawLine(x, frame.top, x, frame.bottom);
+        for (int y : grid.ys) p.drawLine(frame.left, y, frame.right, y);
+    }
+    if (m_innerBorder) {
+        p.setPen(QPen(QColor::fromRgb(kInnerBorderColor), 0, Qt::DotLine));
+        const PixelFrame inner = InnerBorderLines(card, m_zoom);
+        p.drawLine(frame.left, inner.top, frame.right, inner.top);
+        p.drawLine(frame.left, inner.bottom, frame.right, inner.bottom);
+        p.drawLine(inner.left, frame.top, inner.left, frame.bottom);
+        p.drawLine(inner.right, frame.top, inner.right, frame.bottom);
+    }
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(Outline(frame));
+    p.restore();
+}
+
+void CQuillonView::mouseMoveEvent(QMouseEvent* event) {
+    const DisplayUnit unit = CurrentDisplayUnit();
+    Q_EMIT statusText(2, MouseStatusText(WindowToLogical(event->position().toPoint()), unit));
+    const auto& selection = m_doc.Selection();
+    Q_EMIT statusText(4, SelectionStatusText(selection.size() == 1 ? std::optional(selection.front()->GetRect())
+                                                                   : std::nullopt, unit));
+    Q_EMIT mouseMarker(event->position().toPoint(), false);
+}
+
+void CQuillonView::leaveEvent(QEvent* event) {
+    Q_EMIT mouseMarker({}, true);
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+}  // namespace quillon

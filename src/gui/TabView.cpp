@@ -1,0 +1,125 @@
+#include "gui/TabView.h"
+
+#include "gui/CommandIds.h"
+#include "document/QuillonDoc.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace quillon {
+
+namespace {
+
+// Rectangles from (left, top) to (right, bottom) exclusive.
+QRect R(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+
+const std::array kLinks = {
+    CTabView::Link{R(5, 145, 150, 160), cmd::kPicture},
+    CTabView::Link{R(5, 165, 150, 180), cmd::kBackSide},
+    CTabView::Link{R(5, 185, 150, 200), CTabView::kResizeCard},
+    CTabView::Link{R(5, 205, 150, 220), cmd::kSaveAsImage},
+    CTabView::Link{R(5, 225, 150, 240), cmd::kOptions},
+    CTabView::Link{R(5, 245, 150, 260), cmd::kSelectBackground},
+    CTabView::Link{R(5, 265, 150, 280), cmd::kEditProfile},
+};
+
+QFont ArialPixels(int px, bool underline = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(px);
+    f.setUnderline(underline);
+    return f;
+}
+
+bool AnyBackgroundPicture(const CQuillonDoc& doc) {
+    return doc.BackgroundPicture(1) != nullptr || doc.BackgroundPicture(2) != nullptr;
+}
+
+}  // namespace
+
+CTabView::CTabView(const CQuillonDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+    setMouseTracking(true);
+    setMinimumWidth(120);
+}
+
+std::span<const CTabView::Link> CTabView::Links() { return kLinks; }
+
+QString CTabView::LinkText(int index) const {
+    switch (index) {
+    case 0: return QStringLiteral("Add Logo / Picture");
+    case 1: return m_doc.SideCount() == 2 ? QStringLiteral("Remove BackSide") : QStringLiteral("Add Card BackSide");
+    case 2: return QStringLiteral("Resize Card");
+    case 3: return QStringLiteral("Save for PrintShop");
+    case 4: return QStringLiteral("Set Background Color");
+    case 5:
+        return AnyBackgroundPicture(m_doc) ? QStringLiteral("Clear Background Pic")
+                                            : QStringLiteral("Set Background Pic");
+    case 6: return QStringLiteral("Edit My Profile");
+    default: return {};
+    }
+}
+
+void CTabView::DrawTab(QPainter& p, const QRect& r, int side, const QString& label) const {
+    // The tab's picture: a small card, printed on the front, blank lines on the back.
+    p.fillRect(r, Qt::white);
+    p.setPen(QColor(0, 64, 160));
+    for (int i = 0; i < (side == 1 ? 3 : 1); ++i) p.drawLine(r.left() + 5, r.top() + 7 + 5 * i, r.right() - 5 - 4 * i, r.top() + 7 + 5 * i);
+    const bool chosen = side == m_side;
+    QPen border(chosen ? QColor(255, 128, 0) : QColor(192, 192, 192), chosen ? 2 : 1);
+    border.setJoinStyle(Qt::MiterJoin);
+    p.setPen(border);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(chosen ? QRectF(r).adjusted(0, 0, 0, 0) : QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setFont(ArialPixels(14));
+    p.setPen(Qt::black);
+    p.drawText(QRect(r.center().x() - 50, r.bottom() + 2, 100, 16), Qt::AlignHCenter | Qt::AlignTop, label);
+}
+
+void CTabView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(216, 230, 248));
+    DrawTab(p, FrontTabRect(), 1, QStringLiteral("Card Front"));
+    if (m_doc.SideCount() == 2) DrawTab(p, BackTabRect(), 2, QStringLiteral("Card Back"));
+
+    p.fillRect(R(0, 125, 145, 140), QColor(192, 192, 192));
+    p.setFont(ArialPixels(14));
+    p.setPen(Qt::black);
+    p.drawText(R(0, 125, 145, 140), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("  Common Tasks:"));
+
+    p.fillRect(R(0, 140, 155, 285), QColor(178, 238, 238));
+    p.setFont(ArialPixels(14, true));
+    p.setPen(QColor(0, 64, 255));
+    for (std::size_t i = 0; i < kLinks.size(); ++i)
+        p.drawText(kLinks[i].rect, Qt::AlignLeft | Qt::AlignVCenter, LinkText(int(i)));
+}
+
+bool CTabView::OverActiveItem(QPoint pos) const {
+    if (FrontTabRect().contains(pos) || (m_doc.SideCount() == 2 && BackTabRect().contains(pos))) return true;
+    for (const Link& link : kLinks)
+        if (link.rect.contains(pos)) return true;
+    return false;
+}
+
+void CTabView::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(OverActiveItem(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CTabView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (FrontTabRect().contains(pos) || (m_doc.SideCount() == 2 && BackTabRect().contains(pos))) {
+        m_side = FrontTabRect().contains(pos) ? 1 : 2;
+        Q_EMIT sideChosen(m_side);
+        update();
+        return;
+    }
+    for (std::size_t i = 0; i < kLinks.size(); ++i) {
+        if (!kLinks[i].rect.contains(pos)) continue;
+        int command = kLinks[i].command;
+        if (command == cmd::kSelectBackground && AnyBackgroundPicture(m_doc)) command = cmd::kRemoveBackground;
+        Q_EMIT commandChosen(command);
+        return;
+    }
+}
+
+}  // namespace quillon

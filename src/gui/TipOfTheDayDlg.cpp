@@ -1,0 +1,94 @@
+#include "gui/TipOfTheDayDlg.h"
+
+#include "gui/CommandIcon.h"
+#include "gui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quillon {
+
+namespace {
+
+QLabel* WhiteLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+CTipOfTheDayDlg::CTipOfTheDayDlg(const QString& tipsPath, QWidget* parent) : QDialog(parent), m_tips({}) {
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+    auto* picture = new QLabel(this);
+    picture->setPixmap(ApplicationIcon().pixmap(48, 48));
+    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    auto* heading = WhiteLabel(QStringLiteral(" "), this);
+    heading->setObjectName(QStringLiteral("ctl1155"));
+    m_tip = WhiteLabel(QString::fromLatin1(kNoTipsText), this);
+    m_tip->setObjectName(QStringLiteral("ctl1156"));
+    m_tip->setWordWrap(true);
+    m_tip->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_tip->setMargin(8);
+    m_tip->setMinimumSize(340, 140);
+    m_showAtStartup = new QCheckBox(QStringLiteral("Show Tip at Startup"), this);
+    m_showAtStartup->setChecked(true);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
+    auto* previous = new QPushButton(QStringLiteral("&Previous Tip"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(next, &QPushButton::clicked, this, &CTipOfTheDayDlg::NextTip);
+    connect(previous, &QPushButton::clicked, this, &CTipOfTheDayDlg::PreviousTip);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(picture, 0, 0, 2, 1);
+    grid->addWidget(heading, 0, 1, 1, 3);
+    grid->addWidget(m_tip, 1, 1, 1, 3);
+    grid->addWidget(m_showAtStartup, 2, 0, 1, 4);
+    grid->addWidget(previous, 3, 1);
+    grid->addWidget(next, 3, 2);
+    grid->addWidget(ok, 3, 3);
+    grid->setColumnStretch(1, 1);
+
+    if (auto tips = ReadTipsFile(tipsPath)) {
+        m_tips = CTipList::AtRandom(std::move(*tips));
+        ShowTip();
+    } else {
+        m_fileMissing = true;
+    }
+}
+
+void CTipOfTheDayDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_fileMissing && !m_reported) {
+        m_reported = true;
+        QTimer::singleShot(0, this, [this] { ShowMessage(this, QString::fromLatin1(kTipsOpenFailedMessage)); });
+    }
+}
+
+bool CTipOfTheDayDlg::ShowAtStartup() const { return m_showAtStartup->isChecked(); }
+QString CTipOfTheDayDlg::TipText() const { return m_tip->text(); }
+
+void CTipOfTheDayDlg::ShowTip() {
+    if (!m_tips.IsEmpty()) m_tip->setText(m_tips.Current());
+}
+
+void CTipOfTheDayDlg::NextTip() {
+    m_tips.Next();
+    ShowTip();
+}
+
+void CTipOfTheDayDlg::PreviousTip() {
+    m_tips.Previous();
+    ShowTip();
+}
+
+}  // namespace quillon

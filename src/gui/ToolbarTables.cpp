@@ -1,0 +1,29 @@
+#include "gui/ToolbarTables.h"
+
+#include "gui/CommandIds.h"
+
+namespace quillon {
+
+using namespace cmd;
+
+std::span<const ToolbarInfo> Toolbars() {
+    static const std::vector<ToolbarInfo> bars = {
+        {"Standard", "toolbar128", kToolbarStandard, Qt::TopToolBarArea, false,
+         {kFileNew, kFileOpen, kFileSave, kExportPdf, 0, kEditCut, kEditCopy, kEditPaste, 0, kClearSelection, 0,
+          kEditUndo, kEditRedo, kFilePrint, kFilePrintPreview, 0, kProperties, kBackground, 0, kZoomIn, kZoomOut,
+          kGrid, kHelp}},
+        {"Formatting", "toolbar255", kToolbarFormatting, Qt::TopToolBarArea, false,
+         {kSpelling, 0, kBold, kItalic, kUnderline, 0, kAlignLeft, kAlignRight, kAlignTop, kAlignBottom, 0, kRotateCw,
+          kRotateCcw, kCentreHorz, kCentreVert, kCentreBoth}},
+        {"Shapebar", "toolbar130", kToolbarShapes, Qt::LeftToolBarArea, false,
+         {kPointer, kRectangle, kRoundRect, kEllipse, kDiamond, kTriangle, kClosedCurve, 0, kText, kLine, kFreeform,
+          kPicture}},
+        {"More Shapebar", "toolbar302", 0, Qt::LeftToolBarArea, true,
+         {kArrowRight, kArrowLeft, kCalloutLeft, kCalloutRight, kSkewedRect, 0, kExplosion, kStar, kSun, kMoon}},
+        {"Actions", "toolbar248", kToolbarActions, Qt::BottomToolBarArea, false,
+         {kLock, kUnlock, kLockAll, kUnlockAll, 0, kToFront, kToBack}},
+    };
+    return bars;
+}
+
+}  // namespace quillon

@@ -1,0 +1,152 @@
+#include "app/SettingsStore.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/MainFrame.h"
+#include "gui/ProgressBar.h"
+#include "gui/QuillonApp.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+// A menu as "text=id" entries, "-" for separators and "text>" for popups followed by
+// their items and "<".
+QStringList Flatten(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) out << "-";
+        else if (a->menu()) out << a->text() + ">" << Flatten(a->menu()->actions()) << "<";
+        else if (a->isVisible()) out << QStringLiteral("%1=%2").arg(a->text()).arg(a->data().toInt());
+    }
+    return out;
+}
+
+QStringList TopMenu(QMenuBar* bar, const QString& title) {
+    for (QAction* a : bar->actions())
+        if (a->text() == title) return Flatten(a->menu()->actions());
+    return {};
+}
+
+struct AppFixture : ::testing::Test {
+    Sandbox sandbox;
+    std::unique_ptr<CSettingsStore> store;
+    std::unique_ptr<CQuillonApp> app;
+
+    void SetUp() override {
+        store = std::make_unique<CSettingsStore>();
+        app = std::make_unique<CQuillonApp>(*store);
+    }
+    void TearDown() override {
+        app->MainFrame().close();
+        app.reset();
+    }
+    CMainFrame& frame() { return app->MainFrame(); }
+    CChildFrame* NewDesign() {
+        ModalAnswerer answerer;
+        return app->NewDesign();
+    }
+};
+
+using MainFrameTest = AppFixture;
+
+}  // namespace
+
+TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
+    frame().show();
+    QStringList titles;
+    for (QAction* a : frame().menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(TopMenu(frame().menuBar(), "&File"),
+              QStringList({"&New\tCtrl+N=57600", "&Open...\tCtrl+O=57601", "-", "Explore Samples...=285", "-",
+                           "P&rint Setup...=57606", "-", "Recent File=57616", "-", "E&xit=57665"}));
+    EXPECT_FALSE(frame().Action(cmd::kFileMru1)->isEnabled());
+
+    NewDesign();
+    titles.clear();
+    for (QAction* a : frame().menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help"}));
+    EXPECT_EQ(TopMenu(frame().menuBar(), "&View"),
+              QStringList({"&Zoom>", "&Zoom In\tCtrl+==250", "Z&oom Out\tCtrl+ -=251", "-", "25%=228", "50%=225",
+                           "75%=229", "100%=230", "150%=231", "200%=226", "300%=232", "<", "-", "&Grid=147", "-",
+                           "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254", "&Actions=257", "<",
+                           "&Status Bar=59393"}));
+    const QStringList file = TopMenu(frame().menuBar(), "&File");
+    EXPECT_TRUE(file.contains("&Explore Samples...=285"));
+    EXPECT_TRUE(file.contains("Save As &Image...\tCtrl + I=152"));
+    const QStringList tools = TopMenu(frame().menuBar(), "&Tools");
+    EXPECT_EQ(tools.mid(tools.indexOf("&Text Font>"), 5),
+              QStringList({"&Text Font>", "&Bold=245", "&Italics=246", "&Underlined=247", "<"}));
+}
+
+TEST_F(MainFrameTest, AcceleratorsAndToolbarsFollowTheResourceTables) {
+    struct Key { int id; const char* keys; };
+    for (const Key& k : {Key{cmd::kEditUndo, "Ctrl+Z"}, Key{cmd::kEditUndo, "Alt+Backspace"},
+                         Key{cmd::kEditCut, "Shift+Del"}, Key{cmd::kEditCopy, "Ctrl+Ins"},
+                         Key{cmd::kEditPaste, "Shift+Ins"}, Key{cmd::kZoomIn, "Ctrl+="}, Key{cmd::kZoomOut, "Ctrl+-"},
+                         Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}})
+        EXPECT_TRUE(frame().Action(k.id)->shortcuts().contains(QKeySequence(k.keys))) << k.id << " " << k.keys;
+
+    QStringList titles;
+    for (QToolBar* bar : frame().ToolBars()) titles << bar->windowTitle();
+    EXPECT_EQ(titles, QStringList({"Standard", "Formatting", "Shapebar", "More Shapebar", "Actions"}));
+    QList<int> actions;
+    for (QAction* a : frame().ToolBar(cmd::kToolbarActions)->actions()) actions << (a->isSeparator() ? 0 : a->data().toInt());
+    EXPECT_EQ(actions, QList<int>({240, 241, 242, 243, 0, 143, 144}));
+    EXPECT_EQ(frame().toolBarArea(frame().ToolBar(cmd::kToolbarShapes)), Qt::LeftToolBarArea);
+    EXPECT_EQ(frame().Action(cmd::kAlignLeft)->toolTip(), "Align Left");
+    EXPECT_EQ(frame().Action(cmd::kAlignLeft)->statusTip(), "Align selected items to left");
+    for (QToolBar* bar : frame().ToolBars())
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+}
+
+TEST_F(MainFrameTest, ToolbarTogglesHideTheirBarAndCheckTheItem) {
+    frame().show();
+    QToolBar* actions = frame().ToolBar(cmd::kToolbarActions);
+    ASSERT_TRUE(actions->isVisible());
+    frame().RunCommand(cmd::kToolbarActions);
+    EXPECT_FALSE(actions->isVisible());
+    EXPECT_FALSE(frame().Action(cmd::kToolbarActions)->isChecked());
+    frame().RunCommand(cmd::kToolbarActions);
+    EXPECT_TRUE(frame().Action(cmd::kToolbarActions)->isChecked());
+}
+
+TEST_F(MainFrameTest, UnbuiltCommandsAreDisabled) {
+    NewDesign();
+    for (int id : {cmd::kEditUndo, cmd::kAlignLeft, cmd::kFilePrint, cmd::kRectangle})
+        EXPECT_FALSE(frame().Action(id)->isEnabled()) << id;
+    for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile})
+        EXPECT_TRUE(frame().Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainFrameTest, ProgressIndicatorStepsAndCloses) {
+    CProgressBar& progress = frame().Progress();
+    progress.Start(3);
+    progress.SetLabel("Processing");
+    progress.Step();
+    progress.Step();
+    EXPECT_EQ(progress.Position(), 2);
+    EXPECT_EQ(progress.Label(), "Processing");
+    progress.SetPosition(10);
+    EXPECT_EQ(progress.Position(), 3);
+    progress.Close();
+    EXPECT_FALSE(progress.Active());
+}
+
+TEST_F(MainFrameTest, ClosingStoresTheWindowPlacement) {
+    frame().show();
+    frame().setGeometry(40, 30, 600, 400);
+    frame().close();
+    CSettingsStore reread;
+    EXPECT_EQ(reread.ReadInt("cs_cx", 0), 770);
+    EXPECT_EQ(reread.ReadInt("cs_cy", 0), 530);
+}

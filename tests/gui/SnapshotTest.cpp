@@ -1,0 +1,75 @@
+#include "app/SettingsStore.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
+#include "elements/SymbolShapes.h"
+#include "elements/TextElement.h"
+#include "gui/ChildFrame.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/MainFrame.h"
+#include "gui/NewCardWizard.h"
+#include "gui/QuillonApp.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+using namespace quillon::test;
+
+// Not part of the suite: run with --gtest_also_run_disabled_tests and QUILLON_SNAPSHOT
+// set to a PNG path to look at the main window with a sample design (under Xvfb).
+TEST(Snapshot, DISABLED_MainWindowWithSampleDesign) {
+    const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
+    ASSERT_FALSE(out.isEmpty());
+    Sandbox sandbox;
+    {
+        CSettingsStore store;
+        store.WriteInt("HideProfileDlg", 1);
+        store.WriteInt("ShowTip", 0);
+        store.Sync();
+    }
+    CQuillonDoc doc;
+    doc.SetSideCount(2);
+    auto band = std::make_unique<CRectangle>(QPoint(50, 50), QPoint(400, 95));
+    band->m_fillColor = 0xFF1F4E8C;
+    band->m_lineColor = 0xFF1F4E8C;
+    doc.AddElement(std::move(band));
+    auto star = std::make_unique<CShapeStar>(QPoint(320, 150), QPoint(380, 210));
+    doc.AddElement(std::move(star));
+    auto circle = std::make_unique<CCircle>(QPoint(70, 120), QPoint(130, 180));
+    circle->m_fillColor = 0xFFF08C14;
+    doc.AddElement(std::move(circle));
+    auto name = std::make_unique<CText>(QPoint(150, 120), QPoint(330, 160));
+    name->m_text = "Jane Smith";
+    name->m_font.faceName = "Arial";
+    name->m_font.height = 20;
+    doc.AddElement(std::move(name));
+    const QString path = sandbox.DataPath("Samples/card.qcd");
+    WriteFile(path, {});
+    ASSERT_TRUE(SaveDesignFile(path, doc).ok);
+
+    CSettingsStore store;
+    CQuillonApp app(store);
+    const QString sample = qEnvironmentVariable("QUILLON_SNAPSHOT_DESIGN");
+    ASSERT_TRUE(app.Start(sample.isEmpty() ? path : sample));
+    app.MainFrame().showMaximized();
+    QTest::qWait(800);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen->grabWindow(0);
+    ASSERT_TRUE((shot.isNull() ? app.MainFrame().grab() : shot).save(out));
+    app.MainFrame().close();
+}
+
+// The new design wizard over the installed templates, saved to QUILLON_SNAPSHOT.
+TEST(Snapshot, DISABLED_NewDesignWizard) {
+    const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
+    ASSERT_FALSE(out.isEmpty());
+    CSettingsStore store;
+    CNewCardWizard wizard(store);
+    wizard.show();
+    QTest::qWait(300);
+    ASSERT_TRUE(wizard.grab().save(out));
+}
