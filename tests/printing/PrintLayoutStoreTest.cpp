@@ -201,3 +201,28 @@ TEST_F(LayoutFile, ApplyTransposesForVerticalCardsAndConvertsUnits) {
     EXPECT_DOUBLE_EQ(partial.rowGap, LayoutChoice{}.rowGap);
     EXPECT_EQ(partial.sheetWidth, LayoutChoice{}.sheetWidth);
 }
+
+TEST(InstalledLayouts, EveryLineReadsAndFitsItsSheet) {
+    PrintLayoutStore store(qEnvironmentVariable("QUILLON_RESOURCES") + "/paperstock.lay");
+    ASSERT_FALSE(store.Load());
+    ASSERT_GE(store.Names().size(), 7);
+    EXPECT_EQ(store.LineCount(), store.Names().size());
+    for (int i = 0; i < store.Names().size(); ++i) {
+        const auto l = store.Layout(i);
+        ASSERT_TRUE(l) << i;
+        EXPECT_GE(l->cardWidth, l->cardHeight) << l->name.toStdString();  // stored horizontal
+        EXPECT_LE(l->leftMargin + l->columns * l->cardWidth + (l->columns - 1) * l->columnGap, l->sheetWidth + 1e-9)
+            << l->name.toStdString();
+        EXPECT_LE(l->topMargin + l->rows * l->cardHeight + (l->rows - 1) * l->rowGap, l->sheetHeight + 1e-9)
+            << l->name.toStdString();
+    }
+    // Entry 0, which every print options dialog applies first, is the view's default sheet.
+    LayoutChoice choice;
+    store.Apply(0, choice, 1.0);
+    EXPECT_EQ(choice.rows, 5);
+    EXPECT_EQ(choice.columns, 2);
+    EXPECT_DOUBLE_EQ(choice.leftMargin, 0.75);
+    EXPECT_DOUBLE_EQ(choice.topMargin, 0.5);
+    EXPECT_EQ(choice.sheetWidth, 850);
+    EXPECT_EQ(choice.sheetHeight, 1100);
+}
