@@ -1,0 +1,34 @@
+#pragma once
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// Reading PDF files back through poppler's command-line tools.
+namespace quillon::test {
+
+// Rasterises one page (1-based) at `dpi`; a null image when poppler fails.
+inline QImage RasterisePdfPage(const QString& pdf, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.path() + "/page";
+    QProcess p;
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                         "-png", "-singlefile", pdf, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The number of pages poppler finds in the file, or -1.
+inline int PdfPageCount(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+}  // namespace quillon::test
