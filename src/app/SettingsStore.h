@@ -1,0 +1,79 @@
+#pragma once
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "app/WindowPlacement.h"
+
+class QSettings;
+
+namespace quillon {
+
+// Display settings of the design view as kept in the "Options" group.
+// Colours are opaque QRgb in memory and 0x00BBGGRR integers in the store.
+struct ViewSettings {
+    bool displayGrid = false;
+    QRgb gridColor = 0xFFE6E6E6;
+    int gridType = 1;  // 0 dotted, 1 solid
+    int gridSize = 40;  // hundredths of an inch
+    int unitType = 0;  // 0 inch, 1 centimetre
+    bool showTip = true;
+    QRgb shadowColor = 0xFFC0C0C0;
+    int shadowLength = 6;
+
+    bool operator==(const ViewSettings&) const = default;
+};
+
+// 0x00BBGGRR <-> opaque 0xFFRRGGBB.
+QRgb ColorFromColorRef(quint32 colorRef);
+quint32 ColorRefFromColor(QRgb color);
+
+// The per-user settings: an INI file at $XDG_CONFIG_HOME/Morvane/Quillon.conf
+// (~/.config when XDG_CONFIG_HOME is unset), with the groups "Options" and
+// "UserProfile". A value that is missing or unreadable keeps its default;
+// write failures are silent.
+class CSettingsStore {
+public:
+    CSettingsStore();  // the user's file, located from the environment now
+    explicit CSettingsStore(const QString& iniPath);
+    ~CSettingsStore();
+    CSettingsStore(const CSettingsStore&) = delete;
+    CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    static QString DefaultPath();
+    QString Path() const;
+
+    // When the Options group or "DisplayGrid" is missing, writes `initial`
+    // (first start) and returns it; otherwise reads each value over `initial`.
+    ViewSettings ReadViewSettings(const ViewSettings& initial = {});
+    void WriteViewSettings(const ViewSettings& settings);
+
+    // Options values as 32-bit integers ("UserProfilePresent", "HideProfileDlg", ...).
+    int ReadInt(const QString& name, int defaultValue) const;
+    void WriteInt(const QString& name, int value);
+    int ReadUnitType() const;  // any non-zero reads as 1
+    QRgb ReadShadowColor() const;
+    int ReadShadowLength() const;
+
+    // Without an Options group the defaults for `screen` are written and
+    // returned; with all four values stored they are fitted to `screen`.
+    WindowPlacement ReadWindowPlacement(QSize screen);
+    void WriteWindowPlacement(const WindowPlacement& placement);
+
+    // "UserProfile" strings; a missing value reads as empty.
+    QString ReadProfileValue(const QString& name) const;
+    void WriteProfileValue(const QString& name, const QString& value);
+
+    void Sync();
+
+private:
+    std::optional<int> ReadOptional(const QString& name) const;
+    bool HasOptionsGroup() const;
+
+    std::unique_ptr<QSettings> m_settings;
+};
+
+}  // namespace quillon

@@ -1,0 +1,137 @@
+#include "app/UserProfile.h"
+
+#include "app/SettingsStore.h"
+#include "document/Ansi.h"
+
+namespace quillon {
+namespace {
+constexpr std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
+    {"Company", "*Company: ", 1144, "{{_COMPANY_}}", "My Company"},
+    {"Name", "*Your Name: ", 1145, "{{_NAME_}}", "John Doe"},
+    {"Title", "Job Title: ", 1146, "{{_TITLE_}}", "President"},
+    {"Address", "*Address: ", 1214, "{{_ADDRESS_}}", "SE 45th St"},
+    {"City", "*City: ", 1147, "{{_CITY_}}", "New York"},
+    {"State", "*State: ", 1148, "{{_STATE_}}", "NY"},
+    {"Zip", "Zip:", 1149, "{{_ZIP_}}", "11234"},
+    {"Country", "Country: ", 1150, "{{_COUNTRY_}}", "USA"},
+    {"WorkPhone", "*Work Phone: ", 1151, "{{_WORKPHONE_}}", "(123) 555-0100"},
+    {"HomePhone", "Home Phone: ", 1152, "{{_HOMEPHONE_}}", "(123) 555-0101"},
+    {"CellPhone", "Cell Phone: ", 1159, "{{_CELLPHONE_}}", "(123) 555-0102"},
+    {"Fax", "Fax: ", 1153, "{{_FAX_}}", "(123) 555-0103"},
+    {"Email", "Email: ", 1154, "{{_EMAIL_}}", "info@example.com"},
+    {"Website", "Website: ", 1155, "{{_WEBSITE_}}", "www.example.com"},
+    {"CompanySlogan1", "Company Slogan 1: ", 1215, "{{_COMPANYSLOGAN1_}}",
+     "Great product, awesome service!"},
+    {"CompanySlogan2", "Company Slogan 2: ", 1216, "{{_COMPANYSLOGAN2_}}",
+     "We are serving your area since 1980"},
+    {"CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}", "Custom text1"},
+    {"CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}", "Custom text2"},
+    {"WhatWeDo", "Summary Info: ", 1158, "{{_WHATWEDO_}}", "Professional home improvement services"},
+}};
+
+constexpr std::size_t Index(ProfileField f) { return static_cast<std::size_t>(f); }
+
+bool IsPhone(std::size_t i) {
+    return i == Index(ProfileField::WorkPhone) || i == Index(ProfileField::HomePhone) ||
+           i == Index(ProfileField::CellPhone);
+}
+
+void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
+    for (std::size_t pos = text.find(token); pos != std::string::npos;
+         pos = text.find(token, pos + value.size())) {
+        text.replace(pos, token.size(), value);
+    }
+}
+
+QString JoinExamples(const char* intro, std::initializer_list<const char*> lines) {
+    QString text = QString::fromLatin1(intro);
+    for (const char* line : lines)
+        text += QStringLiteral("\n-") + QString::fromLatin1(line);
+    return text;
+}
+}  // namespace
+
+const std::array<ProfileFieldInfo, kProfileFieldCount>& ProfileFields() { return kFields; }
+
+const ProfileFieldInfo& ProfileFieldInfoOf(ProfileField field) { return kFields[Index(field)]; }
+
+ProfileValues ReadStoredProfile(const CSettingsStore& store) {
+    ProfileValues values;
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        values[i] = store.ReadProfileValue(QLatin1StringView(kFields[i].valueName));
+    return values;
+}
+
+CUserProfile CUserProfile::Load(const CSettingsStore& store) {
+    return FromStoredValues(ReadStoredProfile(store));
+}
+
+CUserProfile CUserProfile::FromStoredValues(ProfileValues values) {
+    for (QString& v : values)
+        v = v.trimmed();
+    // Example phone numbers only when no phone at all was given.
+    const bool noPhone = values[Index(ProfileField::WorkPhone)].isEmpty() &&
+                         values[Index(ProfileField::HomePhone)].isEmpty() &&
+                         values[Index(ProfileField::CellPhone)].isEmpty();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].isEmpty() && (noPhone || !IsPhone(i)))
+            values[i] = QString::fromLatin1(kFields[i].example);
+    }
+    return CUserProfile(std::move(values));
+}
+
+void CUserProfile::MergeText(std::string& ansiText) const {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const std::string token = kFields[i].token;
+        if (ansiText.find(token) == std::string::npos)
+            continue;
+        QString value = m_values[i];
+        if (i == Index(ProfileField::WorkPhone)) {
+            if (value.isEmpty())
+                value = Value(ProfileField::HomePhone);
+            if (value.isEmpty())
+                value = Value(ProfileField::CellPhone);
+        }
+        ReplaceAll(ansiText, token, ToAnsi(value));
+    }
+}
+
+bool IsProfilePresent(const ProfileValues& values) {
+    const auto filled = [&](ProfileField f) { return !values[Index(f)].trimmed().isEmpty(); };
+    return filled(ProfileField::Name) && filled(ProfileField::Company) &&
+           filled(ProfileField::Address) && filled(ProfileField::City) &&
+           filled(ProfileField::State) &&
+           (filled(ProfileField::WorkPhone) || filled(ProfileField::HomePhone) ||
+            filled(ProfileField::CellPhone));
+}
+
+QString SummaryExampleMessage() {
+    return JoinExamples("Use a short sentence about your business.\n\nExamples:\n",
+                        {"Professional home improvement services!", "For all your pet care needs!",
+                         "Computer networking, hosting services!", "A house of creative photography",
+                         "24/7 Cleaning services", "Fulfilling your catering Needs..",
+                         "Total security solutions...", "Home, office, interior painting",
+                         "Locked Out? Lost Keys? ...We can help?", "Easy Buying & Selling!",
+                         "Rent luxarious cars & limos", "24-hr fitness center"});
+}
+
+QString SloganExampleMessage() {
+    return JoinExamples("Your uniqueness or general message etc.\n\nExamples:\n",
+                        {"Best business award 2008!", "Secure your future!",
+                         "Helping Chicago Area Since 1980", "Quick Loans Great rates!",
+                         "Member of National Lawyers Assoc.", "Providing Expert Services Since 1980",
+                         "Call Now for a free consultation", "Free Estimates...",
+                         "The prefect home & kitchen designer!", "The prefect gardener!!",
+                         "Best and affordable yard service in LA", "All your relocation Needs...",
+                         "We emerged in search of perfection...", "Lowest price in town"});
+}
+
+void SaveFromDialog(CSettingsStore& store, const ProfileValues& values, bool dontShowAgain) {
+    store.WriteInt(QStringLiteral("HideProfileDlg"), dontShowAgain ? 1 : 0);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        store.WriteProfileValue(QLatin1StringView(kFields[i].valueName), values[i]);
+    store.WriteInt(QStringLiteral("UserProfilePresent"), IsProfilePresent(values) ? 1 : 0);
+    store.Sync();
+}
+
+}  // namespace quillon

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace quillon {
+
+class CSettingsStore;
+
+// The profile's values in the order in which their merge fields are replaced.
+enum class ProfileField {
+    Company, Name, Title, Address, City, State, Zip, Country,
+    WorkPhone, HomePhone, CellPhone, Fax, Email, Website,
+    CompanySlogan1, CompanySlogan2, CustomField1, CustomField2, WhatWeDo,
+};
+inline constexpr std::size_t kProfileFieldCount = 19;
+
+struct ProfileFieldInfo {
+    const char* valueName;  // value under "UserProfile"
+    const char* label;      // dialog label; a leading '*' marks a required field
+    int controlId;
+    const char* token;      // merge field in template texts
+    const char* example;    // shown when the value is empty
+};
+
+const ProfileFieldInfo& ProfileFieldInfoOf(ProfileField field);
+const std::array<ProfileFieldInfo, kProfileFieldCount>& ProfileFields();
+
+using ProfileValues = std::array<QString, kProfileFieldCount>;
+
+// A document's copy of the user's card data, used to fill merge fields.
+class CUserProfile {
+public:
+    CUserProfile() = default;
+    explicit CUserProfile(ProfileValues values) : m_values(std::move(values)) {}
+
+    // Reads the stored values, trims them and fills empty ones with examples.
+    static CUserProfile Load(const CSettingsStore& store);
+    static CUserProfile FromStoredValues(ProfileValues stored);
+
+    const QString& Value(ProfileField field) const { return m_values[static_cast<std::size_t>(field)]; }
+    const ProfileValues& Values() const { return m_values; }
+
+    // Replaces every merge field in a Windows-1252 text, token by token in
+    // table order; a replacement is not rescanned for its own token, but later
+    // tokens see it.
+    void MergeText(std::string& ansiText) const;
+
+private:
+    ProfileValues m_values;
+};
+
+// The User Profile dialog's rules, free of widgets.
+ProfileValues ReadStoredProfile(const CSettingsStore& store);  // untrimmed, no examples
+bool IsProfilePresent(const ProfileValues& values);
+QString SummaryExampleMessage();
+QString SloganExampleMessage();
+// OK: stores the flag, the values as typed and whether the profile is present.
+void SaveFromDialog(CSettingsStore& store, const ProfileValues& values, bool dontShowAgain);
+
+}  // namespace quillon

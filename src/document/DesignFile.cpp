@@ -1,0 +1,133 @@
+#include "document/DesignFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <new>
+
+#include "document/Archive.h"
+#include "document/QuillonDoc.h"
+
+QString qt_error_string(int errorCode);
+
+namespace quillon {
+
+namespace {
+
+const char* const kUnexpectedFormat = "Unexpected file format.";
+const char* const kFailedToOpen = "Failed to open document.";
+const char* const kFailedToSave = "Failed to save document.";
+
+QString FileMessage(const char* pattern, const QString& path) { return QString::fromLatin1(pattern).arg(path); }
+
+QString ArchiveLoadMessage(const CArchiveException& e) {
+    switch (e.cause()) {
+        case CArchiveException::kEndOfFile:
+        case CArchiveException::kBadIndex:
+        case CArchiveException::kBadClass:
+        case CArchiveException::kBadSchema:
+            return QString::fromLatin1(kUnexpectedFormat);
+        default:
+            return QString::fromLatin1(kFailedToOpen);
+    }
+}
+
+// The message for a file that could not be opened for reading.
+QString OpenReadMessage(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return FileMessage("%1 was not found.", path);
+    if (info.isDir() || !info.isReadable()) return FileMessage("Access to %1 was denied.", path);
+    return FileMessage("An unexpected error occurred while accessing %1.", path);
+}
+
+// The message for a file that could not be created or written.
+QString WriteMessage(const QFileDevice& file, const QString& path) {
+    const QFileInfo info(path);
+    if (!info.dir().exists()) return FileMessage("%1 contains an incorrect path.", path);
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        return FileMessage("Access to %1 was denied.", path);
+    if (file.errorString() == qt_error_string(ENOSPC)) return FileMessage("Disk full while accessing %1.", path);
+    if (file.errorString() == qt_error_string(EACCES)) return FileMessage("Access to %1 was denied.", path);
+    return QString();
+}
+
+FileResult LoadFromArchive(CArchive& ar, qint64 size, CQuillonDoc& doc) {
+    if (size == 0) {
+        doc.ReplaceDesign(CQuillonDoc(doc.Profile()));
+        return FileResult::Success();
+    }
+    CQuillonDoc loaded(doc.Profile());
+    QStringList warnings;
+    try {
+        warnings = loaded.Load(ar);
+    } catch (const DesignRefused& e) {
+        return FileResult::Failure(e.message());
+    } catch (const CArchiveException& e) {
+        return FileResult::Failure(ArchiveLoadMessage(e));
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure(QString::fromLatin1(kFailedToOpen));
+    }
+    doc.ReplaceDesign(std::move(loaded));
+    return FileResult::Success(std::move(warnings));
+}
+
+FileResult SaveToFile(const QString& path, CQuillonDoc& doc, bool withBackgrounds) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString message = WriteMessage(file, path);
+        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
+    }
+    try {
+        CArchive ar(&file, CArchive::kStore);
+        doc.Store(ar, withBackgrounds);
+        ar.Close();
+    } catch (const CArchiveException& e) {
+        const QString message = e.cause() == CArchiveException::kGeneric ? WriteMessage(file, path) : QString();
+        file.cancelWriting();
+        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
+    }
+    if (!file.commit()) {
+        const QString message = WriteMessage(file, path);
+        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
+    }
+    return FileResult::Success();
+}
+
+}  // namespace
+
+FileResult LoadDesignFile(const QString& path, CQuillonDoc& doc) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return FileResult::Failure(OpenReadMessage(path));
+    CArchive ar(&file, CArchive::kLoad);
+    return LoadFromArchive(ar, file.size(), doc);
+}
+
+FileResult LoadDesignBytes(const QByteArray& bytes, CQuillonDoc& doc) {
+    CArchive ar(bytes);
+    return LoadFromArchive(ar, bytes.size(), doc);
+}
+
+FileResult SaveDesignFile(const QString& path, CQuillonDoc& doc) { return SaveToFile(path, doc, true); }
+
+FileResult SaveTemplateFile(const QString& path, CQuillonDoc& doc) { return SaveToFile(path, doc, false); }
+
+QByteArray StoreDesignBytes(CQuillonDoc& doc) {
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::kStore);
+    doc.Store(ar);
+    ar.Close();
+    return bytes;
+}
+
+FileResult SaveDocumentAs(const QString& path, CQuillonDoc& doc) {
+    FileResult result = SaveDesignFile(path, doc);
+    if (result.ok) {
+        doc.SetPathName(path);
+        doc.SetModified(false);
+    }
+    return result;
+}
+
+}  // namespace quillon

@@ -1,0 +1,79 @@
+#pragma once
+#include "elements/Element.h"
+
+// Fixed figures scaled into the element's rectangle. They store only the common block.
+namespace quillon {
+
+class CShapeParallelo final : public CElementKind<CShapeParallelo> {
+public:
+    static constexpr const char* kClassName = "CShapeParallelo";
+    static constexpr int16_t kKind = 205;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeArrowL final : public CElementKind<CShapeArrowL> {
+public:
+    static constexpr const char* kClassName = "CShapeArrowL";
+    static constexpr int16_t kKind = 206;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeArrowR final : public CElementKind<CShapeArrowR> {
+public:
+    static constexpr const char* kClassName = "CShapeArrowR";
+    static constexpr int16_t kKind = 210;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeExplosion final : public CElementKind<CShapeExplosion> {
+public:
+    static constexpr const char* kClassName = "CShapeExplosion";
+    static constexpr int16_t kKind = 208;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeStar final : public CElementKind<CShapeStar> {
+public:
+    static constexpr const char* kClassName = "CShapeStar";
+    static constexpr int16_t kKind = 207;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeMoon final : public CElementKind<CShapeMoon> {
+public:
+    static constexpr const char* kClassName = "CShapeMoon";
+    static constexpr int16_t kKind = 209;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CShapeSun final : public CElementKind<CShapeSun> {
+public:
+    static constexpr const char* kClassName = "CShapeSun";
+    static constexpr int16_t kKind = 211;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CCalloutBL final : public CElementKind<CCalloutBL> {
+public:
+    static constexpr const char* kClassName = "CCalloutBL";
+    static constexpr int16_t kKind = 201;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+class CCalloutBR final : public CElementKind<CCalloutBR> {
+public:
+    static constexpr const char* kClassName = "CCalloutBR";
+    static constexpr int16_t kKind = 202;
+    using CElementKind::CElementKind;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+}  // namespace quillon

@@ -1,0 +1,22 @@
+#pragma once
+#include "elements/Element.h"
+
+namespace quillon {
+
+// A block of text laid out in the rectangle with one font, colour and alignment. Its
+// body is the text block followed by the common block.
+class CText final : public CElementKind<CText> {
+public:
+    static constexpr const char* kClassName = "CText";
+    static constexpr int16_t kKind = 115;
+    static constexpr const char* kNewText = "Double Click To Edit";
+
+    CText();
+    // Made by the text tool; the view then sets m_text to kNewText.
+    CText(QPoint from, QPoint to);
+
+    void Serialize(CArchive& ar) override;
+    void DrawPlaced(CGraphics& g, const Placement& p) override;
+};
+
+}  // namespace quillon
