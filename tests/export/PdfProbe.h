@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 // Reading PDF files back through poppler's command-line tools.
 namespace quillon::test {
 
@@ -17,6 +19,12 @@ inline QImage RasterisePdfPage(const QString& pdf, int page, int dpi) {
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// Colours equal within rasteriser rounding (downsampled images may be off by one or two).
+inline bool NearColour(QRgb a, QRgb b, int tolerance = 3) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 // The number of pages poppler finds in the file, or -1.
