@@ -111,6 +111,4 @@ QPoint CElement::PlacementOrigin(const Placement& p) const {
     return {dx, dy};
 }
 
-void CElement::DrawPlaced(CGraphics&, const Placement&) {}
-
 }  // namespace quillon

@@ -19,7 +19,7 @@ const QString kFailedToSave = "Failed to save.";
 const QString kProducer = "https://quillon.example.org";
 }  // namespace
 
-CardExport::CardExport(const CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
+CardExport::CardExport(CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
                        ExportProgress& progress)
     : m_doc(doc), m_settings(settings), m_render(std::move(render)), m_progress(progress) {}
 

@@ -13,7 +13,7 @@ namespace quillon {
 class CQuillonDoc;
 
 // Draws one card side into a bitmap of the card's pixel size at DPI factor f.
-using SideRenderer = std::function<QImage(const CQuillonDoc& doc, int side, double f)>;
+using SideRenderer = std::function<QImage(CQuillonDoc& doc, int side, double f)>;
 
 // The outcome of an export: the message to show, a success or the reason it failed.
 struct ExportResult {
@@ -28,7 +28,7 @@ class CardExport {
 public:
     static const QString kUnexpectedError;
 
-    CardExport(const CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
+    CardExport(CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
                ExportProgress& progress);
 
     ExportResult Run(const ExportRequest& request);
@@ -39,7 +39,7 @@ private:
     ExportResult ExportImage(const ExportRequest& request, const std::vector<int>& sides);
     ExportResult ExportPdf(const ExportRequest& request, const std::vector<int>& sides);
 
-    const CQuillonDoc& m_doc;
+    CQuillonDoc& m_doc;
     PrintSettings m_settings;
     SideRenderer m_render;
     ExportProgress& m_progress;

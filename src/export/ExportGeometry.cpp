@@ -10,11 +10,7 @@ int Cut(double v) { return static_cast<int>(std::trunc(v)); }
 constexpr double kCentimetresPerInch = static_cast<double>(2.54f);
 }  // namespace
 
-QSize CardPixelSize(int cardWidth, int cardHeight, double f) { return {Cut(cardWidth * f), Cut(cardHeight * f)}; }
-
-QSize SheetPixelSize(int paperWidth, int paperHeight, double f) {
-    return {Cut(paperWidth * f), Cut(paperHeight * f)};
-}
+QSize SheetPixelSize(int paperWidth, int paperHeight, double f) { return CardPixelSize(paperWidth, paperHeight, f); }
 
 QPoint SheetCellPixel(const PrintSettings& s, QSize card, double f, int row, int column) {
     return {Cut((100 * f * s.columnGap + card.width()) * (column - 1) + 100 * f * s.leftMargin),

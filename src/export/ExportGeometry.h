@@ -3,13 +3,14 @@
 #include <QSize>
 #include <QString>
 
+#include "export/CardRenderer.h"
 #include "printing/PrintSettings.h"
 
 // Sizes and positions of exported bitmaps and PDF pages. Lengths in hundredths of an inch scale by
 // the DPI factor f (resolution / 100) and are cut toward zero.
 namespace quillon {
 
-QSize CardPixelSize(int cardWidth, int cardHeight, double f);
+// The sheet bitmap of the paper size; empty when it would be unreasonably large (CardPixelSize).
 QSize SheetPixelSize(int paperWidth, int paperHeight, double f);
 // Top-left pixel of the card at (row, column) of an exported sheet, from the sheet's own corner.
 QPoint SheetCellPixel(const PrintSettings& settings, QSize cardPixels, double f, int row, int column);

@@ -15,7 +15,7 @@ using namespace quillon;
 
 namespace {
 // Stands in for the card renderer: the side's background colour over the card's pixel size.
-QImage FlatSide(const CQuillonDoc& doc, int side, double f) {
+QImage FlatSide(CQuillonDoc& doc, int side, double f) {
     QImage card(CardPixelSize(doc.CardWidth(), doc.CardHeight(), f), QImage::Format_ARGB32);
     card.fill(doc.BackgroundColor(side));
     return card;

@@ -62,11 +62,9 @@ double ParameterDegrees(double angleDegrees, double rx, double ry)
     if (rx <= 0 || ry <= 0)
         return angleDegrees;
     const double a = angleDegrees * kPi / 180.0;
-    const double turns = std::floor(angleDegrees / 360.0);
-    double t = std::atan2(std::sin(a) * rx, std::cos(a) * ry) * 180.0 / kPi;
-    if (t < 0)
-        t += 360.0;
-    return t + turns * 360.0;
+    const double t = std::atan2(std::sin(a) * rx, std::cos(a) * ry) * 180.0 / kPi;
+    // The parameter stays within a quarter turn of the angle: pick that turn.
+    return t + 360.0 * std::round((angleDegrees - t) / 360.0);
 }
 
 }  // namespace
@@ -78,10 +76,6 @@ void CPath::AddArc(const QRectF& box, double startDegrees, double sweepDegrees)
     double sweep = sweepDegrees;
     if (std::fabs(sweepDegrees) < 360.0)
         sweep = ParameterDegrees(startDegrees + sweepDegrees, rx, ry) - start;
-    // Keep the direction and size of the sweep after the conversion.
-    while (sweepDegrees > 0 && sweep < 0) sweep += 360.0;
-    while (sweepDegrees < 0 && sweep > 0) sweep -= 360.0;
-    if (sweepDegrees == 0) sweep = 0;
 
     // QPainterPath counts angles counter-clockwise on a y-down surface.
     constexpr double kPi = 3.14159265358979323846;
