@@ -38,12 +38,9 @@ void DrawSheetPage(QPainter& painter, const SheetDevice& device, const CQuillonD
     }
     const int side = settings.SideOnPage(page);
     for (const PageCell& cell : cells) {
-        CGraphics g(painter, device.dotsPerUnit);
-        // Hatches tile from each card's own corner, as on the rendered card.
-        g.SetHatchOrigin(QPointF(cell.rect.topLeft()));
         for (const auto& element : doc.Elements()) {
             if (side == 0 || element->m_side == side)
-                element->DrawPlaced(g, cell.placement);
+                element->DrawPlacedOnDC(painter, cell.placement, device.dotsPerUnit);
         }
     }
     painter.restore();

@@ -2,7 +2,7 @@
 #include "elements/Element.h"
 #include "elements/graphics/Graphics.h"
 
-// A test element that fills its rectangle, shifted by its placement, with its fill colour.
+// A test element that fills its placed rectangle with its fill colour.
 namespace quillon::test {
 
 class ProbeElement final : public CElementKind<ProbeElement> {
@@ -15,10 +15,11 @@ public:
         m_rect = rect;
         m_fillColor = colour;
     }
-    void DrawPlaced(CGraphics& g, const Placement& p) override {
-        const QPoint shift = PlacementOrigin(p);
-        const ElementRect r = m_rect.Translated(shift.x(), shift.y());
-        g.FillRectangle(CBrush::Solid(m_fillColor), QRectF(r.left, r.top, r.width(), r.height()));
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override {
+        if (!f.shadow)
+            g.FillRectangle(CBrush::Solid(m_fillColor), f.rect);
     }
 };
 
