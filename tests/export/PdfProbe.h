@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -9,13 +10,17 @@
 // Reading PDF files back through poppler's command-line tools.
 namespace quillon::test {
 
-// Rasterises one page (1-based) at `dpi`; a null image when poppler fails.
-inline QImage RasterisePdfPage(const QString& pdf, int page, int dpi) {
+// Rasterises one page (1-based) at `dpi`, or only `crop` of it (in pixels at that resolution); a
+// null image when poppler fails.
+inline QImage RasterisePdfPage(const QString& pdf, int page, int dpi, QRect crop = {}) {
     QTemporaryDir dir;
     const QString prefix = dir.path() + "/page";
+    QStringList args{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page)};
+    if (!crop.isEmpty())
+        args << "-x" << QString::number(crop.x()) << "-y" << QString::number(crop.y()) << "-W"
+             << QString::number(crop.width()) << "-H" << QString::number(crop.height());
     QProcess p;
-    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                         "-png", "-singlefile", pdf, prefix});
+    p.start("pdftoppm", args + QStringList{"-png", "-singlefile", pdf, prefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
+#include "export/CardRenderer.h"
 #include "export/PdfProbe.h"
 #include "printing/PrintJob.h"
 #include "ProbeElement.h"
@@ -114,4 +117,38 @@ TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->startsWith("Error writing to pdf file: " + path));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(PrintedCard, LooksLikeTheRenderedCard) {
+    static int argc = 1;
+    static char name[] = "printing_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);  // text needs fonts
+    // The sample card uses every fill: gradients with transparent stops, path gradients, hatches,
+    // pictures and text. Printed through the PDF engine it must match the raster render, apart
+    // from anti-aliasing at edges; a fill the PDF engine gets wrong leaves dark patches.
+    CQuillonDoc doc;
+    ASSERT_TRUE(LoadDesignFile(qEnvironmentVariable("QUILLON_RESOURCES") + "/Samples/Sampler.qcd", doc).ok);
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/sampler.pdf";
+    PrintSettings s;
+    s.rows = 1;
+    s.columns = 1;
+    ASSERT_EQ(PrintJob(doc, s).PrintToPdf(pdf), std::nullopt);
+    const QImage card = RenderSide(doc, 1, 3).convertToFormat(QImage::Format_RGB32);
+    const QImage printed = test::RasterisePdfPage(pdf, 1, 300, QRect(QPoint(225, 150), card.size()));
+    ASSERT_EQ(printed.size(), card.size());
+    // Pixels inside a 3 x 3 block that came out much darker: lines a pixel off do not count.
+    auto darker = [&](int x, int y) { return qGray(card.pixel(x, y)) - qGray(printed.pixel(x, y)) > 100; };
+    int patches = 0;
+    for (int y = 1; y + 1 < card.height(); ++y) {
+        for (int x = 1; x + 1 < card.width(); ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy)
+                for (int dx = -1; dx <= 1 && all; ++dx)
+                    all = darker(x + dx, y + dy);
+            patches += all;
+        }
+    }
+    EXPECT_EQ(patches, 0);
 }

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -231,10 +232,66 @@ QGradientStops LinearStops(QRgb start, QRgb end, bool bellBlend)
     return stops;
 }
 
+namespace {
+
+// Vector engines (PDF, and with it every print job) misplace the alpha of gradients with
+// translucent stops, filling only part of the shape, and drop the alpha of texture brushes.
+// Such fills are rendered by the raster engine into a picture and drawn as an image, which
+// keeps its alpha, clipped to the shape.
+bool NeedsPicture(const QPainter& painter, const CBrush& brush)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() == QPaintEngine::Raster || brush.kind == CBrush::Kind::Solid)
+        return false;
+    const bool opaque = qAlpha(brush.color) == 255 && qAlpha(brush.color2) == 255;
+    if (brush.kind == CBrush::Kind::PathGradient)  // transparent stops or an offscreen texture
+        return !(opaque && brush.boundaryShape == CBrush::Boundary::Rectangle);
+    return !opaque;
+}
+
+// Pictures for vector engines: at most 300 dots per inch, which a smooth fill does not outgrow.
+constexpr double kPicturePixelsPerUnit = 3.0;
+
+void FillThroughPicture(QPainter& painter, const QPainterPath& path, const CBrush& brush, const BrushFrame& frame)
+{
+    const QTransform toDevice = painter.transform();
+    const QRect area = toDevice.map(path).boundingRect().toAlignedRect();
+    if (area.isEmpty())
+        return;
+    double r = std::min(1.0, kPicturePixelsPerUnit / std::max(DevicePixelsPerUnit(toDevice), 1e-9));
+    const double pixels = static_cast<double>(area.width()) * area.height() * r * r;
+    if (pixels > kMaxOffscreenPixels)
+        r *= std::sqrt(kMaxOffscreenPixels / pixels);
+    QImage picture(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
+                   std::max(1, static_cast<int>(std::ceil(area.height() * r))), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return;
+    picture.fill(Qt::transparent);
+    const QTransform toPicture = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(r, r);
+    {
+        QPainter p(&picture);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(toDevice * toPicture);
+        FillWithBrush(p, path, brush, BrushFrame{frame.base * toPicture, frame.hatchOrigin});
+    }
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(area), picture);
+    painter.restore();
+}
+
+}  // namespace
+
 void FillWithBrush(QPainter& painter, const QPainterPath& path, const CBrush& brush, const BrushFrame& frame)
 {
     if (path.isEmpty())
         return;
+    if (NeedsPicture(painter, brush)) {
+        FillThroughPicture(painter, path, brush, frame);
+        return;
+    }
     switch (brush.kind) {
     case CBrush::Kind::Solid: painter.fillPath(path, QColor::fromRgba(brush.color)); break;
     case CBrush::Kind::Hatch: FillHatch(painter, path, brush, frame); break;
