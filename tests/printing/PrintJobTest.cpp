@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "document/DesignFile.h"
@@ -31,6 +32,14 @@ int Darkest(const QImage& page, int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)
             darkest = std::min(darkest, qGray(page.pixel(x * 2 + dx, y * 2 + dy)));
     return darkest;
+}
+
+// Fonts and printers need an application object; one is made for the whole test program.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "printing_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
 }
 
 class PrintedPdf : public ::testing::Test {
@@ -111,6 +120,26 @@ TEST_F(PrintedPdf, OneSidedPrintingAndPageCount) {
     }
 }
 
+TEST_F(PrintedPdf, PrinterMarginsAreTakenOffTheSheetOffsets) {
+    // A printer draws from the corner of its printable area; the cards must still land at the
+    // margins measured from the paper's edge.
+    EnsureGuiApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.path() + "/printer.pdf";
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.375, 0.25, 0.25), QPageLayout::Inch);
+    PrintSettings s;
+    s.cornerMarks = true;
+    ASSERT_EQ(PrintJob(doc, s).PrintOn(printer), std::nullopt);
+    const QImage page = test::RasterisePdfPage(path, 1, kDpi);
+    EXPECT_LT(Darkest(page, 70, 50), 100);  // corner cross of cell (1, 1) at (75, 50)
+    EXPECT_LT(Darkest(page, 75, 45), 100);
+    EXPECT_EQ(At(page, 76, 51), kFrontBackground);
+    EXPECT_EQ(At(page, 74, 60), qRgb(255, 255, 255));
+}
+
 TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
     const QString path = dir.path() + "/missing/print.pdf";
     const auto error = PrintJob(doc, PrintSettings{}).PrintToPdf(path);
@@ -120,10 +149,7 @@ TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
 }
 
 TEST(PrintedCard, LooksLikeTheRenderedCard) {
-    static int argc = 1;
-    static char name[] = "printing_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);  // text needs fonts
+    EnsureGuiApplication();  // text needs fonts
     // The sample card uses every fill: gradients with transparent stops, path gradients, hatches,
     // pictures and text. Printed through the PDF engine it must match the raster render, apart
     // from anti-aliasing at edges; a fill the PDF engine gets wrong leaves dark patches.
