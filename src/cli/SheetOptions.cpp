@@ -70,8 +70,10 @@ std::optional<QString> SheetOptions::Apply(PrintSettings& s, CQuillonDoc& doc) c
                             s.topMargin,      s.leftMargin,      doc.PaperWidth(),   doc.PaperHeight(),
                             doc.CardWidth(), doc.CardHeight()};
         store.Apply(int(index), choice, 1.0);
-        s.rows = choice.rows;
-        s.columns = choice.columns;
+        // As in the print options dialog, whose lists hold 1 to 20: any other count selects no
+        // entry and comes back as 0, which prints and exports no cards.
+        s.rows = choice.rows >= 1 && choice.rows <= 20 ? choice.rows : 0;
+        s.columns = choice.columns >= 1 && choice.columns <= 20 ? choice.columns : 0;
         s.columnGap = choice.columnGap;
         s.rowGap = choice.rowGap;
         s.topMargin = choice.topMargin;
