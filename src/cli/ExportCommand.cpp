@@ -1,5 +1,98 @@
+#include <QFileInfo>
+#include <QTextStream>
+
 #include "cli/Commands.h"
+#include "cli/SheetOptions.h"
+#include "cli/TerminalProgress.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "export/CardExport.h"
+#include "export/CardRenderer.h"
+#include "export/ExportChecks.h"
 
 namespace quillon::cli {
-int RunExport(const QStringList&) { return NotAvailable("export"); }
+namespace {
+int ExportUsage() {
+    PrintError(QString("usage: quillon-cli export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] "
+                       "[--side 1|2|both] ") +
+               SheetOptions::kUsage);
+    return kUsage;
+}
+
+const QStringList kFileTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
+}  // namespace
+
+int RunExport(const QStringList& args) {
+    QString input;
+    QString side = "1";
+    ExportRequest request;
+    SheetOptions sheet;
+    bool bad = false;
+    for (qsizetype i = 0; i < args.size() && !bad; ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (sheet.Take(args, i, bad))
+            continue;
+        if (arg == "-o" && hasValue) {
+            request.outputPath = args[++i];
+        } else if (arg == "--dpi" && hasValue) {
+            const std::optional<int> dpi = ParseInt(args[++i], 100, 600);
+            bad = !dpi;
+            request.dpiFactor = dpi.value_or(300) / 100.0;
+        } else if (arg == "--one-card") {
+            request.oneCard = true;
+        } else if (arg == "--side" && hasValue) {
+            side = args[++i];
+            bad = side != "1" && side != "2" && side != "both";
+        } else if (!arg.startsWith('-') && input.isEmpty()) {
+            input = arg;
+        } else {
+            bad = true;
+        }
+    }
+    request.fileType = QFileInfo(request.outputPath).suffix().toLower();
+    if (bad || input.isEmpty() || request.outputPath.isEmpty() || !kFileTypes.contains(request.fileType))
+        return ExportUsage();
+    request.imageOutput = request.fileType != "pdf";
+
+    CQuillonDoc doc;
+    const FileResult loaded = LoadDesignFile(input, doc);
+    if (!loaded.ok) {
+        PrintError(loaded.message);
+        return kFailed;
+    }
+    for (const QString& warning : loaded.warnings)
+        PrintError(warning);
+
+    PrintSettings settings;
+    if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {
+        PrintError(*problem);
+        return kFailed;
+    }
+    request.bothSides = side == "both";
+    if (request.bothSides && request.imageOutput) {
+        PrintError("warning: This option is for PDF only.\n\nFor saving as image, only the current card side will be "
+                   "saved. ");
+        request.bothSides = false;
+    }
+    doc.SwitchSide(side == "2" ? 2 : 1);
+
+    for (const std::optional<QString>& question :
+         {FitQuestion(request, settings.rows, settings.columns, doc.CardWidth(), doc.CardHeight(), doc.PaperWidth(),
+                      doc.PaperHeight()),
+          TimeQuestion(request, doc.SideCount())}) {
+        if (question)
+            PrintError("warning: " + *question);
+    }
+
+    TerminalProgress progress;
+    const ExportResult result = CardExport(doc, settings, RenderSide, progress).Run(request);
+    if (!result.ok) {
+        PrintError(result.message);
+        return kFailed;
+    }
+    QTextStream(stdout) << result.message << '\n';
+    return kOk;
+}
+
 }  // namespace quillon::cli

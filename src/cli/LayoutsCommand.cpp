@@ -1,5 +1,34 @@
+#include <QTextStream>
+
 #include "cli/Commands.h"
+#include "document/Ansi.h"
+#include "printing/PrintLayoutStore.h"
 
 namespace quillon::cli {
-int RunLayouts(const QStringList&) { return NotAvailable("layouts"); }
+
+// Lists the print sheet layouts, one stored line each: name, rows, columns, column gap, row gap,
+// top margin, left margin, sheet width, sheet height, card width and card height in inches.
+int RunLayouts(const QStringList& args) {
+    QString file;
+    if (args.size() == 2 && args[0] == "--file")
+        file = args[1];
+    else if (!args.isEmpty()) {
+        PrintError("usage: quillon-cli layouts [--file FILE]");
+        return kUsage;
+    }
+    PrintLayoutStore store = file.isEmpty() ? PrintLayoutStore() : PrintLayoutStore(file);
+    const std::optional<QString> problem = store.Load();
+    QTextStream out(stdout);
+    for (int i = 0; i < store.Names().size(); ++i) {
+        const QByteArray& line = store.Lines()[size_t(i)];
+        out << FromAnsi(std::string_view(line.constData(), size_t(line.size()))) << '\n';
+    }
+    out.flush();
+    if (problem) {
+        PrintError(*problem);
+        return kFailed;
+    }
+    return kOk;
+}
+
 }  // namespace quillon::cli

@@ -1,5 +1,80 @@
+#include <QTextStream>
+
 #include "cli/Commands.h"
+#include "cli/SheetOptions.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "printing/PrintJob.h"
 
 namespace quillon::cli {
-int RunPrint(const QStringList&) { return NotAvailable("print"); }
+namespace {
+int PrintUsage() {
+    PrintError(QString("usage: quillon-cli print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] "
+                       "[--start-column C] [--crop-marks] [--corner-marks] ") +
+               SheetOptions::kUsage);
+    return kUsage;
+}
+}  // namespace
+
+int RunPrint(const QStringList& args) {
+    QString input, output;
+    PrintSettings settings;
+    std::optional<int> startRow, startColumn;
+    SheetOptions sheet;
+    bool bad = false;
+    for (qsizetype i = 0; i < args.size() && !bad; ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (sheet.Take(args, i, bad))
+            continue;
+        if (arg == "-o" && hasValue) {
+            output = args[++i];
+        } else if (arg == "--pages" && hasValue) {
+            const std::optional<int> pages = ParseInt(args[++i], 1, 1000);
+            bad = !pages;
+            settings.pages = pages.value_or(1);
+        } else if (arg == "--side" && hasValue) {
+            const QString side = args[++i];
+            bad = side != "1" && side != "2" && side != "both";
+            settings.sideToPrint = side == "both" ? PrintSide::Both : side == "2" ? PrintSide::Back : PrintSide::Front;
+        } else if ((arg == "--start-row" || arg == "--start-column") && hasValue) {
+            const std::optional<int> value = ParseInt(args[++i], 1, 1000);
+            bad = !value;
+            (arg == "--start-row" ? startRow : startColumn) = value;
+        } else if (arg == "--crop-marks") {
+            settings.cropMarks = true;
+        } else if (arg == "--corner-marks") {
+            settings.cornerMarks = true;
+        } else if (!arg.startsWith('-') && input.isEmpty()) {
+            input = arg;
+        } else {
+            bad = true;
+        }
+    }
+    if (bad || input.isEmpty() || output.isEmpty())
+        return PrintUsage();
+
+    CQuillonDoc doc;
+    const FileResult loaded = LoadDesignFile(input, doc);
+    if (!loaded.ok) {
+        PrintError(loaded.message);
+        return kFailed;
+    }
+    for (const QString& warning : loaded.warnings)
+        PrintError(warning);
+    if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {
+        PrintError(*problem);
+        return kFailed;
+    }
+    // As the print options dialog does: a start cell past the grid becomes its last row or column.
+    settings.startRow = std::min(startRow.value_or(1), settings.rows);
+    settings.startColumn = std::min(startColumn.value_or(1), settings.columns);
+
+    if (const std::optional<QString> error = PrintJob(doc, settings).PrintToPdf(output)) {
+        PrintError(*error);
+        return kFailed;
+    }
+    return kOk;
+}
+
 }  // namespace quillon::cli

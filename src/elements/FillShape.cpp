@@ -48,17 +48,12 @@ CBrush PatternBrush(int patternIndex, QRgb fill, QRgb pattern, const QRectF& rec
         return lp.fillFirst ? CBrush::Linear(rect, fill, pattern, lp.mode, lp.bell)
                             : CBrush::Linear(rect, pattern, fill, lp.mode, lp.bell);
     }
-    if (patternIndex == 37) {
-        QPainterPath ellipse;
-        ellipse.addEllipse(rect);
-        return CBrush::PathGradient(ellipse, rect.center(), pattern, fill);
-    }
+    if (patternIndex == 37)
+        return CBrush::EllipseGradient(rect, pattern, fill);
     if (patternIndex >= 38 && patternIndex <= 42) {
         const QPointF centres[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(),
                                    rect.center()};
-        QPainterPath box;
-        box.addRect(rect);
-        return CBrush::PathGradient(box, centres[patternIndex - 38], pattern, fill);
+        return CBrush::RectGradient(rect, centres[patternIndex - 38], pattern, fill);
     }
     return CBrush::Solid(fill);
 }

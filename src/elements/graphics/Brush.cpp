@@ -42,4 +42,24 @@ CBrush CBrush::PathGradient(const QPainterPath& boundary, QPointF centre, QRgb c
     return brush;
 }
 
+CBrush CBrush::EllipseGradient(const QRectF& rect, QRgb centreColor, QRgb surroundColor)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(rect);
+    CBrush brush = PathGradient(ellipse, rect.center(), centreColor, surroundColor);
+    brush.boundaryShape = Boundary::Ellipse;
+    brush.rect = rect;
+    return brush;
+}
+
+CBrush CBrush::RectGradient(const QRectF& rect, QPointF centre, QRgb centreColor, QRgb surroundColor)
+{
+    QPainterPath box;
+    box.addRect(rect);
+    CBrush brush = PathGradient(box, centre, centreColor, surroundColor);
+    brush.boundaryShape = Boundary::Rectangle;
+    brush.rect = rect;
+    return brush;
+}
+
 }  // namespace quillon

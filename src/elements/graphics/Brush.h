@@ -29,10 +29,12 @@ struct CBrush {
     QRgb color = 0xFF000000;     // solid colour; hatch fore; gradient start; path centre colour
     QRgb color2 = 0xFF000000;    // hatch back; gradient end; path surround colour
     HatchStyle hatch = HatchStyle::Horizontal;
-    QRectF rect;                 // linear gradient rectangle
+    QRectF rect;                 // linear gradient rectangle; ellipse or rectangle boundary
     LinearGradientMode mode = LinearGradientMode::Horizontal;
     bool bellBlend = false;      // sigma blend, focus 0.5, scale 1.0
-    QPainterPath boundary;       // path gradient boundary
+    enum class Boundary { Path, Ellipse, Rectangle };
+    Boundary boundaryShape = Boundary::Path;
+    QPainterPath boundary;       // path gradient boundary (for an ellipse or rectangle: rect's)
     QPointF centre;              // path gradient centre point
 
     static CBrush Solid(QRgb color);
@@ -44,6 +46,10 @@ struct CBrush {
     // painted outside the boundary.
     static CBrush PathGradient(const QPainterPath& boundary, QPointF centre, QRgb centreColor,
                                QRgb surroundColor);
+    // The same over the ellipse inscribed in rect, centred in it.
+    static CBrush EllipseGradient(const QRectF& rect, QRgb centreColor, QRgb surroundColor);
+    // The same over rect with the centre at any point of it.
+    static CBrush RectGradient(const QRectF& rect, QPointF centre, QRgb centreColor, QRgb surroundColor);
 };
 
 }  // namespace quillon

@@ -1,7 +1,9 @@
 #include "elements/graphics/BrushFill.h"
 #include "elements/graphics/HatchPatterns.h"
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -135,6 +137,84 @@ void FillPathGradient(QPainter& painter, const QPainterPath& path, const CBrush&
     painter.restore();
 }
 
+// Over an ellipse with the centre in the middle the colour follows the
+// elliptical radius: a radial gradient stretched onto the ellipse. Beyond the
+// ellipse (plus a pixel or so for its anti-aliased edge) nothing is painted.
+void FillEllipseGradient(QPainter& painter, const QPainterPath& path, const CBrush& brush)
+{
+    const QRectF& r = brush.rect;
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const double radiusPixels =
+        std::sqrt(std::fabs(painter.transform().determinant())) * std::min(r.width(), r.height()) / 2;
+    const double margin = std::clamp(1.5 / std::max(radiusPixels, 1e-6), 0.003, 0.2);
+    const double edge = 1.0 / (1.0 + margin);
+    QRadialGradient gradient(QPointF(0, 0), 1.0 + margin);
+    gradient.setStops({{0.0, QColor::fromRgba(brush.color)},
+                       {edge, QColor::fromRgba(brush.color2)},
+                       {std::min(1.0, edge + 0.002), QColor(0, 0, 0, 0)},
+                       {1.0, QColor(0, 0, 0, 0)}});
+    gradient.setSpread(QGradient::PadSpread);
+    QBrush qbrush(gradient);
+    qbrush.setTransform(QTransform(r.width() / 2, 0, 0, r.height() / 2, r.center().x(), r.center().y()));
+    painter.fillPath(path, qbrush);
+}
+
+// Colour stops along one axis of a rectangle: the surround colour at both ends
+// and the centre colour at the centre's position.
+QGradientStops AxisStops(double at, QRgb centre, QRgb surround)
+{
+    QGradientStops stops;
+    if (at > 0)
+        stops.append({0.0, QColor::fromRgba(surround)});
+    stops.append({std::clamp(at, 0.0, 1.0), QColor::fromRgba(centre)});
+    if (at < 1)
+        stops.append({1.0, QColor::fromRgba(surround)});
+    return stops;
+}
+
+// Over a rectangle the colour is the larger of a horizontal and a vertical
+// piecewise-linear ramp: the horizontal one rules the triangles on the left and
+// right edges, the vertical one those on the top and bottom edges. Two layers:
+// the horizontal ramp everywhere, then the vertical one in the top and bottom
+// triangles; both agree on the diagonals where they meet, so no seam shows.
+void FillRectGradient(QPainter& painter, const QPainterPath& path, const CBrush& brush)
+{
+    const QRectF& r = brush.rect;
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const QTransform toDevice = painter.transform();
+    // In device pixels, so that clipping flattens curves finely enough.
+    QPainterPath region = toDevice.map(path);
+    const bool inside = r.contains(path.boundingRect());
+    if (!inside) {
+        QPainterPath box;
+        box.addRect(r);
+        region = region.intersected(toDevice.map(box));
+    }
+    const QPointF c = brush.centre;
+    QPainterPath hourglass;
+    hourglass.addPolygon(QPolygonF({c, r.topLeft(), r.topRight(), c}));
+    hourglass.addPolygon(QPolygonF({c, r.bottomRight(), r.bottomLeft(), c}));
+    const QPainterPath topAndBottom = region.intersected(toDevice.map(hourglass));
+
+    QLinearGradient across(r.left(), 0, r.right(), 0);
+    across.setStops(AxisStops((c.x() - r.left()) / r.width(), brush.color, brush.color2));
+    QLinearGradient down(0, r.top(), 0, r.bottom());
+    down.setStops(AxisStops((c.y() - r.top()) / r.height(), brush.color, brush.color2));
+    QBrush acrossBrush(across), downBrush(down);
+    acrossBrush.setTransform(toDevice);
+    downBrush.setTransform(toDevice);
+    if (inside)
+        painter.fillPath(path, across);
+    painter.save();
+    painter.resetTransform();
+    if (!inside)
+        painter.fillPath(region, acrossBrush);
+    painter.fillPath(topAndBottom, downBrush);
+    painter.restore();
+}
+
 }  // namespace
 
 QGradientStops LinearStops(QRgb start, QRgb end, bool bellBlend)
@@ -152,15 +232,79 @@ QGradientStops LinearStops(QRgb start, QRgb end, bool bellBlend)
     return stops;
 }
 
+namespace {
+
+// Vector engines (PDF, and with it every print job) misplace the alpha of gradients with
+// translucent stops, filling only part of the shape, and drop the alpha of texture brushes.
+// Such fills are rendered by the raster engine into a picture and drawn as an image, which
+// keeps its alpha, clipped to the shape.
+bool NeedsPicture(const QPainter& painter, const CBrush& brush)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() == QPaintEngine::Raster || brush.kind == CBrush::Kind::Solid)
+        return false;
+    const bool opaque = qAlpha(brush.color) == 255 && qAlpha(brush.color2) == 255;
+    if (brush.kind == CBrush::Kind::PathGradient)  // transparent stops or an offscreen texture
+        return !(opaque && brush.boundaryShape == CBrush::Boundary::Rectangle);
+    return !opaque;
+}
+
+// Pictures for vector engines: at most 300 dots per inch, which a smooth fill does not outgrow.
+constexpr double kPicturePixelsPerUnit = 3.0;
+
+void FillThroughPicture(QPainter& painter, const QPainterPath& path, const CBrush& brush, const BrushFrame& frame)
+{
+    const QTransform toDevice = painter.transform();
+    const QRect area = toDevice.map(path).boundingRect().toAlignedRect();
+    if (area.isEmpty())
+        return;
+    double r = std::min(1.0, kPicturePixelsPerUnit / std::max(DevicePixelsPerUnit(toDevice), 1e-9));
+    const double pixels = static_cast<double>(area.width()) * area.height() * r * r;
+    if (pixels > kMaxOffscreenPixels)
+        r *= std::sqrt(kMaxOffscreenPixels / pixels);
+    QImage picture(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
+                   std::max(1, static_cast<int>(std::ceil(area.height() * r))), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return;
+    picture.fill(Qt::transparent);
+    const QTransform toPicture = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(r, r);
+    {
+        QPainter p(&picture);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(toDevice * toPicture);
+        FillWithBrush(p, path, brush, BrushFrame{frame.base * toPicture, frame.hatchOrigin});
+    }
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(area), picture);
+    painter.restore();
+}
+
+}  // namespace
+
 void FillWithBrush(QPainter& painter, const QPainterPath& path, const CBrush& brush, const BrushFrame& frame)
 {
     if (path.isEmpty())
         return;
+    if (NeedsPicture(painter, brush)) {
+        FillThroughPicture(painter, path, brush, frame);
+        return;
+    }
     switch (brush.kind) {
     case CBrush::Kind::Solid: painter.fillPath(path, QColor::fromRgba(brush.color)); break;
     case CBrush::Kind::Hatch: FillHatch(painter, path, brush, frame); break;
     case CBrush::Kind::LinearGradient: FillLinear(painter, path, brush); break;
-    case CBrush::Kind::PathGradient: FillPathGradient(painter, path, brush); break;
+    case CBrush::Kind::PathGradient:
+        if (brush.boundaryShape == CBrush::Boundary::Ellipse)
+            FillEllipseGradient(painter, path, brush);
+        else if (brush.boundaryShape == CBrush::Boundary::Rectangle && qAlpha(brush.color) == 255 &&
+                 qAlpha(brush.color2) == 255)
+            FillRectGradient(painter, path, brush);
+        else  // translucent layers would show where they overlap
+            FillPathGradient(painter, path, brush);
+        break;
     }
 }
 

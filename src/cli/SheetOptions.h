@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "printing/PrintSettings.h"
+
+namespace quillon {
+class CQuillonDoc;
+}
+
+namespace quillon::cli {
+
+// The layout options shared by export and print: a stored layout chosen by name, then single
+// values that override it.
+class SheetOptions {
+public:
+    static constexpr const char* kUsage =
+        "[--layout NAME] [--layouts FILE] [--rows R] [--columns C] [--left-margin IN] [--top-margin IN] "
+        "[--row-gap IN] [--column-gap IN]";
+
+    // Takes the option at args[i] (and its value) when it is one of these; moves i past it.
+    // Returns false when it is not a layout option; sets `bad` when its value is unusable.
+    bool Take(const QStringList& args, qsizetype& i, bool& bad);
+
+    // Applies the chosen layout (its grid, sheet and card size, transposed for a vertical design)
+    // and then the single values to the settings and the document. The result is the message when
+    // the layouts file or the named layout cannot be used.
+    std::optional<QString> Apply(PrintSettings& settings, CQuillonDoc& doc) const;
+
+private:
+    QString m_layout;
+    QString m_layoutsFile;
+    std::optional<int> m_rows, m_columns;
+    std::optional<double> m_leftMargin, m_topMargin, m_rowGap, m_columnGap;
+};
+
+// Parses a whole number within [low, high].
+std::optional<int> ParseInt(const QString& text, int low, int high);
+// Parses a length in inches within [low, high].
+std::optional<double> ParseInches(const QString& text, double low, double high);
+
+}  // namespace quillon::cli

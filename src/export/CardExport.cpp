@@ -1,0 +1,106 @@
+#include "export/CardExport.h"
+
+#include <QTemporaryDir>
+
+#include "document/QuillonDoc.h"
+#include "export/ExportGeometry.h"
+#include "export/SheetComposer.h"
+#include "export/encoders/SaveImage.h"
+#include "export/pdf/PdfGen.h"
+#include "export/pdf/PdfWriter.h"
+
+namespace quillon {
+
+const QString CardExport::kUnexpectedError =
+    "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
+
+namespace {
+const QString kFailedToSave = "Failed to save.";
+const QString kProducer = "https://quillon.example.org";
+}  // namespace
+
+CardExport::CardExport(CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
+                       ExportProgress& progress)
+    : m_doc(doc), m_settings(settings), m_render(std::move(render)), m_progress(progress) {}
+
+ExportResult CardExport::Run(const ExportRequest& request) {
+    std::vector<int> sides;
+    if (request.bothSides) {
+        for (int s = 1; s <= m_doc.SideCount(); ++s)
+            sides.push_back(s);
+    } else {
+        sides.push_back(m_doc.CurrentSide());
+    }
+    m_progress.Start("Processing", 0, 3 * int(sides.size()), 1);
+    ExportResult result;
+    try {
+        result = request.imageOutput ? ExportImage(request, sides) : ExportPdf(request, sides);
+    } catch (const std::exception&) {
+        result = {false, kUnexpectedError};
+    }
+    m_progress.Close();
+    return result;
+}
+
+QImage CardExport::SideBitmap(int side, const ExportRequest& request) const {
+    const double f = request.dpiFactor;
+    QImage card = m_render(m_doc, side, f);
+    if (request.oneCard)
+        return card.convertToFormat(QImage::Format_RGB888);
+    return ComposeSheet(card, SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f), m_settings, f);
+}
+
+ExportResult CardExport::ExportImage(const ExportRequest& request, const std::vector<int>& sides) {
+    for (int side : sides) {
+        m_progress.Step();
+        // An image holds one side: it goes to the output path as named.
+        if (!SaveImage(SideBitmap(side, request), ExportFileName(request.outputPath), request.Dpi()))
+            return {false, kFailedToSave};
+    }
+    return {true, "Image file has been successfully created at:\n" + request.outputPath};
+}
+
+ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vector<int>& sides) {
+    QTemporaryDir pages;
+    if (!pages.isValid())
+        return {false, kFailedToSave};
+    const QString base = pages.path() + "/imgtmp~pdf.bmp";
+    for (int side : sides) {
+        m_progress.Step();
+        if (!SaveImage(SideBitmap(side, request), ExportFileName(base, side), request.Dpi()))
+            return {false, kFailedToSave};
+    }
+
+    const double f = request.dpiFactor;
+    const QSize pixels = request.oneCard ? CardPixelSize(m_doc.CardWidth(), m_doc.CardHeight(), f)
+                                         : SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f);
+    const QSize page = PdfPageSize(pixels, f);
+    const int pdf = pdf::CreatePdf(0, 0);
+    if (pdf == 0)
+        return {false, "Could not create PDF file"};
+    pdf::SetStrProp(pdf, pdf::kProducer, kProducer);
+    pdf::SetNumProp(pdf, pdf::kPageWidth, page.width());
+    pdf::SetNumProp(pdf, pdf::kPageHeight, page.height());
+    pdf::SetNumProp(pdf, pdf::kCompression, 1);
+    pdf::SetStrProp(pdf, pdf::kOutputPath, request.outputPath);
+    bool placed = pdf::BeginDoc(pdf) == 0;
+    for (size_t i = 0; placed && i < sides.size(); ++i) {
+        if (i > 0)
+            pdf::NewPage(pdf);
+        placed = pdf::StretchDrawFromFile(pdf, 0, 0, page.width(), page.height(), ExportFileName(base, sides[i])) == 0;
+        if (placed) {
+            m_progress.Step();
+            m_progress.Step();
+        }
+    }
+    // The file is complete only once the document ends, so that decides success too.
+    const bool written = pdf::EndDoc(pdf) == 0;
+    pdf::FreePdf(pdf);
+    if (!placed || !written)
+        return {false, "Error writing to pdf file: " + request.outputPath +
+                           "\nFile may be used by some other application. Close the file and try again."};
+    m_progress.SetPosition(3 * int(sides.size()));
+    return {true, "PDF file has been successfully created at:\n" + request.outputPath};
+}
+
+}  // namespace quillon

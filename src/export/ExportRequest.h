@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace quillon {
+
+// What the export options dialog hands the export: file, type, resolution, sides and amount.
+struct ExportRequest {
+    QString outputPath;
+    QString fileType = "jpg";  // lower-case extension: pdf, bmp, jpg, jpeg, gif, png or tif
+    bool imageOutput = false;  // true for an image filter, false for the PDF filter
+    double dpiFactor = 3;      // resolution / 100: 1 to 6
+    bool bothSides = false;    // export sides 1 and 2 (PDF only) instead of the shown side
+    bool oneCard = false;      // a single card instead of a sheet of cards
+
+    int Dpi() const { return static_cast<int>(dpiFactor * 100); }
+};
+
+}  // namespace quillon

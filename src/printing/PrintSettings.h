@@ -1,0 +1,31 @@
+#pragma once
+
+namespace quillon {
+
+// Which card side a print job or an export draws.
+enum class PrintSide { Front = 1, Back = 2, Both = -1 };
+
+// The print settings of one design view: how cards are laid out on a sheet and what is printed.
+// Lengths are inches. The defaults describe ten 3.5 x 2 inch cards on a letter sheet.
+struct PrintSettings {
+    int pages = 1;        // sheets per side, 1..1000
+    int rows = 5;         // 1..20
+    int columns = 2;      // 1..20
+    int startRow = 1;     // first cell of page 1, 1-based
+    int startColumn = 1;
+    double rowGap = 0;
+    double columnGap = 0;
+    double leftMargin = 0.75;
+    double topMargin = 0.5;
+    bool cropMarks = false;
+    bool cornerMarks = false;
+    PrintSide sideToPrint = PrintSide::Front;
+    bool backSideInUse = false;  // set when a job starts: some element lies on side 2
+
+    // Pages of the job: two per sheet when both sides of a two-sided design print. Never below 1.
+    int PageCount() const;
+    // The side whose elements page `page` (1-based) draws, or 0 when every element draws.
+    int SideOnPage(int page) const;
+};
+
+}  // namespace quillon

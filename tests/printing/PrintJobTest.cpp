@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "export/CardRenderer.h"
+#include "export/PdfProbe.h"
+#include "printing/PrintJob.h"
+#include "ProbeElement.h"
+
+using namespace quillon;
+
+namespace {
+constexpr QRgb kFrontBackground = 0xFFFFC0C0;
+constexpr QRgb kFront = 0xFF00C000;
+constexpr QRgb kBack = 0xFF0000FF;
+
+// 200 DPI: two pixels per page unit.
+constexpr int kDpi = 200;
+QRgb At(const QImage& page, double x, double y, int dpi = kDpi) {
+    const double scale = dpi / 100.0;
+    return page.pixel(int(x * scale + scale / 2), int(y * scale + scale / 2)) | 0xFF000000;
+}
+// The darkest pixel in a small box around a page point.
+int Darkest(const QImage& page, int x, int y) {
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            darkest = std::min(darkest, qGray(page.pixel(x * 2 + dx, y * 2 + dy)));
+    return darkest;
+}
+
+// Fonts and printers need an application object; one is made for the whole test program.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "printing_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+class PrintedPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.SetBackgroundColor(1, kFrontBackground);
+        // A small square in the middle of each card, one per side.
+        doc.AddElement(std::make_unique<test::ProbeElement>(1, ElementRect{200, 125, 230, 155}, kFront));
+        doc.AddElement(std::make_unique<test::ProbeElement>(2, ElementRect{150, 125, 180, 155}, kBack));
+    }
+    QString Print(const PrintSettings& s) {
+        const QString path = dir.path() + "/print.pdf";
+        EXPECT_EQ(PrintJob(doc, s).PrintToPdf(path), std::nullopt);
+        return path;
+    }
+    CQuillonDoc doc;
+    QTemporaryDir dir;
+};
+}  // namespace
+
+TEST_F(PrintedPdf, CellsMarksAndSidesLandWhereThePageDrawingPutsThem) {
+    PrintSettings s;
+    s.sideToPrint = PrintSide::Both;
+    s.startColumn = 2;
+    s.cropMarks = true;
+    s.cornerMarks = true;
+    const QString pdf = Print(s);
+    ASSERT_EQ(test::PdfPageCount(pdf), 2);  // front and back of one sheet
+    const QImage front = test::RasterisePdfPage(pdf, 1, kDpi);
+    const QImage back = test::RasterisePdfPage(pdf, 2, kDpi);
+    ASSERT_EQ(front.size(), QSize(1700, 2200));
+
+    // Page 1 starts at cell (1, 2): cell (1, 1) stays white; the others carry the cell colour.
+    EXPECT_EQ(At(front, 80, 55), qRgb(255, 255, 255));
+    EXPECT_EQ(At(front, 430, 55), kFrontBackground);
+    EXPECT_EQ(At(front, 424, 65), qRgb(255, 255, 255));      // just left of cell (1, 2)
+    EXPECT_EQ(At(front, 80, 850 + 5), kFrontBackground);     // cell (5, 1) at (75, 850)
+    EXPECT_EQ(At(front, 780, 1055), qRgb(255, 255, 255));    // below the last row
+    // Front elements on odd pages, back elements on even pages, in every cell of the page.
+    EXPECT_EQ(At(front, 425 + 165, 50 + 90), kFront);
+    EXPECT_EQ(At(front, 425 + 115, 50 + 90), kFrontBackground);
+    EXPECT_EQ(At(back, 75 + 115, 50 + 90), kBack);           // the back of the sheet fills every cell
+    EXPECT_EQ(At(back, 75 + 165, 50 + 90), kFrontBackground);
+    EXPECT_EQ(At(back, 425 + 115, 850 + 90), kBack);
+
+    // Crop ticks stand above the first row; corner crosses sit on cell corners.
+    EXPECT_LT(Darkest(front, 775, 45), 100);   // top crop tick at the right edge of cell (1, 2)
+    EXPECT_LT(Darkest(front, 417, 50), 100);   // corner cross, horizontal arm at (425, 50)
+    EXPECT_LT(Darkest(front, 775, 257), 100);  // bottom-right cross of cell (1, 2), vertical arm
+    EXPECT_GT(Darkest(front, 775, 265), 200);  // ticks are only 0.1 inch each way
+}
+
+TEST_F(PrintedPdf, OneSidedPrintingAndPageCount) {
+    struct Case {
+        const char* name;
+        PrintSide side;
+        int pages;
+        bool withBack;
+        int expectedPages;
+        QRgb leftSquare, rightSquare;
+    } cases[] = {
+        {"back side only", PrintSide::Back, 2, true, 2, kBack, kFrontBackground},
+        {"front only", PrintSide::Front, 1, true, 1, kFrontBackground, kFront},
+        {"both without a back prints everything once", PrintSide::Both, 2, false, 2, kFrontBackground, kFront},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.withBack)
+            doc.RemoveElement(doc.Elements().back().get());
+        PrintSettings s;
+        s.sideToPrint = c.side;
+        s.pages = c.pages;
+        const QString pdf = Print(s);
+        ASSERT_EQ(test::PdfPageCount(pdf), c.expectedPages);
+        const QImage page = test::RasterisePdfPage(pdf, c.expectedPages, 50);
+        EXPECT_EQ(At(page, 75 + 115, 50 + 90, 50), c.leftSquare);
+        EXPECT_EQ(At(page, 75 + 165, 50 + 90, 50), c.rightSquare);
+    }
+}
+
+TEST_F(PrintedPdf, PrinterMarginsAreTakenOffTheSheetOffsets) {
+    // A printer draws from the corner of its printable area; the cards must still land at the
+    // margins measured from the paper's edge.
+    EnsureGuiApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.path() + "/printer.pdf";
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.375, 0.25, 0.25), QPageLayout::Inch);
+    PrintSettings s;
+    s.cornerMarks = true;
+    ASSERT_EQ(PrintJob(doc, s).PrintOn(printer), std::nullopt);
+    const QImage page = test::RasterisePdfPage(path, 1, kDpi);
+    EXPECT_LT(Darkest(page, 70, 50), 100);  // corner cross of cell (1, 1) at (75, 50)
+    EXPECT_LT(Darkest(page, 75, 45), 100);
+    EXPECT_EQ(At(page, 76, 51), kFrontBackground);
+    EXPECT_EQ(At(page, 74, 60), qRgb(255, 255, 255));
+}
+
+TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
+    const QString path = dir.path() + "/missing/print.pdf";
+    const auto error = PrintJob(doc, PrintSettings{}).PrintToPdf(path);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->startsWith("Error writing to pdf file: " + path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(PrintedCard, LooksLikeTheRenderedCard) {
+    EnsureGuiApplication();  // text needs fonts
+    // The sample card uses every fill: gradients with transparent stops, path gradients, hatches,
+    // pictures and text. Printed through the PDF engine it must match the raster render, apart
+    // from anti-aliasing at edges; a fill the PDF engine gets wrong leaves dark patches.
+    CQuillonDoc doc;
+    ASSERT_TRUE(LoadDesignFile(qEnvironmentVariable("QUILLON_RESOURCES") + "/Samples/Sampler.qcd", doc).ok);
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/sampler.pdf";
+    PrintSettings s;
+    s.rows = 1;
+    s.columns = 1;
+    ASSERT_EQ(PrintJob(doc, s).PrintToPdf(pdf), std::nullopt);
+    const QImage card = RenderSide(doc, 1, 3).convertToFormat(QImage::Format_RGB32);
+    const QImage printed = test::RasterisePdfPage(pdf, 1, 300, QRect(QPoint(225, 150), card.size()));
+    ASSERT_EQ(printed.size(), card.size());
+    // Pixels inside a 3 x 3 block that came out much darker: lines a pixel off do not count.
+    auto darker = [&](int x, int y) { return qGray(card.pixel(x, y)) - qGray(printed.pixel(x, y)) > 100; };
+    int patches = 0;
+    for (int y = 1; y + 1 < card.height(); ++y) {
+        for (int x = 1; x + 1 < card.width(); ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy)
+                for (int dx = -1; dx <= 1 && all; ++dx)
+                    all = darker(x + dx, y + dy);
+            patches += all;
+        }
+    }
+    EXPECT_EQ(patches, 0);
+}
