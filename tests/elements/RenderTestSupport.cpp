@@ -23,6 +23,8 @@ public:
             m_app = std::make_unique<QGuiApplication>(argc, argv);
         }
     }
+    // Before static destruction, which the application must not outlive.
+    void TearDown() override { m_app.reset(); }
 
 private:
     std::unique_ptr<QGuiApplication> m_app;
