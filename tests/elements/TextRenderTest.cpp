@@ -137,5 +137,27 @@ TEST(TextRenderTest, RotatedTextTurnsCounterClockwise)
     EXPECT_NEAR(ink.center().x(), 175, 4);
 }
 
+// Upright text comes from cached glyph pictures, turned or very large text from
+// outlines: both must put the same ink in the same place.
+TEST(TextRenderTest, GlyphPicturesAndOutlinesAgree)
+{
+    auto render = [](int rotation, int points, int dpi, const char* words = "Agree") {
+        auto text = Text(words, 20, 20, 320, 160);
+        text->m_rotation = rotation;
+        text->m_font.height = points;
+        return RenderAlone(std::move(text), dpi);
+    };
+    for (int points : {9, 40}) {
+        const QImage upright = render(0, points, 300), turned = render(360, points, 300);
+        const QRect a = InkBounds(upright), b = InkBounds(turned);
+        EXPECT_LE((a.topLeft() - b.topLeft()).manhattanLength(), 2) << points;
+        EXPECT_LE((a.bottomRight() - b.bottomRight()).manhattanLength(), 2) << points;
+        const int inkA = test::CountNear(upright, kRed, 100), inkB = test::CountNear(turned, kRed, 100);
+        EXPECT_NEAR(inkA, inkB, inkA / 20) << points;
+    }
+    // 150 points at 600 DPI is past the largest glyph picture.
+    EXPECT_GT(InkBounds(render(0, 150, 600, "Ag")).height(), 300);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -18,6 +18,8 @@ constexpr double kUnitsPerPoint = 96.0 / 72.0;
 // large enough that hinting and rounded advances play no part.
 constexpr double kLayoutPixelsPerUnit = 64.0;
 constexpr int kMaxLayoutPixelSize = 8192;
+// Larger glyphs are filled as paths rather than kept as pictures.
+constexpr double kMaxGlyphImageEm = 1024;
 
 QFont MakeFont(const CFontSpec& spec, int pixelSize)
 {
@@ -177,6 +179,7 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
     for (LaidOutText::Glyph& glyph : result.glyphs)
         glyph.origin = toUnits.map(glyph.origin);
     result.fontPixelsPerUnit = f;
+    result.emUnits = emUnits;
     result.vertical = format.vertical;
     const QRectF bounds = result.outlines.boundingRect();
     if (!QRectF(QPointF(0, 0), size).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(bounds))
@@ -215,7 +218,8 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CFontSpec& fon
     painter.translate(rect.topLeft());
     const QTransform toDevice = painter.transform();
     const bool upright = !laidOut.vertical && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 &&
-                         qFuzzyCompare(toDevice.m11(), toDevice.m22());
+                         qFuzzyCompare(toDevice.m11(), toDevice.m22()) &&
+                         laidOut.emUnits * toDevice.m11() <= kMaxGlyphImageEm;
     if (upright) {
         // Glyph pictures are rendered once per font, size, colour and quarter-pixel
         // phase; large glyphs drawn as paths cost far more.

@@ -28,6 +28,7 @@ struct LaidOutText {
     };
     std::vector<Glyph> glyphs;
     double fontPixelsPerUnit = 1;
+    double emUnits = 0;
     QPainterPath decorations;
     bool vertical = false;
 };
