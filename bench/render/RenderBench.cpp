@@ -42,6 +42,25 @@ void BM_RenderCard(benchmark::State& state)
 }
 BENCHMARK(BM_RenderCard)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
+// The same card at 600 DPI without one group of elements, to see what costs most.
+void BM_RenderCardWithout(benchmark::State& state)
+{
+    EnsureApp();
+    CQuillonDoc doc;
+    samples::BuildBenchmarkCard(doc);
+    const int16_t kind = static_cast<int16_t>(state.range(0));
+    std::vector<CElement*> gone;
+    for (const auto& e : doc.Elements())
+        if (e->m_kind == kind || (kind == 0 && e->m_fillPattern >= 25))
+            gone.push_back(e.get());
+    for (CElement* e : gone)
+        doc.RemoveElement(e);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderSide(doc, 1, 6.0));
+}
+// 115 texts, 116 pictures, 0 gradient fills
+BENCHMARK(BM_RenderCardWithout)->Arg(115)->Arg(116)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // One 3 x 1.8 inch shape at 600 DPI with a given fill pattern and no border.
 template <class Shape>
 void BM_FillPattern(benchmark::State& state)

@@ -310,7 +310,7 @@ void BuildTemplateClassic(CQuillonDoc& doc)
     AddText(doc, 1, 20, 76, 310, 22, "{{_NAME_}}", TextStyle{"Times New Roman", 13, 400, 0xFF1A1A1A, 1, 0});
     AddText(doc, 1, 20, 98, 310, 16, "{{_TITLE_}}", TextStyle{"Times New Roman", 9, 400, 0xFF8B0000, 1, 0});
     AddText(doc, 1, 20, 140, 310, 44,
-            "{{_ADDRESS_}}, {{_CITY_}}, {{_STATE_}} {{_ZIP_}}\nTel {{_WORKPHONE_}}  ·  {{_EMAIL_}}\n{{_WEBSITE_}}",
+            "{{_ADDRESS_}}, {{_CITY_}}, {{_STATE_}} {{_ZIP_}}\nTel {{_WORKPHONE_}}  \xB7  {{_EMAIL_}}\n{{_WEBSITE_}}",
             TextStyle{"Times New Roman", 7, 400, 0xFF333333, 1, 2});
 }
 
@@ -331,6 +331,8 @@ void BuildTemplateBold(CQuillonDoc& doc)
 {
     doc.SetCardSize(350, 200);
     doc.SetBackgroundColor(1, 0xFF1B1B1B);
+    // The dark ground is an element too, so that previews on white show it.
+    AddShape<CRectangle>(doc, 1, 0, 0, 350, 200, 1, 0xFF1B1B1B, 0xFF1B1B1B, 0xFF000000, 0);
     Shadow(AddShape<CShapeExplosion>(doc, 1, 230, 20, 110, 110, 32, 0xFFFFC107, 0xFFFF5722, 0xFFFF5722, 1), 4, 4);
     AddText(doc, 1, 250, 55, 70, 40, "{{_COMPANY_}}", TextStyle{"Arial Narrow", 8, 700, 0xFF1B1B1B, 1, 1});
     AddText(doc, 1, 20, 40, 210, 30, "{{_NAME_}}", TextStyle{"Arial", 16, 700, 0xFFFFC107});
@@ -352,7 +354,7 @@ void BuildTemplateElegant(CQuillonDoc& doc)
         .m_font.italic = 1;
     AddShape<CRhombus>(doc, 1, 170, 94, 10, 10, 1, 0xFFB08D57, 0xFFB08D57, 0xFFB08D57, 0);
     AddText(doc, 1, 30, 112, 290, 16, "{{_COMPANY_}}", TextStyle{"Times New Roman", 10, 700, 0xFF3B2F1E, 1, 0});
-    AddText(doc, 1, 30, 140, 290, 36, "{{_WORKPHONE_}}  ·  {{_EMAIL_}}\n{{_WEBSITE_}}",
+    AddText(doc, 1, 30, 140, 290, 36, "{{_WORKPHONE_}}  \xB7  {{_EMAIL_}}\n{{_WEBSITE_}}",
             TextStyle{"Times New Roman", 8, 400, 0xFF5A4A35, 1, 0});
 }
 

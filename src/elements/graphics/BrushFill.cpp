@@ -176,42 +176,29 @@ QGradientStops AxisStops(double at, QRgb centre, QRgb surround)
 // Over a rectangle the colour is the larger of a horizontal and a vertical
 // piecewise-linear ramp: the horizontal one rules the triangles on the left and
 // right edges, the vertical one those on the top and bottom edges. Two layers:
-// the horizontal ramp everywhere, then the vertical one in the top and bottom
-// triangles; both agree on the diagonals where they meet, so no seam shows.
+// the horizontal ramp everywhere, then the vertical one clipped to the top and
+// bottom triangles. Both agree on the diagonals where they meet, so the clip's
+// hard edge does not show, while the shape keeps its anti-aliased outline.
 void FillRectGradient(QPainter& painter, const QPainterPath& path, const CBrush& brush)
 {
     const QRectF& r = brush.rect;
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    const QTransform toDevice = painter.transform();
-    // In device pixels, so that clipping flattens curves finely enough.
-    QPainterPath region = toDevice.map(path);
-    const bool inside = r.contains(path.boundingRect());
-    if (!inside) {
-        QPainterPath box;
-        box.addRect(r);
-        region = region.intersected(toDevice.map(box));
-    }
     const QPointF c = brush.centre;
-    QPainterPath hourglass;
-    hourglass.addPolygon(QPolygonF({c, r.topLeft(), r.topRight(), c}));
-    hourglass.addPolygon(QPolygonF({c, r.bottomRight(), r.bottomLeft(), c}));
-    const QPainterPath topAndBottom = region.intersected(toDevice.map(hourglass));
-
     QLinearGradient across(r.left(), 0, r.right(), 0);
     across.setStops(AxisStops((c.x() - r.left()) / r.width(), brush.color, brush.color2));
     QLinearGradient down(0, r.top(), 0, r.bottom());
     down.setStops(AxisStops((c.y() - r.top()) / r.height(), brush.color, brush.color2));
-    QBrush acrossBrush(across), downBrush(down);
-    acrossBrush.setTransform(toDevice);
-    downBrush.setTransform(toDevice);
-    if (inside)
-        painter.fillPath(path, across);
+    QPainterPath hourglass;
+    hourglass.addPolygon(QPolygonF({c, r.topLeft(), r.topRight(), c}));
+    hourglass.addPolygon(QPolygonF({c, r.bottomRight(), r.bottomLeft(), c}));
+
     painter.save();
-    painter.resetTransform();
-    if (!inside)
-        painter.fillPath(region, acrossBrush);
-    painter.fillPath(topAndBottom, downBrush);
+    if (!r.contains(path.boundingRect()))
+        painter.setClipRect(r, Qt::IntersectClip);  // nothing beyond the gradient's rectangle
+    painter.fillPath(path, across);
+    painter.setClipPath(hourglass, Qt::IntersectClip);
+    painter.fillPath(path, down);
     painter.restore();
 }
 

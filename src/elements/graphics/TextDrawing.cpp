@@ -18,6 +18,8 @@ constexpr double kUnitsPerPoint = 96.0 / 72.0;
 // large enough that hinting and rounded advances play no part.
 constexpr double kLayoutPixelsPerUnit = 64.0;
 constexpr int kMaxLayoutPixelSize = 8192;
+// Larger glyphs are filled as paths rather than kept as pictures.
+constexpr double kMaxGlyphImageEm = 1024;
 
 QFont MakeFont(const CFontSpec& spec, int pixelSize)
 {
@@ -50,7 +52,7 @@ QString WithLineSeparators(const QString& text)
 
 // Adds the glyph outlines of one laid-out line, shifted down by dy, and its
 // underline and strike-out.
-void AppendLine(QPainterPath& out, const QTextLine& line, double dy, const CFontSpec& spec,
+void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line, double dy, const CFontSpec& spec,
                 const QFontMetricsF& metrics)
 {
     for (const QGlyphRun& run : line.glyphRuns()) {
@@ -60,19 +62,22 @@ void AppendLine(QPainterPath& out, const QTextLine& line, double dy, const CFont
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             QPainterPath glyph = CachedGlyphPath(raw, glyphs[i]);
             if (!glyph.isEmpty()) {
-                glyph.translate(positions[i].x(), positions[i].y() + dy);
-                out.addPath(glyph);
+                const QPointF origin(positions[i].x(), positions[i].y() + dy);
+                glyph.translate(origin);
+                outlines.addPath(glyph);
+                out.glyphs.push_back({raw, glyphs[i], origin});
             }
         }
     }
+    QPainterPath& decorations = out.decorations;
     const QRectF extent = line.naturalTextRect();
     const double baseline = line.y() + line.ascent() + dy;
     const double thickness = std::max(metrics.lineWidth(), 1.0);
     if (spec.style & CFontSpec::Underline)
-        out.addRect(QRectF(extent.left(), baseline + metrics.underlinePos() - thickness / 2, extent.width(),
+        decorations.addRect(QRectF(extent.left(), baseline + metrics.underlinePos() - thickness / 2, extent.width(),
                            thickness));
     if (spec.style & CFontSpec::StrikeOut)
-        out.addRect(QRectF(extent.left(), baseline - metrics.strikeOutPos() - thickness / 2, extent.width(),
+        decorations.addRect(QRectF(extent.left(), baseline - metrics.strikeOutPos() - thickness / 2, extent.width(),
                            thickness));
 }
 
@@ -140,7 +145,7 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
     QPainterPath outlines;
     outlines.setFillRule(Qt::WindingFill);
     for (int i = 0; i < visible - 1; ++i)
-        AppendLine(outlines, layout.lineAt(i), dy, spec, metrics);
+        AppendLine(result, outlines, layout.lineAt(i), dy, spec, metrics);
     if (visible < layout.lineCount()) {
         // The last line shown stands for everything after it: its start and
         // the text's end, with an ellipsis in the middle.
@@ -159,16 +164,23 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
         }
         trimmed.endLayout();
         if (line.isValid())
-            AppendLine(outlines, line, dy, spec, metrics);
+            AppendLine(result, outlines, line, dy, spec, metrics);
         result.overflows = true;
     } else {
-        AppendLine(outlines, last, dy, spec, metrics);
+        AppendLine(result, outlines, last, dy, spec, metrics);
     }
 
     QTransform toUnits = QTransform::fromScale(1 / f, 1 / f);
     if (format.vertical)  // turn a quarter clockwise: the first line along the right edge
         toUnits = toUnits * QTransform(0, 1, -1, 0, size.width(), 0);
+    result.decorations = toUnits.map(result.decorations);
+    outlines.addPath(result.decorations);
     result.outlines = toUnits.map(outlines);
+    for (LaidOutText::Glyph& glyph : result.glyphs)
+        glyph.origin = toUnits.map(glyph.origin);
+    result.fontPixelsPerUnit = f;
+    result.emUnits = emUnits;
+    result.vertical = format.vertical;
     const QRectF bounds = result.outlines.boundingRect();
     if (!QRectF(QPointF(0, 0), size).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(bounds))
         result.overflows = true;
@@ -204,7 +216,27 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CFontSpec& fon
     if (laidOut.overflows)
         painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());
-    painter.fillPath(laidOut.outlines, QColor::fromRgba(color));
+    const QTransform toDevice = painter.transform();
+    const bool upright = !laidOut.vertical && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 &&
+                         qFuzzyCompare(toDevice.m11(), toDevice.m22()) &&
+                         laidOut.emUnits * toDevice.m11() <= kMaxGlyphImageEm;
+    if (upright) {
+        // Glyph pictures are rendered once per font, size, colour and quarter-pixel
+        // phase; large glyphs drawn as paths cost far more.
+        const double scale = toDevice.m11() / laidOut.fontPixelsPerUnit;
+        painter.resetTransform();
+        for (const LaidOutText::Glyph& glyph : laidOut.glyphs) {
+            const QPointF at = toDevice.map(glyph.origin);
+            const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+            const GlyphImage image = CachedGlyphImage(glyph.font, glyph.index, scale, at - whole, color);
+            if (!image.image.isNull())
+                painter.drawImage(whole.toPoint() + image.offset, image.image);
+        }
+        if (!laidOut.decorations.isEmpty())
+            painter.fillPath(toDevice.map(laidOut.decorations), QColor::fromRgba(color));
+    } else {
+        painter.fillPath(laidOut.outlines, QColor::fromRgba(color));
+    }
     painter.restore();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include "elements/graphics/TextFormat.h"
 #include <QPainterPath>
+#include <QRawFont>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -15,6 +17,20 @@ namespace quillon {
 struct LaidOutText {
     QPainterPath outlines;
     bool overflows = false;  // something reaches outside the rectangle: clip
+
+    // The same glyph by glyph, for drawing from cached glyph pictures: each
+    // glyph's origin in logical units, the fonts' pixels per logical unit, and
+    // the underlines and strike-outs in logical units.
+    struct Glyph {
+        QRawFont font;
+        quint32 index = 0;
+        QPointF origin;
+    };
+    std::vector<Glyph> glyphs;
+    double fontPixelsPerUnit = 1;
+    double emUnits = 0;
+    QPainterPath decorations;
+    bool vertical = false;
 };
 
 LaidOutText LayOutText(const QString& text, const CFontSpec& font, QSizeF size, const CStringFormat& format);
