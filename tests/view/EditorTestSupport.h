@@ -8,6 +8,7 @@
 
 #include "document/QuillonDoc.h"
 #include "elements/BasicShapes.h"
+#include "elements/ElementRegistry.h"
 #include "view/Clipboard.h"
 #include "view/DesignEditor.h"
 
