@@ -9,12 +9,15 @@
 
 #include "document/QuillonDoc.h"
 #include "document/UndoHistory.h"
+#include "view/CardResize.h"
 #include "view/Clipboard.h"
 #include "view/EditorHost.h"
 #include "view/MultiRectTracker.h"
 #include "view/ViewCoordinates.h"
 
 namespace quillon {
+
+class CBtImage;
 
 // The enabled, checked and text state of one menu item or toolbar button.
 struct CommandState {
@@ -81,7 +84,22 @@ public:
     bool Execute(int command);
     CommandState State(int command) const;
 
-    void SetSharedShadow(std::optional<SharedShadow> shadow) { m_sharedShadow = shadow; }
+    // The OK of the Change Publication Size dialog: false, after the range message,
+    // when the dialog has to stay open. Takes no undo step.
+    bool ChangeCardSize(const CardResizeRequest& request);
+
+    // The property window's requests. Apply writes the pages' values into the first
+    // selected element after recording an undo step; nothing happens without a
+    // selection.
+    void ApplyProperties(const std::function<void(CElement&)>& write);
+    // A picture effect on the first selected element when it is a logo or photo.
+    // Effects from code 2000 on a picture without a backup record a copy of the
+    // pixels first.
+    void ApplyPictureEffect(int effectCode, const std::function<void(CBtImage&)>& effect);
+    // Gives every element of both sides the block's shadow colour, alpha and offsets,
+    // and new elements from now on. No undo step; the design is not marked modified.
+    void ShadowToAll(const SharedShadow& shadow);
+    const std::optional<SharedShadow>& SharedShadowBlock() const { return m_sharedShadow; }
 
     // How an edit is recorded: with or without an undo step, with a copy of the
     // pictures' pixels, and whether it marks the document modified.
