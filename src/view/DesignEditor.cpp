@@ -73,6 +73,7 @@ void CDesignEditor::ResetState() {
     m_underConstruction.reset();
     ClearSelection();
     m_history.Clear();
+    m_coords.SetCardSize(QSize(m_doc.CardWidth(), m_doc.CardHeight()));
 }
 
 void CDesignEditor::ShowSide(int side) {
@@ -117,20 +118,28 @@ bool CDesignEditor::SelectionHasText() const {
                        [](const CElement* e) { return e->m_kind == CText::kKind; });
 }
 
+// Every command reports a failure with the program's message; what it changed before
+// the failure stays.
 bool CDesignEditor::Execute(int command) {
+    bool known = true;
+    RunGuarded([&] { known = Dispatch(command); });
+    return known;
+}
+
+bool CDesignEditor::Dispatch(int command) {
     using namespace cmd;
     switch (command) {
     case kDelete:
-    case kClearSelection: return RunGuarded([this] { Delete(); }), true;
+    case kClearSelection: Delete(); return true;
     case kProperties:
         if (m_doc.Selection().size() == 1) ShowPropertiesOfSelection(true);
         return true;
     case kFront:
     case kBack:
     case kOneStepFront:
-    case kOneStepBack: return RunGuarded([this, command] { ZOrder(command); }), true;
+    case kOneStepBack: ZOrder(command); return true;
     case kAlignLeft:
-    case kAlignRight: return RunGuarded([this, command] { Align(command); }), true;
+    case kAlignRight:
     case kAlignCenter:
     case kAlignTop:
     case kAlignBottom:
@@ -156,7 +165,7 @@ bool CDesignEditor::Execute(int command) {
     case kCopy: Copy(); return true;
     case kCut:
         Copy();
-        RunGuarded([this] { Delete(); });
+        Delete();
         return true;
     case kPaste: Paste(); return true;
     case kDuplicate:

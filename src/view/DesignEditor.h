@@ -144,6 +144,7 @@ private:
     std::unique_ptr<CElement> TakeUnderConstruction();
 
     // Commands.
+    bool Dispatch(int command);
     bool RunGuarded(const std::function<void()>& command);
     void Delete();
     void ZOrder(int command);
@@ -161,7 +162,7 @@ private:
     void ToggleBackSide();
     void Copy();
     void Paste();
-    bool PastePrivate();
+    void PastePrivate();
     void PasteText();
     void PasteBitmap();
     void ShowPropertiesOfSelection(bool makeVisible);

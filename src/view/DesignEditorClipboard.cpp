@@ -28,17 +28,16 @@ void CDesignEditor::Copy() {
 }
 
 void CDesignEditor::Paste() {
-    RunGuarded([this] {
-        if (!PastePrivate()) return;
-        PasteText();
-        PasteBitmap();
-    });
+    PastePrivate();
+    PasteText();
+    PasteBitmap();
 }
 
-// False when the private block is present but unreadable, which ends the paste.
-bool CDesignEditor::PastePrivate() {
+// A block that is no element list throws, which ends the paste before the other
+// formats are looked at.
+void CDesignEditor::PastePrivate() {
     const std::optional<QByteArray> block = m_clipboard.PrivateData();
-    if (!block) return true;
+    if (!block) return;
     ElementList pasted = ReadClipboardPayload(*block);
     Edit(Undo::Record, Mark::Modified, [&] {
         // Only the pasted elements are selected and tracked.
@@ -54,7 +53,6 @@ bool CDesignEditor::PastePrivate() {
         m_doc.SetCurrentTool(kPointerTool);
     });
     ShowPropertiesOfSelection(false);
-    return true;
 }
 
 // The element's size follows the size of the clipboard's text block.

@@ -325,6 +325,37 @@ TEST_F(EditorTest, TypingOnASingleTextOpensItsProperties) {
     EXPECT_EQ(host.properties.size(), 1u);
 }
 
+TEST_F(EditorTest, MarksShowLockedElementsWithHandlesOnly) {
+    CElement* small = design.AddShape({100, 100, 115, 115});
+    CElement* locked = design.AddShape({200, 100, 250, 150});
+    locked->m_locked = 1;
+    design.SelectByClicks({small, locked});
+    editor.Coordinates().SetZoom(2.0f);
+    const std::vector<SelectionMark> marks = editor.Tracker().Marks(editor.Coordinates().ScreenMapping());
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_FALSE(marks[0].locked);
+    EXPECT_EQ(marks[0].outline, QRect(199, 199, 32, 32));
+    EXPECT_EQ(marks[0].handles.size(), 8u) << "30 pixels wide at 200 %: side handles too";
+    EXPECT_EQ(marks[0].handles[0], QRect(195, 195, 5, 5));
+    EXPECT_TRUE(marks[1].locked);
+    EXPECT_TRUE(marks[1].outline.isNull());
+    EXPECT_EQ(marks[1].handles.size(), 8u);
+
+    editor.Coordinates().SetZoom(1.0f);
+    EXPECT_EQ(editor.Tracker().Marks(editor.Coordinates().ScreenMapping())[0].handles.size(), 4u);
+}
+
+TEST_F(EditorTest, EscapeCancelsABandIntoAClick) {
+    CElement* a = design.AddShape({100, 100, 150, 150});
+    design.AddShape({200, 100, 250, 150});
+    editor.LeftPress({120, 120});
+    editor.MouseMove({300, 200});
+    ASSERT_TRUE(editor.Feedback().band.has_value());
+    editor.KeyPress(Qt::Key_Escape);
+    editor.LeftRelease({300, 200});
+    EXPECT_EQ(design.Selection(), std::vector<CElement*>{a});
+}
+
 TEST_F(EditorTest, SwitchingSidesClearsTheSelection) {
     design.AddShape({100, 100, 150, 150});
     doc.SetSideCount(2);
