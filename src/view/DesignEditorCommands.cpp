@@ -45,8 +45,10 @@ void CDesignEditor::Delete() {
     const std::vector<CElement*> selection = m_doc.Selection();
     EditScope scope(*this, Undo::Record, Mark::Modified);
     std::unordered_set<CElement*> done;
-    for (CElement* e : selection)
-        if (!e->m_locked && done.insert(e).second) m_doc.RemoveElement(e);
+    for (CElement* e : selection) {
+        if (!done.insert(e).second) continue;  // removed already: must not be read
+        if (!e->m_locked) m_doc.RemoveElement(e);
+    }
     ClearSelection();
     m_host.ShowProperties(nullptr, false);
 }
