@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/Ansi.h"
+#include "document/MemoryAdvice.h"
 #include "elements/ElementRegistry.h"
 
 namespace quillon {
@@ -86,6 +87,26 @@ void CArchive::WriteRaw(const void* data, std::size_t size) {
     QByteArray& out = m_block ? *m_block : m_buffer;
     out.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!m_block && m_buffer.size() >= kFlushThreshold) FlushBuffer();
+}
+
+char* CArchive::WriteSpace(std::size_t size) {
+    CheckStoring();
+    QByteArray& out = m_block ? *m_block : m_buffer;
+    if (!m_block && !m_buffer.isEmpty() && m_buffer.size() + qsizetype(size) > kFlushThreshold) FlushBuffer();
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(size));
+    return out.data() + start;
+}
+
+void CArchive::ReserveForWrite(std::size_t size) {
+    CheckStoring();
+    // With room to spare, so that the small writes after a picture do not move it.
+    if (!m_block) return;
+    const qsizetype start = m_block->size();
+    const qsizetype capacity = m_block->capacity();
+    m_block->reserve(start + qsizetype(size) + qsizetype(size / 8) + kFlushThreshold);
+    if (m_block->capacity() != capacity)
+        AdviseLargeBuffer(m_block->data() + start, std::size_t(m_block->capacity() - start));
 }
 
 void CArchive::WriteByte(uint8_t v) { WriteRaw(&v, 1); }
@@ -204,6 +225,21 @@ void CArchive::Fill(void* data, std::size_t size) {
 }
 
 void CArchive::ReadRaw(void* data, std::size_t size) { Fill(data, size); }
+
+const char* CArchive::ReadSpace(std::size_t size) {
+    CheckLoading();
+    if (m_source) {
+        if (static_cast<qint64>(size) > m_source->size() - m_readPos)
+            Fail(CArchiveException::kEndOfFile, "unexpected end of archive");
+        const char* data = m_source->constData() + m_readPos;
+        m_readPos += static_cast<qint64>(size);
+        return data;
+    }
+    RequireRemaining(static_cast<qint64>(size));
+    m_buffer.resize(qsizetype(size));
+    Fill(m_buffer.data(), size);
+    return m_buffer.constData();
+}
 
 uint8_t CArchive::ReadByte() {
     uint8_t v;

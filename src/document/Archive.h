@@ -94,6 +94,13 @@ public:
     // Appends the objects of a list; null entries are refused (kBadIndex).
     void ReadObjectList(std::vector<std::unique_ptr<CElement>>& elements);
 
+    // Block access for bulk data such as pixels. ReadSpace gives the next size bytes,
+    // WriteSpace room for size more bytes that the caller fills; either pointer is valid
+    // until the next call on the archive. ReserveForWrite announces a large write.
+    const char* ReadSpace(std::size_t size);
+    char* WriteSpace(std::size_t size);
+    void ReserveForWrite(std::size_t size);
+
     // One routine per class reads or writes its fields in a fixed order: these move a
     // field in the archive's direction.
     void Exchange(uint8_t& v) { IsStoring() ? WriteByte(v) : void(v = ReadByte()); }
@@ -117,7 +124,7 @@ private:
     QByteArray* m_block = nullptr;         // memory block storing
     const QByteArray* m_source = nullptr;  // memory block loading
     qint64 m_readPos = 0;
-    QByteArray m_buffer;   // device storing
+    QByteArray m_buffer;   // device storing; device loading scratch for ReadSpace
     bool m_closed = false;
     int m_formatVersion = 400;
     int m_elementSubVersion = 1;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "elements/Numeric.h"
+
 namespace quillon {
 
 class CArchive;
@@ -40,9 +42,11 @@ struct ElementRect {
     int right = 0;
     int bottom = 0;
 
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    ElementRect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    int width() const { return WrapSub(right, left); }
+    int height() const { return WrapSub(bottom, top); }
+    ElementRect Translated(int dx, int dy) const {
+        return {WrapAdd(left, dx), WrapAdd(top, dy), WrapAdd(right, dx), WrapAdd(bottom, dy)};
+    }
     bool operator==(const ElementRect&) const = default;
 };
 

@@ -1,8 +1,10 @@
 #include "elements/PictureElements.h"
 
 #include <QtEndian>
+#include <cstring>
 
 #include "document/Archive.h"
+#include "document/MemoryAdvice.h"
 #include "elements/PictureOps.h"
 
 namespace quillon {
@@ -13,13 +15,15 @@ constexpr qint64 kStoredPixelSize = 4;
 constexpr double kShrinkStep = 0.8;
 constexpr int kFitMargin = 10;
 
-// The stored pixel is A,R,G,B bytes: the big-endian form of a QRgb. Swaps a block of
-// pixels in place and tells whether any of them has alpha 0.
-bool SwapPixels(uint32_t* pixels, qsizetype count) {
+// The stored pixel is A,R,G,B bytes: the big-endian form of a QRgb. Copies a row of
+// pixels byte-swapped and tells whether any of them has alpha 0.
+bool SwapPixels(const char* from, char* to, qsizetype count) {
     uint32_t anyTransparent = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const uint32_t v = qFromBigEndian(pixels[i]);
-        pixels[i] = v;
+        uint32_t v;
+        std::memcpy(&v, from + 4 * i, 4);
+        v = qbswap(v);
+        std::memcpy(to + 4 * i, &v, 4);
         anyTransparent |= (v < 0x01000000u);
     }
     return anyTransparent != 0;
@@ -28,31 +32,27 @@ bool SwapPixels(uint32_t* pixels, qsizetype count) {
 void WritePixels(CArchive& ar, const QImage& picture) {
     const QImage image =
         picture.format() == QImage::Format_ARGB32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = image.width();
-    std::vector<uint32_t> row(static_cast<std::size_t>(width));
-    for (int y = 0; y < image.height(); ++y) {
-        qToBigEndian<uint32_t>(image.constScanLine(y), width, row.data());
-        ar.WriteRaw(row.data(), row.size() * sizeof(uint32_t));
-    }
+    const qsizetype rowBytes = qsizetype(image.width()) * kStoredPixelSize;
+    ar.ReserveForWrite(std::size_t(rowBytes) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        SwapPixels(reinterpret_cast<const char*>(image.constScanLine(y)), ar.WriteSpace(std::size_t(rowBytes)),
+                   image.width());
 }
 
 QImage ReadPixels(CArchive& ar, int32_t width, int32_t height, bool* hadTransparentPixel) {
     // A picture of no pixels reads nothing more.
     if (width <= 0 || height <= 0) return {};
-    ar.RequireRemaining(qint64(width) * height * kStoredPixelSize);
+    // Compared by division: the byte count of two 31-bit sides overflows 64 bits.
+    if (qint64(width) * height > ar.Remaining() / kStoredPixelSize)
+        throw CArchiveException(CArchiveException::kEndOfFile, "picture larger than the data");
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) throw CArchiveException(CArchiveException::kGeneric, "picture too large");
+    AdviseLargeBuffer(image.bits(), std::size_t(image.sizeInBytes()));
     bool transparent = false;
     const qsizetype rowBytes = qsizetype(width) * kStoredPixelSize;
-    if (image.bytesPerLine() == rowBytes) {
-        ar.ReadRaw(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
-        transparent = SwapPixels(reinterpret_cast<uint32_t*>(image.bits()), qsizetype(width) * height);
-    } else {
-        for (int y = 0; y < height; ++y) {
-            ar.ReadRaw(image.scanLine(y), static_cast<std::size_t>(rowBytes));
-            transparent |= SwapPixels(reinterpret_cast<uint32_t*>(image.scanLine(y)), width);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        transparent |= SwapPixels(ar.ReadSpace(std::size_t(rowBytes)), reinterpret_cast<char*>(image.scanLine(y)),
+                                  width);
     if (hadTransparentPixel) *hadTransparentPixel = transparent;
     return image;
 }
