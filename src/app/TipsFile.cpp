@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/ProgramFolders.h"
+#include "app/SettingsStore.h"
 #include "document/Ansi.h"
 
 namespace quillon {
@@ -33,6 +34,15 @@ std::optional<std::vector<QString>> ReadTipsFile(const QString& path) {
 
 QString DefaultTipsFilePath() {
     return ProgramFolders::DataFolder() + "/" + QLatin1StringView(kTipsFileName);
+}
+
+bool ShouldShowTipAtStartup(const CSettingsStore& store) {
+    return store.ReadInt(QStringLiteral("ShowTip"), 1) == 1;
+}
+
+void StoreShowTipAtStartup(CSettingsStore& store, bool show) {
+    store.WriteInt(QStringLiteral("ShowTip"), show ? 1 : 0);
+    store.Sync();
 }
 
 CTipList::CTipList(std::vector<QString> tips, std::size_t index)

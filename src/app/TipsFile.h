@@ -8,6 +8,8 @@
 
 namespace quillon {
 
+class CSettingsStore;
+
 inline constexpr const char* kTipsFileName = "tips.dat";
 inline constexpr const char* kTipsOpenFailedMessage =
     "File could not be opened. \nIf it is opened by another application, please close it.";
@@ -23,6 +25,11 @@ std::vector<QString> ParseTips(QByteArrayView bytes);
 // nullopt when the file cannot be opened.
 std::optional<std::vector<QString>> ReadTipsFile(const QString& path);
 QString DefaultTipsFilePath();  // in the program's data folder
+
+// The dialog opens at start-up only while "ShowTip" is exactly 1 (1 when unreadable);
+// closing it stores the state of "Show Tip at Startup".
+bool ShouldShowTipAtStartup(const CSettingsStore& store);
+void StoreShowTipAtStartup(CSettingsStore& store, bool show);
 
 // The tip shown by the tip of the day and its paging, wrapping at both ends.
 class CTipList {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/SettingsStore.h"
 #include "app/TipsFile.h"
 
 using namespace quillon;
@@ -65,4 +66,16 @@ TEST(TipList, PagingWrapsAndAnEmptyListShowsTheNotFoundText) {
     EXPECT_EQ(none.Current(), kNoTipsText);
     EXPECT_EQ(CTipList::AtRandom({}).Current(), kNoTipsText);
     EXPECT_LT(CTipList::AtRandom({"a", "b"}).Index(), 2u);
+}
+
+TEST(TipsFile, ShownAtStartupOnlyWhileShowTipIsOne) {
+    QTemporaryDir home;
+    CSettingsStore store(home.path() + "/q.conf");
+    EXPECT_TRUE(ShouldShowTipAtStartup(store));  // first start
+    StoreShowTipAtStartup(store, false);
+    EXPECT_FALSE(ShouldShowTipAtStartup(store));
+    store.WriteInt("ShowTip", 5);
+    EXPECT_FALSE(ShouldShowTipAtStartup(store));
+    StoreShowTipAtStartup(store, true);
+    EXPECT_TRUE(ShouldShowTipAtStartup(store));
 }
