@@ -4,6 +4,7 @@
 
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
+#include "elements/Numeric.h"
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
 #include "wizard/NewDesignChoice.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int kMaxPreviewSide = 10000;
 
 int ScaleAboutCorner(int value, float scale) {
-    return static_cast<int>(static_cast<float>(value - CQuillonDoc::kCardOrigin) * scale) + CQuillonDoc::kCardOrigin;
+    const float scaled = static_cast<float>(int64_t(value) - CQuillonDoc::kCardOrigin) * scale;
+    return WrapAdd(TruncateToInt(scaled), CQuillonDoc::kCardOrigin);
 }
 
 // Scales every element about the card's corner and fills its merge fields. Curves are
@@ -56,8 +58,8 @@ FileResult NewDesignFromChoice(CQuillonDoc& doc, const NewDesignChoice& choice, 
 
     const float width = choice.widthInches * 100.0f;
     const float height = choice.heightInches * 100.0f;
-    doc.SetCardSize(static_cast<int>(width), static_cast<int>(height), static_cast<int>(width * 1000.0f),
-                    static_cast<int>(height * 1000.0f));
+    doc.SetCardSize(TruncateToInt(width), TruncateToInt(height), TruncateToInt(width * 1000.0f),
+                    TruncateToInt(height * 1000.0f));
 
     if (!templatePath.isEmpty()) {
         FitTemplate(doc, templateWidth, templateHeight);

@@ -242,8 +242,7 @@ void CQuillonDoc::RemoveBackgroundPicture() {
 
 void CQuillonDoc::ShiftElements(int d) {
     for (const auto& element : m_elements) {
-        const ElementRect r = element->GetRect();
-        element->SetRect(r.left + d, r.top + d, r.right + d, r.bottom + d);
+        element->SetRect(element->GetRect().Translated(d, d));
     }
 }
 

@@ -68,8 +68,9 @@ void CElement::SerializeCommon(CArchive& ar) {
 
 bool CElement::HitTest(QPoint point) const {
     const ElementRect b = RotatedBounds(m_rect, m_rotation);
-    return point.x() >= b.left - kHitMargin && point.x() < b.right + kHitMargin &&
-           point.y() >= b.top - kHitMargin && point.y() < b.bottom + kHitMargin;
+    const int64_t x = point.x(), y = point.y();
+    return x >= int64_t(b.left) - kHitMargin && x < int64_t(b.right) + kHitMargin &&
+           y >= int64_t(b.top) - kHitMargin && y < int64_t(b.bottom) + kHitMargin;
 }
 
 void CElement::SetRect(int left, int top, int right, int bottom) { m_rect = {left, top, right, bottom}; }
@@ -82,8 +83,8 @@ void CElement::AddPoint(QPointF) {}
 // which mirrors the corners through the centre; the box is the same either way.
 ElementRect CElement::RotatedBounds(const ElementRect& rect, int angle) {
     if (angle % 360 == 0) return rect;
-    const int cx = (rect.left + rect.right) / 2;
-    const int cy = (rect.top + rect.bottom) / 2;
+    const int64_t cx = (int64_t(rect.left) + rect.right) / 2;
+    const int64_t cy = (int64_t(rect.top) + rect.bottom) / 2;
     const double theta = angle * kRadiansPerDegree;
     const double c = std::cos(theta), s = std::sin(theta);
     const int xs[2] = {rect.left, rect.right};
@@ -91,24 +92,24 @@ ElementRect CElement::RotatedBounds(const ElementRect& rect, int angle) {
     double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
     for (int x : xs) {
         for (int y : ys) {
-            const double u = x - cx, v = y - cy;
-            const double px = cx + c * u + s * v;
-            const double py = cy + s * u + c * v;
+            const double u = double(x - cx), v = double(y - cy);
+            const double px = double(cx) + c * u + s * v;
+            const double py = double(cy) + s * u + c * v;
             minX = std::min(minX, px);
             maxX = std::max(maxX, px);
             minY = std::min(minY, py);
             maxY = std::max(maxY, py);
         }
     }
-    return {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX), static_cast<int>(maxY)};
+    return {TruncateToInt(minX), TruncateToInt(minY), TruncateToInt(maxX), TruncateToInt(maxY)};
 }
 
 QPoint CElement::PlacementOrigin(const Placement& p) const {
-    const int dx = (p.cardWidth + static_cast<int>(100.0f * p.columnGap)) * (p.column - 1) +
-                   static_cast<int>(100.0f * p.offsetX);
-    const int dy = (p.cardHeight + static_cast<int>(100.0f * p.rowGap)) * (p.row - 1) +
-                   static_cast<int>(100.0f * p.offsetY);
-    return {dx, dy};
+    const auto shift = [](int card, float gap, int cell, float offset) {
+        const int64_t pitch = int64_t(card) + TruncateToInt(100.0f * gap);
+        return TruncateToInt(double(pitch) * (double(cell) - 1) + TruncateToInt(100.0f * offset));
+    };
+    return {shift(p.cardWidth, p.columnGap, p.column, p.offsetX), shift(p.cardHeight, p.rowGap, p.row, p.offsetY)};
 }
 
 }  // namespace quillon

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "elements/Numeric.h"
+
 class QPainter;
 
 namespace quillon {
@@ -46,9 +48,11 @@ struct ElementRect {
     int right = 0;
     int bottom = 0;
 
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    ElementRect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    int width() const { return WrapSub(right, left); }
+    int height() const { return WrapSub(bottom, top); }
+    ElementRect Translated(int dx, int dy) const {
+        return {WrapAdd(left, dx), WrapAdd(top, dy), WrapAdd(right, dx), WrapAdd(bottom, dy)};
+    }
     bool operator==(const ElementRect&) const = default;
 };
 

@@ -12,9 +12,9 @@ constexpr qint64 kStoredPointSize = 8;
 // Maps one coordinate from the old extent to the new; a zero-sized old extent keeps
 // the offset from the near edge.
 double MapAxis(double value, int oldNear, int oldFar, int newNear, int newFar) {
-    const int oldSize = oldFar - oldNear;
+    const double oldSize = double(oldFar) - oldNear;
     if (oldSize == 0) return newNear + (value - oldNear);
-    return newNear + (value - oldNear) * static_cast<double>(newFar - newNear) / oldSize;
+    return newNear + (value - oldNear) * (double(newFar) - newNear) / oldSize;
 }
 }  // namespace
 
@@ -48,8 +48,8 @@ void CPointsElement<Kind>::Serialize(CArchive& ar) {
 
 template <class Kind>
 void CPointsElement<Kind>::SetRect(int left, int top, int right, int bottom) {
-    const double dx = left - this->m_rect.left;
-    const double dy = top - this->m_rect.top;
+    const double dx = double(left) - this->m_rect.left;
+    const double dy = double(top) - this->m_rect.top;
     for (QPointF& p : m_points) p += QPointF(dx, dy);
     CElement::SetRect(left, top, right, bottom);
 }
@@ -78,8 +78,8 @@ void CPointsElement<Kind>::RecomputeBounds() {
                                             [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     auto [minY, maxY] = std::minmax_element(m_points.begin(), m_points.end(),
                                             [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-    this->m_rect = {static_cast<int>(minX->x()), static_cast<int>(minY->y()), static_cast<int>(maxX->x()),
-                    static_cast<int>(maxY->y())};
+    this->m_rect = {TruncateToInt(minX->x()), TruncateToInt(minY->y()), TruncateToInt(maxX->x()),
+                    TruncateToInt(maxY->y())};
 }
 
 template class CPointsElement<CFreehandLine>;

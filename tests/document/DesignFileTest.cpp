@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "document/Archive.h"
 #include "document/ByteWriter.h"
@@ -304,6 +305,32 @@ TEST(DesignFile, TruncationAnywhereIsRefusedAndLeavesTheDocument) {
     ASSERT_EQ(doc.Elements().size(), 1u);
     EXPECT_EQ(doc.Elements()[0]->GetRect(), (ElementRect{1, 2, 3, 4}));
     EXPECT_EQ(doc.CardWidth(), 200);
+}
+
+TEST(DesignFile, ExtremeStoredValuesStayDefined) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    ByteWriter w = CurrentHeader();
+    w.u16(2).newClass("CRectangle");
+    w.u32(0).u32(0).u32(0).i32(0).i32(kMin).i32(kMin).i32(kMax).i32(kMax).i32(0).i32(1).i32(45).i32(1).i32(0).u8(255);
+    w.i32(0).u32(0).i32(0).i32(0).i32(0).i32(0).i32(1);
+    w.newClass("CClosedCurve");
+    w.u32(0).u32(0).u32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(1).i32(0).i32(1).i32(0).u8(255);
+    w.i32(0).u32(0).i32(0).i32(0).i32(0).i32(0).i32(1);
+    w.i32(3).f32(std::numeric_limits<float>::quiet_NaN()).f32(3e38f).f32(-3e38f).f32(std::numeric_limits<float>::infinity()).f32(1).f32(2);
+    CurrentTail(w, kMax, kMax);
+
+    CQuillonDoc doc;
+    ASSERT_TRUE(LoadDesignBytes(w.bytes, doc).ok);
+    EXPECT_EQ(doc.CardWidth(), 2147484) << "the exact size in thousandths, rounded";
+    CElement& rect = *doc.Elements()[0];
+    EXPECT_EQ(rect.GetRect(), (ElementRect{kMin + 50, kMin + 50, kMin + 49, kMin + 49}))
+        << "the +50 shift wraps like the stored 32-bit values";
+    EXPECT_EQ(StoreDesignBytes(doc), w.bytes) << "stored back unchanged";
+    // The geometry of such an element must stay defined (the sanitizer build checks).
+    rect.HitTest(QPoint(0, 0));
+    CElement::RotatedBounds({kMin, kMin, kMax, kMax}, 45);
+    EXPECT_EQ(rect.PlacementOrigin({3, 3, 1e30f, 0, 0, 1e30f, kMax, kMax}).x(), kMax);
+    static_cast<CClosedCurve&>(*doc.Elements()[1]).RecomputeBounds();
 }
 
 TEST(DesignFile, EmptyFileOpensAsANewDesign) {
