@@ -1,8 +1,12 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/Commands.h"
 
@@ -53,6 +57,15 @@ int main(int argc, char** argv) {
     // Text and pictures need a GUI application; without a display use the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Batch runs (cron, CI, ssh) often have no runtime folder; give Qt the private one
+    // it would fall back to, so that it does not warn on every run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string runtime = "/tmp/runtime-" + std::to_string(getuid());
+        struct stat info {};
+        if (mkdir(runtime.c_str(), 0700) == 0 ||
+            (stat(runtime.c_str(), &info) == 0 && info.st_uid == getuid() && (info.st_mode & 077) == 0))
+            qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Quillon");
     QGuiApplication::setOrganizationName("Morvane");

@@ -8,7 +8,7 @@
 #include "gui/RulerView.h"
 #include "gui/TabView.h"
 #include "view/ZoomLevels.h"
-#include "wizard/CardResize.h"
+#include "view/CardResize.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -92,7 +92,10 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 
 void CChildFrame::ResizeCard() {
     CPubSizeDlg dialog(QSize(m_doc->CardWidth(), m_doc->CardHeight()), this);
-    if (dialog.exec() == QDialog::Accepted) ApplyCardSize(*m_doc, dialog.NewSize());
+    if (dialog.exec() != QDialog::Accepted) return;
+    ApplyCardSize(*m_doc, dialog.NewSize());
+    m_doc->SetModified();
+    m_doc->UpdateAllViews();
 }
 
 void CChildFrame::ChooseSide(int side) {

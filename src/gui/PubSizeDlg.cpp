@@ -1,7 +1,8 @@
 #include "gui/PubSizeDlg.h"
 
 #include "gui/MessageBox.h"
-#include "wizard/CardResize.h"
+#include "view/CardResize.h"
+#include "wizard/StandardCardSizes.h"
 #include "wizard/StandardCardSizes.h"
 
 #include <QComboBox>
@@ -49,8 +50,8 @@ void CPubSizeDlg::EnableTyping(bool enable) {
 }
 
 void CPubSizeDlg::accept() {
-    const CardResizeRequest request{m_interchange->isChecked(), m_width->text(), m_height->text(),
-                                    m_unit->currentIndex() == 1 ? DisplayUnit::Centimetre : DisplayUnit::Inch};
+    const CardResizeRequest request{m_interchange->isChecked(), ParseTypedNumber(m_width->text()),
+                                    ParseTypedNumber(m_height->text()), m_unit->currentIndex() == 1};
     const auto size = NewCardSize(m_current, request);
     if (!size) {
         ShowMessage(this, QString::fromLatin1(kCardSizeRangeMessage));
