@@ -8,12 +8,12 @@ void CPositionSizeFields::Load(const ElementRect& rect, double unitFactor) {
     m_unitFactor = unitFactor;
     m_value[Left] = rect.left;
     m_value[Top] = rect.top;
-    m_value[Width] = rect.width();
-    m_value[Height] = rect.height();
+    m_value[Width] = SaturatedInt(qint64(rect.right) - rect.left);
+    m_value[Height] = SaturatedInt(qint64(rect.bottom) - rect.top);
     m_text[Left] = FormatShown(ShownPosition(rect.left, unitFactor));
     m_text[Top] = FormatShown(ShownPosition(rect.top, unitFactor));
-    m_text[Width] = FormatShown(ShownLength(rect.width(), unitFactor));
-    m_text[Height] = FormatShown(ShownLength(rect.height(), unitFactor));
+    m_text[Width] = FormatShown(ShownLength(m_value[Width], unitFactor));
+    m_text[Height] = FormatShown(ShownLength(m_value[Height], unitFactor));
 }
 
 void CPositionSizeFields::OnFocusLost(Field field, const QString& typed) {
@@ -29,7 +29,8 @@ void CPositionSizeFields::OnFocusLost(Field field, const QString& typed) {
 }
 
 ElementRect CPositionSizeFields::Rect() const {
-    return {m_value[Left], m_value[Top], m_value[Left] + m_value[Width], m_value[Top] + m_value[Height]};
+    return {m_value[Left], m_value[Top], SaturatedInt(qint64(m_value[Left]) + m_value[Width]),
+            SaturatedInt(qint64(m_value[Top]) + m_value[Height])};
 }
 
 }  // namespace quillon

@@ -50,7 +50,7 @@ void CPropLine::Write(CElement& e) {
 }
 
 PageReaction CPropLine::OnWidthSpin(bool up) {
-    m_lineWidth = std::clamp(m_lineWidth + (up ? 1 : -1), kMinWidth, kMaxWidth);
+    m_lineWidth = std::clamp(std::clamp(m_lineWidth, kMinWidth, kMaxWidth) + (up ? 1 : -1), kMinWidth, kMaxWidth);
     return PageReaction::Apply;
 }
 

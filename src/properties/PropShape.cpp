@@ -46,7 +46,7 @@ void CPropShape::Write(CElement& e) const {
 bool CPropShape::IsPicture() const { return m_kind == CBtImage::kKind; }
 
 PageReaction CPropShape::OnBorderSpin(bool up) {
-    m_lineWidth = std::clamp(m_lineWidth + (up ? 1 : -1), 0, kMaxBorderWidth);
+    m_lineWidth = std::clamp(std::clamp(m_lineWidth, 0, kMaxBorderWidth) + (up ? 1 : -1), 0, kMaxBorderWidth);
     return PageReaction::Apply;
 }
 

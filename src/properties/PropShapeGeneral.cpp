@@ -18,9 +18,9 @@ ElementRect KeepAspect(const CBtImage& picture, const ElementRect& r, const CPro
     const qint64 pw = picture.m_pixelWidth;
     const qint64 ph = picture.m_pixelHeight;
     if (style.BasedOnWidth() && pw > 0)
-        kept.bottom = r.top + static_cast<int>(ph * r.width() / pw);
+        kept.bottom = SaturatedInt(r.top + ph * (qint64(r.right) - r.left) / pw);
     else if (style.BasedOnHeight() && ph > 0)
-        kept.right = r.left + static_cast<int>(pw * r.height() / ph);
+        kept.right = SaturatedInt(r.left + pw * (qint64(r.bottom) - r.top) / ph);
     return kept;
 }
 

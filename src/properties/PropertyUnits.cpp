@@ -1,5 +1,6 @@
 #include "properties/PropertyUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,9 +14,13 @@ int TruncateTypedUnits(double units) {
     return static_cast<int>(std::trunc(snapped));
 }
 
+int SaturatedInt(qint64 value) {
+    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 double Round2(double x) { return std::floor(x * 100 + 0.5) / 100; }
 
-double ShownPosition(int logical, double c) { return Round2((logical - 50) * c / 100); }
+double ShownPosition(int logical, double c) { return Round2((double(logical) - 50) * c / 100); }
 double ShownLength(int logical, double c) { return Round2(logical * c / 100); }
 int PositionFromShown(double shown, double c) { return 50 + TruncateTypedUnits(100 * shown / c); }
 int LengthFromShown(double shown, double c) { return TruncateTypedUnits(100 * shown / c); }

@@ -22,6 +22,9 @@ int LengthFromShown(double shown, double c);
 // binary form of decimals (0.29 x 100 reaches 29, not 28); 0 for non-finite values.
 int TruncateTypedUnits(double units);
 
+// A 64-bit sum or difference of stored coordinates, saturated to the int range.
+int SaturatedInt(qint64 value);
+
 // The float text form of the pages: six significant digits ("1.25", "0.15").
 QString FormatShown(double value);
 

@@ -21,7 +21,7 @@ void CShadowDlg::OnSliderReleased(int position) {
 
 void CShadowDlg::OnDepthSpin(bool horizontal, bool up) {
     int& depth = horizontal ? m_block.dx : m_block.dy;
-    depth = std::clamp(depth + (up ? 1 : -1), -kMaxDepth, kMaxDepth);
+    depth = std::clamp(std::clamp(depth, -kMaxDepth, kMaxDepth) + (up ? 1 : -1), -kMaxDepth, kMaxDepth);
 }
 
 QString CShadowDlg::SliderLabel() const { return quillon::SliderLabel(m_sliderPosition); }

@@ -17,7 +17,8 @@ InPlaceEditorSetup CInPlaceTextEdit::Start(CElement& e, const ViewMapping& mappi
     InPlaceEditorSetup setup;
     setup.rect = mapping.LogicalToWindow(e.GetRect()).normalized().adjusted(-1, -1, 1, 1);
     setup.font = e.m_font;
-    setup.font.height = static_cast<int32_t>(std::trunc((e.m_font.height + 7) * zoom));
+    const double height = std::trunc((double(e.m_font.height) + 7) * zoom);
+    setup.font.height = static_cast<int32_t>(std::clamp(height, -1e9, 1e9));
     setup.alignment = std::clamp(e.m_hAlign, 0, 2);
     setup.text = e.m_text;
     return setup;

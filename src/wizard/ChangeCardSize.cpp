@@ -8,7 +8,7 @@ namespace quillon {
 namespace {
 
 int ScaleEdge(int edge, float scale) {
-    const float scaled = static_cast<float>(edge - CQuillonDoc::kCardOrigin) * scale;
+    const float scaled = static_cast<float>(qint64(edge) - CQuillonDoc::kCardOrigin) * scale;
     if (!(std::abs(scaled) < 1e9f))
         return edge;
     return static_cast<int>(std::trunc(scaled)) + CQuillonDoc::kCardOrigin;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "elements/BasicShapes.h"
 #include "elements/LineElements.h"
 #include "properties/PropLine.h"
@@ -93,6 +95,23 @@ TEST(StylePage, WritesBorderFillAndShadow) {
     for (int i = 0; i < 25; ++i)
         page.OnBorderSpin(false);
     EXPECT_EQ(page.LineWidth(), 0);
+}
+
+TEST(SizePosPage, ExtremeStoredValuesStayWithinRange) {
+    CRectangle rect;
+    rect.SetRect(INT_MIN, 0, INT_MAX, 10);
+    rect.m_lineWidth = INT_MAX;
+    CPropShape style;
+    CPropShapeGeneral page;
+    style.Load(rect);
+    page.Load(rect, DisplayUnit::Centimetre);
+    style.OnBorderSpin(true);
+    EXPECT_EQ(style.LineWidth(), 20);
+    page.OnPositionFocusLost(CPositionSizeFields::Top, "1");
+    page.Write(rect, style);
+    EXPECT_EQ(rect.GetRect().left, INT_MIN);
+    EXPECT_LE(rect.GetRect().left, rect.GetRect().right);  // the width saturates, never wraps
+    EXPECT_EQ(rect.GetRect().top, 89);
 }
 
 TEST(StylePage, AdaptsToKind) {
