@@ -1,5 +1,27 @@
+#include <QTextStream>
+#include <iostream>
+
 #include "cli/Commands.h"
+#include "document/DesignFile.h"
+#include "document/DesignJson.h"
+#include "document/QuillonDoc.h"
 
 namespace quillon::cli {
-int RunDump(const QStringList&) { return NotAvailable("dump"); }
+
+int RunDump(const QStringList& args) {
+    if (args.size() != 1 || args[0].startsWith('-')) {
+        PrintError(QStringLiteral("usage: quillon-cli dump FILE"));
+        return kUsage;
+    }
+    CQuillonDoc doc;
+    const FileResult result = LoadDesignFile(args[0], doc);
+    if (!result.ok) {
+        PrintError(result.message);
+        return kFailed;
+    }
+    for (const QString& warning : result.warnings) PrintError(warning);
+    std::cout << DesignToJson(doc).dump() << '\n';
+    return kOk;
+}
+
 }  // namespace quillon::cli

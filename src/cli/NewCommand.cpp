@@ -1,5 +1,69 @@
+#include "app/SettingsStore.h"
+#include "app/UserProfile.h"
 #include "cli/Commands.h"
+#include "document/DesignFile.h"
+#include "document/NewDesign.h"
+#include "document/QuillonDoc.h"
+#include "wizard/NewDesignChoice.h"
 
 namespace quillon::cli {
-int RunNew(const QStringList&) { return NotAvailable("new"); }
+
+namespace {
+
+const char* const kUsageText =
+    "usage: quillon-cli new -o OUT.qcd [--template T.qtp] [--background IMAGE] [--width IN] [--height IN] "
+    "[--two-sided] [--blank]";
+
+int UsageError() {
+    PrintError(QString::fromLatin1(kUsageText));
+    return kUsage;
+}
+
+}  // namespace
+
+int RunNew(const QStringList& args) {
+    NewDesignChoice choice;
+    QString output;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--two-sided") {
+            choice.twoSided = true;
+        } else if (arg == "--blank") {
+            choice.blank = true;
+        } else if (!hasValue) {
+            return UsageError();
+        } else if (arg == "-o") {
+            output = args[++i];
+        } else if (arg == "--template") {
+            choice.templatePath = args[++i];
+        } else if (arg == "--background") {
+            choice.backgroundPath = args[++i];
+        } else if (arg == "--width" || arg == "--height") {
+            bool ok = false;
+            const float inches = args[++i].toFloat(&ok);
+            if (!ok || !(inches > 0.0f) || inches > 100.0f) return UsageError();
+            (arg == "--width" ? choice.widthInches : choice.heightInches) = inches;
+        } else {
+            return UsageError();
+        }
+    }
+    if (output.isEmpty()) return UsageError();
+
+    CSettingsStore settings;
+    CQuillonDoc doc(CUserProfile::Load(settings));
+    FileResult result = NewDesignFromChoice(doc, choice, settings);
+    if (!result.ok) {
+        PrintError(result.message);
+        return kFailed;
+    }
+    for (const QString& warning : result.warnings) PrintError(warning);
+    result = SaveDesignFile(output, doc);
+    if (!result.ok) {
+        PrintError(result.message);
+        return kFailed;
+    }
+    return kOk;
+}
+
 }  // namespace quillon::cli

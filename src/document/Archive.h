@@ -42,6 +42,7 @@ public:
     CArchive(QByteArray* block, Mode mode);
     // Loading from a memory block, which must outlive the archive.
     explicit CArchive(const QByteArray& block);
+    explicit CArchive(QByteArray&&) = delete;
     ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;

@@ -1,0 +1,78 @@
+// The design's own commands: inserting pictures, the background picture and the
+// back side.
+#include "elements/ElementRegistry.h"
+#include "elements/PictureDecoder.h"
+#include "elements/PictureElements.h"
+#include "view/DesignEditor.h"
+#include "view/PicturePaths.h"
+
+namespace quillon {
+
+namespace {
+const QPoint kInsertedPictureCorner(60, 60);
+const char* const kDeleteBackSideQuestion =
+    "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?";
+const char* const kBackSideAddedMessage =
+    "Card back side has been added to your design.\n\nClick on \"[2] Card Back\" (on the left hand side)\nand add "
+    "your text, pictures etc.";
+}  // namespace
+
+void CDesignEditor::InsertPicture() {
+    m_doc.SetCurrentTool(CBtImage::kKind);
+    PicturePaths& paths = ProgramPicturePaths();
+    const std::optional<QString> file =
+        m_host.ChoosePictureFile(QString::fromLatin1(kPictureFilter), paths.lastPicture);
+    if (!file || !IsSupportedPictureFile(*file)) {
+        m_doc.SetCurrentTool(kPointerTool);
+        return;
+    }
+    paths.lastPicture = *file;
+    auto picture = std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
+                                              m_doc.CardHeight(), true);
+    picture->m_side = m_doc.CurrentSide();
+    Edit(Undo::Record, Mark::Modified, [&] {
+        CElement* added = m_doc.AddElement(std::move(picture));
+        // Only the new picture is selected and tracked.
+        SelectOnly(added);
+        m_doc.SetCurrentTool(kPointerTool);
+    });
+    ShowPropertiesOfSelection(true);
+}
+
+// A picture that cannot be read still replaces the old background, with an empty one.
+void CDesignEditor::SelectBackground() {
+    PicturePaths& paths = ProgramPicturePaths();
+    const std::optional<QString> file =
+        m_host.ChoosePictureFile(QString::fromLatin1(kBackgroundFilter), paths.lastBackground);
+    if (!file || !IsSupportedPictureFile(*file)) return;
+    paths.lastBackground = *file;
+    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(LoadPictureFile(*file)); });
+}
+
+void CDesignEditor::RemoveBackground() {
+    Edit(Undo::None, Mark::Modified, [this] { m_doc.RemoveBackgroundPicture(); });
+}
+
+// Neither adding nor removing the back side marks the design modified.
+void CDesignEditor::ToggleBackSide() {
+    if (m_doc.SideCount() == 2) {
+        if (!m_host.ShowMessage(QString::fromLatin1(kDeleteBackSideQuestion), MessageIcon::Information,
+                                MessageButtons::YesNo))
+            return;
+        CancelGesture();
+        Edit(Undo::None, Mark::Leave, [this] {
+            m_history.Clear();
+            ElementList& list = m_doc.Elements();
+            std::erase_if(list, [](const auto& e) { return e->m_side == 2; });
+            m_doc.SetSideCount(1);
+            ClearSelection();
+        });
+        return;
+    }
+    m_doc.SetSideCount(2);
+    m_doc.UpdateAllViews();
+    m_host.ShowMessage(QString::fromLatin1(kBackSideAddedMessage), MessageIcon::Information, MessageButtons::Ok);
+    m_doc.UpdateAllViews();
+}
+
+}  // namespace quillon

@@ -1,0 +1,20 @@
+#include "view/PicturePaths.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "app/ProgramFolders.h"
+
+namespace quillon {
+
+PicturePaths& ProgramPicturePaths() {
+    static PicturePaths paths{ProgramFolders::Graphics(), ProgramFolders::Backgrounds()};
+    return paths;
+}
+
+bool IsSupportedPictureFile(const QString& path) {
+    static const QStringList kExtensions = {"bmp", "jpg", "jpeg", "gif", "tif", "wmf", "png"};
+    return kExtensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+}  // namespace quillon

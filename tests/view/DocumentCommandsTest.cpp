@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "EditorTestSupport.h"
+#include "elements/PictureElements.h"
+#include "view/CommandIds.h"
+#include "view/PicturePaths.h"
+
+namespace quillon::test {
+namespace {
+
+struct DocumentCommands : EditorTest {
+    QString WritePicture(const QString& name, QSize size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(0xFF204080);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(DocumentCommands, InsertedPictureShrinksToFitTheCardAndIsSelected) {
+    CElement* before = design.AddShape({100, 100, 150, 150});
+    design.Click({120, 120});
+    host.chosenFile = WritePicture("logo.PNG", {2000, 1000});
+    editor.Execute(cmd::kInsertPicture);
+
+    ASSERT_EQ(design.Count(), 2u);
+    auto* picture = dynamic_cast<CBtImage*>(design.At(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetRect(), (ElementRect{60, 60, 395, 226}));
+    EXPECT_EQ(design.Selection(), std::vector<CElement*>{picture});
+    EXPECT_FALSE(editor.Tracker().Contains(before));
+    EXPECT_EQ(doc.CurrentTool(), kPointerTool);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(editor.History().CanUndo());
+    EXPECT_EQ(host.properties.back().element, picture);
+    EXPECT_TRUE(host.properties.back().makeVisible);
+    EXPECT_EQ(host.dialogFilters.back(), kPictureFilter);
+    EXPECT_EQ(ProgramPicturePaths().lastPicture, *host.chosenFile);
+}
+
+TEST_F(DocumentCommands, UnsupportedOrCancelledChoicesInsertNothing) {
+    for (const std::optional<QString>& choice : {std::optional<QString>(), std::optional<QString>("notes.txt")}) {
+        host.chosenFile = choice;
+        editor.Execute(cmd::kInsertPicture);
+        EXPECT_EQ(design.Count(), 0u);
+        EXPECT_EQ(doc.CurrentTool(), kPointerTool);
+    }
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentCommands, BackgroundsBelongToTheirSideAndTakeNoUndoStep) {
+    doc.SetSideCount(2);
+    host.chosenFile = WritePicture("front.png", {40, 20});
+    editor.Execute(cmd::kSelectBackground);
+    editor.ShowSide(2);
+    host.chosenFile = WritePicture("back.png", {40, 20});
+    editor.Execute(cmd::kInsertBackground);
+    ASSERT_NE(doc.BackgroundPicture(1), nullptr);
+    ASSERT_NE(doc.BackgroundPicture(2), nullptr);
+    EXPECT_EQ(host.dialogFilters.back(), kBackgroundFilter);
+    EXPECT_EQ(ProgramPicturePaths().lastBackground, *host.chosenFile);
+    EXPECT_FALSE(editor.History().CanUndo());
+
+    editor.Execute(cmd::kRemoveBackground);
+    EXPECT_EQ(doc.BackgroundPicture(2), nullptr);
+    EXPECT_NE(doc.BackgroundPicture(1), nullptr);
+    EXPECT_EQ(editor.State(cmd::kSelectBackground).text, "Change Background...");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentCommands, AddingTheBackSideTellsTheUserAndLeavesTheDesignUnmodified) {
+    editor.Execute(cmd::kBackSide);
+    EXPECT_EQ(doc.SideCount(), 2);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "Card back side has been added to your design.\n\nClick on \"[2] Card Back\" (on the left hand "
+              "side)\nand add your text, pictures etc.");
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentCommands, RemovingTheBackSideAsksAndCannotBeUndone) {
+    doc.SetSideCount(2);
+    design.AddShape({100, 100, 150, 150}, true, 1);
+    design.AddShape({100, 100, 150, 150}, true, 2);
+    editor.ShowSide(2);
+    design.Click({120, 120});
+    editor.KeyPress(Qt::Key_Left);
+    ASSERT_TRUE(editor.History().CanUndo());
+
+    host.answers = {false};
+    editor.Execute(cmd::kBackSide);
+    EXPECT_EQ(doc.SideCount(), 2);
+    EXPECT_EQ(design.Count(), 2u);
+
+    host.answers = {true};
+    editor.Execute(cmd::kBackSide);
+    EXPECT_EQ(host.messages.back().text,
+              "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?");
+    EXPECT_EQ(host.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(doc.SideCount(), 1);
+    EXPECT_EQ(doc.CurrentSide(), 1);
+    ASSERT_EQ(design.Count(), 1u);
+    EXPECT_EQ(design.At(0)->m_side, 1);
+    EXPECT_TRUE(design.Selection().empty());
+    EXPECT_TRUE(editor.Tracker().IsEmpty());
+    EXPECT_FALSE(editor.State(cmd::kUndo).enabled);
+    EXPECT_FALSE(editor.State(cmd::kRedo).enabled);
+}
+
+}  // namespace
+}  // namespace quillon::test
