@@ -87,6 +87,11 @@ void CModelessPropSheet::Apply(CQuillonDoc& doc, IUndoStepRecorder& undo, bool f
     doc.UpdateAllViews();
 }
 
+void CModelessPropSheet::React(PageReaction reaction, CQuillonDoc* activeDoc, IUndoStepRecorder& undo) {
+    if (reaction != PageReaction::None && activeDoc)
+        Apply(*activeDoc, undo, reaction == PageReaction::ApplyFromTransparencySlider);
+}
+
 void CModelessPropSheet::WritePages(CElement& element, bool fromTransparencySlider) {
     if (element.m_kind == CText::kKind) {
         text.Write(element, font);

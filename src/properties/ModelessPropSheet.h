@@ -42,6 +42,9 @@ public:
     // empty; a failure keeps what was written before it.
     void Apply(CQuillonDoc& doc, IUndoStepRecorder& undo, bool fromTransparencySlider = false);
 
+    // Carries out a page's reaction: an apply into the active design, when there is one.
+    void React(PageReaction reaction, CQuillonDoc* activeDoc, IUndoStepRecorder& undo);
+
     const std::vector<PropertyPage>& Pages() const { return m_pages; }
     PropertyPage ActivePage() const { return m_pages.front(); }
     int ShownKind() const { return m_kind; }

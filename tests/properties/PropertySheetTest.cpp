@@ -127,10 +127,10 @@ TEST(PropertySheet, TransparencySliderRebuildsPicturePixels) {
     FakeUndo undo;
     CModelessPropSheet sheet;
     sheet.ShowProperties(picture);
-    sheet.style.OnTransparencySliderReleased(127);
+    const PageReaction released = sheet.style.OnTransparencySliderReleased(127);
     sheet.Apply(doc, undo, false);
     EXPECT_EQ(qAlpha(picture->m_picture.pixel(1, 1)), 255);  // a plain apply leaves the pixels
-    sheet.Apply(doc, undo, true);
+    sheet.React(released, &doc, undo);
     EXPECT_EQ(picture->m_transparency, 128);
     EXPECT_EQ(qAlpha(picture->m_picture.pixel(1, 1)), 128);
     EXPECT_EQ(qAlpha(picture->m_picture.pixel(0, 0)), 0);  // transparent areas stay so
