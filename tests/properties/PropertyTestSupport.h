@@ -8,20 +8,17 @@
 
 namespace quillon::test {
 
-// Remembers each undo step with the element rectangles and texts it would have saved.
+// Remembers each undo step and the first element's line width it would have saved.
 class FakeUndo final : public IUndoStepRecorder {
 public:
     explicit FakeUndo(const CQuillonDoc* doc = nullptr) : m_doc(doc) {}
     void RecordUndoStep(bool copyPictures) override {
         steps.push_back(copyPictures);
-        if (m_doc && !m_doc->Elements().empty()) {
+        if (m_doc && !m_doc->Elements().empty())
             savedWidths.push_back(m_doc->Elements().front()->m_lineWidth);
-            savedTexts.push_back(m_doc->Elements().front()->m_text);
-        }
     }
     std::vector<bool> steps;
     std::vector<int> savedWidths;
-    std::vector<std::string> savedTexts;
 
 private:
     const CQuillonDoc* m_doc;
