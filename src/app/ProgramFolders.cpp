@@ -13,7 +13,11 @@ QString& Override() {
 }
 
 bool HoldsData(const QString& folder) {
-    return QFileInfo::exists(folder + "/Samples") || QFileInfo::exists(folder + "/paperstock.lay");
+    for (const char* entry : {"/Samples", "/Templates", "/paperstock.lay", "/tips.dat"}) {
+        if (QFileInfo::exists(folder + entry))
+            return true;
+    }
+    return false;
 }
 }  // namespace
 

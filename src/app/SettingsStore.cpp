@@ -76,7 +76,7 @@ ViewSettings CSettingsStore::ReadViewSettings(const ViewSettings& initial) {
     read("GridType", [&](int v) { s.gridType = v; });
     read("UnitType", [&](int v) { s.unitType = AsFlag(v); });
     read("GridSize", [&](int v) { s.gridSize = v; });
-    read("ShowTip", [&](int v) { s.showTip = v != 0; });
+    read("ShowTip", [&](int v) { s.showTip = v == 1; });  // as start-up reads it
     read("ShadowColor", [&](int v) { s.shadowColor = ColorFromColorRef(static_cast<quint32>(v)); });
     read("ShadowLength", [&](int v) { s.shadowLength = v; });
     return s;

@@ -126,6 +126,11 @@ QString SloganExampleMessage() {
                          "We emerged in search of perfection...", "Lowest price in town"});
 }
 
+bool ShouldShowProfileDialog(const CSettingsStore& store) {
+    return store.ReadInt(QStringLiteral("UserProfilePresent"), 0) == 0 &&
+           store.ReadInt(QStringLiteral("HideProfileDlg"), 0) == 0;
+}
+
 void SaveFromDialog(CSettingsStore& store, const ProfileValues& values, bool dontShowAgain) {
     store.WriteInt(QStringLiteral("HideProfileDlg"), dontShowAgain ? 1 : 0);
     for (std::size_t i = 0; i < kFields.size(); ++i)

@@ -57,6 +57,8 @@ ProfileValues ReadStoredProfile(const CSettingsStore& store);  // untrimmed, no 
 bool IsProfilePresent(const ProfileValues& values);
 QString SummaryExampleMessage();
 QString SloganExampleMessage();
+// At start-up the dialog is shown while neither "UserProfilePresent" nor "HideProfileDlg" is set.
+bool ShouldShowProfileDialog(const CSettingsStore& store);
 // OK: stores the flag, the values as typed and whether the profile is present.
 void SaveFromDialog(CSettingsStore& store, const ProfileValues& values, bool dontShowAgain);
 

@@ -1,5 +1,65 @@
 #include "cli/Commands.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "export/CardRenderer.h"
 
 namespace quillon::cli {
-int RunRender(const QStringList&) { return NotAvailable("render"); }
+
+namespace {
+
+int RenderUsage()
+{
+    PrintError(QStringLiteral("usage: quillon-cli render FILE -o OUT.png [--side 1|2] [--dpi 100..600]"));
+    return kUsage;
+}
+
+}  // namespace
+
+int RunRender(const QStringList& args)
+{
+    QString input, output;
+    int side = 1, dpi = 300;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        bool ok = true;
+        if (arg == QLatin1String("-o") && hasValue) {
+            output = args[++i];
+        } else if (arg == QLatin1String("--side") && hasValue) {
+            side = args[++i].toInt(&ok);
+            if (!ok || (side != 1 && side != 2))
+                return RenderUsage();
+        } else if (arg == QLatin1String("--dpi") && hasValue) {
+            dpi = args[++i].toInt(&ok);
+            if (!ok || dpi < 100 || dpi > 600)
+                return RenderUsage();
+        } else if (!arg.startsWith('-') && input.isEmpty()) {
+            input = arg;
+        } else {
+            return RenderUsage();
+        }
+    }
+    if (input.isEmpty() || output.isEmpty())
+        return RenderUsage();
+
+    CQuillonDoc doc;
+    const FileResult loaded = LoadDesignFile(input, doc);
+    if (!loaded.ok) {
+        PrintError(loaded.message);
+        return kFailed;
+    }
+    for (const QString& warning : loaded.warnings)
+        PrintError(warning);
+    const QImage card = RenderSide(doc, side, dpi / 100.0);
+    if (card.isNull()) {
+        PrintError(QStringLiteral("The card size of this design cannot be rendered."));
+        return kFailed;
+    }
+    if (!card.save(output, "PNG")) {
+        PrintError(QStringLiteral("Failed to save."));
+        return kFailed;
+    }
+    return kOk;
+}
+
 }  // namespace quillon::cli

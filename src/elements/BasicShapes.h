@@ -9,7 +9,9 @@ public:
     static constexpr const char* kClassName = "CRectangle";
     static constexpr int16_t kKind = 102;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CRectRound final : public CElementKind<CRectRound> {
@@ -17,7 +19,9 @@ public:
     static constexpr const char* kClassName = "CRectRound";
     static constexpr int16_t kKind = 107;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CCircle final : public CElementKind<CCircle> {
@@ -25,7 +29,9 @@ public:
     static constexpr const char* kClassName = "CCircle";
     static constexpr int16_t kKind = 103;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CRhombus final : public CElementKind<CRhombus> {
@@ -33,7 +39,9 @@ public:
     static constexpr const char* kClassName = "CRhombus";
     static constexpr int16_t kKind = 105;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CTriangle final : public CElementKind<CTriangle> {
@@ -41,7 +49,9 @@ public:
     static constexpr const char* kClassName = "CTriangle";
     static constexpr int16_t kKind = 108;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 }  // namespace quillon

@@ -112,6 +112,4 @@ QPoint CElement::PlacementOrigin(const Placement& p) const {
     return {shift(p.cardWidth, p.columnGap, p.column, p.offsetX), shift(p.cardHeight, p.rowGap, p.row, p.offsetY)};
 }
 
-void CElement::DrawPlaced(CGraphics&, const Placement&) {}
-
 }  // namespace quillon

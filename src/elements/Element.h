@@ -1,17 +1,23 @@
 #pragma once
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "elements/Numeric.h"
+
+class QPainter;
 
 namespace quillon {
 
 class CArchive;
 class CGraphics;
+class CPath;
+struct CPen;
 
 // The LOGFONT members a text element keeps; the face name holds at most 31 characters.
 struct LogFont {
@@ -88,7 +94,11 @@ public:
     // The shift (dx, dy) that a placement applies to the element's rectangle.
     QPoint PlacementOrigin(const Placement& p) const;
     void Draw(CGraphics& g) { DrawPlaced(g, Placement{}); }
-    virtual void DrawPlaced(CGraphics& g, const Placement& p);
+    // Sets up the colours, the placed rectangle and the rotated frame, then draws the
+    // kind's figure: first as its shadow, then itself.
+    void DrawPlaced(CGraphics& g, const Placement& p);
+    // Draws on a painter whose device pixels are `scale` times the logical units.
+    void DrawPlacedOnDC(QPainter& painter, const Placement& p, double scale);
 
     int32_t m_side = 1;
     int16_t m_kind = kOtherKind;
@@ -118,6 +128,37 @@ public:
     int32_t m_shadowExtra = 2;
 
 protected:
+    // One pass of a kind's drawing. rect is the placed rectangle; origin the placement
+    // shift. The shadow pass has shadow set and shift the shadow offset in the figure's
+    // frame; the figure draws in the shadow colour, moved by shift.
+    struct Figure {
+        QRectF rect;
+        QPoint origin;
+        bool shadow = false;
+        QPointF shift;
+    };
+    virtual void DrawFigure(CGraphics& g, const Figure& f);
+    // Kinds that are never turned (straight line, background) return false.
+    virtual bool TurnsWithFrame() const { return true; }
+    // A further counter-clockwise turn of the figure's frame beyond m_rotation.
+    virtual double ExtraFrameDegrees() const { return 0; }
+    virtual bool CastsShadow() const { return m_shadow != 0; }
+    // A colour with its alpha replaced by m_transparency.
+    QRgb DrawColour(QRgb color) const { return (color & 0x00FFFFFFu) | (static_cast<QRgb>(m_transparency) << 24); }
+    // m_shadowColor (0x00BBGGRR) with alpha m_shadowAlpha.
+    QRgb ShadowColour() const;
+    // The border pen: m_lineColor, m_lineWidth, m_dashStyle.
+    CPen BorderPen() const;
+    // One pass of a closed outline shape: the shadow (the outline filled in the shadow
+    // colour when the shape is filled, else stroked when it has a border), or the fill
+    // and the border. Kinds and outlines as FillShape takes them.
+    void DrawOutline(CGraphics& g, const Figure& f, int shapeKind, const CPath* path = nullptr,
+                     std::span<const QPointF> points = {}) const;
+    void DrawPathOutline(CGraphics& g, const Figure& f, int shapeKind, const CPath& path) const
+    {
+        DrawOutline(g, f, shapeKind, &path);
+    }
+
     CElement(const CElement&) = default;
     CElement& operator=(const CElement&) = default;
 

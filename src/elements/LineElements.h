@@ -14,9 +14,12 @@ public:
     using CElementKind::CElementKind;
 
     void Serialize(CArchive& ar) override;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
 
     int32_t m_lineType = kDiagonalDown;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
+    bool TurnsWithFrame() const override { return false; }
 };
 
 // Shared behaviour of the point-list kinds: the points move with SetRect, scale with
@@ -44,7 +47,9 @@ public:
     static constexpr const char* kClassName = "CFreehandLine";
     static constexpr int16_t kKind = 114;
     using CPointsElement::CPointsElement;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CClosedCurve final : public CPointsElement<CClosedCurve> {
@@ -52,7 +57,9 @@ public:
     static constexpr const char* kClassName = "CClosedCurve";
     static constexpr int16_t kKind = 120;
     using CPointsElement::CPointsElement;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 extern template class CPointsElement<CFreehandLine>;

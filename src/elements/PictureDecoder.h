@@ -5,8 +5,10 @@
 
 // Decodes picture files (BMP, JPEG, GIF, PNG, TIFF, WMF) into 32-bit straight
 // ARGB pictures (QImage::Format_ARGB32). A picture that cannot be read or
-// decoded gives a null image.
+// decoded, or that is larger than kMaxPicturePixels, gives a null image.
 namespace quillon {
+
+inline constexpr qint64 kMaxPicturePixels = 64'000'000;
 
 QImage DecodePicture(const QByteArray& fileBytes);
 QImage LoadPictureFile(const QString& path);

@@ -27,7 +27,6 @@ public:
     std::unique_ptr<CElement> Clone() const override;
     // A clone that owns a separate copy of the pixels.
     std::unique_ptr<CBtImage> CloneWithPictureCopy() const;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
 
     int32_t m_pixelWidth = 0;
     int32_t m_pixelHeight = 0;
@@ -35,6 +34,9 @@ public:
     int32_t m_hasTransparency = 0;
     QImage m_picture;
     QImage m_backup;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 // The background picture of a side, stretched over the whole card.
@@ -48,9 +50,13 @@ public:
     CBkgImage(const QImage& picture, int cardWidth, int cardHeight, int side);
 
     void Serialize(CArchive& ar) override;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
 
     QImage m_picture;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
+    bool TurnsWithFrame() const override { return false; }
+    bool CastsShadow() const override { return false; }
 };
 
 }  // namespace quillon

@@ -9,7 +9,9 @@ public:
     static constexpr const char* kClassName = "CShapeParallelo";
     static constexpr int16_t kKind = 205;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CShapeArrowL final : public CElementKind<CShapeArrowL> {
@@ -17,7 +19,9 @@ public:
     static constexpr const char* kClassName = "CShapeArrowL";
     static constexpr int16_t kKind = 206;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CShapeArrowR final : public CElementKind<CShapeArrowR> {
@@ -25,7 +29,9 @@ public:
     static constexpr const char* kClassName = "CShapeArrowR";
     static constexpr int16_t kKind = 210;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CShapeExplosion final : public CElementKind<CShapeExplosion> {
@@ -33,7 +39,9 @@ public:
     static constexpr const char* kClassName = "CShapeExplosion";
     static constexpr int16_t kKind = 208;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CShapeStar final : public CElementKind<CShapeStar> {
@@ -41,7 +49,10 @@ public:
     static constexpr const char* kClassName = "CShapeStar";
     static constexpr int16_t kKind = 207;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
+    double ExtraFrameDegrees() const override { return 90; }
 };
 
 class CShapeMoon final : public CElementKind<CShapeMoon> {
@@ -49,7 +60,9 @@ public:
     static constexpr const char* kClassName = "CShapeMoon";
     static constexpr int16_t kKind = 209;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CShapeSun final : public CElementKind<CShapeSun> {
@@ -57,7 +70,9 @@ public:
     static constexpr const char* kClassName = "CShapeSun";
     static constexpr int16_t kKind = 211;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CCalloutBL final : public CElementKind<CCalloutBL> {
@@ -65,7 +80,9 @@ public:
     static constexpr const char* kClassName = "CCalloutBL";
     static constexpr int16_t kKind = 201;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 class CCalloutBR final : public CElementKind<CCalloutBR> {
@@ -73,7 +90,9 @@ public:
     static constexpr const char* kClassName = "CCalloutBR";
     static constexpr int16_t kKind = 202;
     using CElementKind::CElementKind;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
 };
 
 }  // namespace quillon

@@ -16,7 +16,10 @@ public:
     CText(QPoint from, QPoint to);
 
     void Serialize(CArchive& ar) override;
-    void DrawPlaced(CGraphics& g, const Placement& p) override;
+
+protected:
+    void DrawFigure(CGraphics& g, const Figure& f) override;
+    bool CastsShadow() const override { return m_shadow == 1; }
 };
 
 }  // namespace quillon

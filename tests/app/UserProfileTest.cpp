@@ -116,3 +116,14 @@ TEST(UserProfile, ExampleMessagesListOneExamplePerLine) {
     EXPECT_EQ(SummaryExampleMessage().count("\n-"), 12);
     EXPECT_EQ(SloganExampleMessage().count("\n-"), 14);
 }
+
+TEST(UserProfile, StartupDialogOnlyWhileMissingAndNotHidden) {
+    QTemporaryDir home;
+    CSettingsStore store(home.path() + "/q.conf");
+    EXPECT_TRUE(ShouldShowProfileDialog(store));  // first start
+    store.WriteInt("HideProfileDlg", 1);
+    EXPECT_FALSE(ShouldShowProfileDialog(store));
+    store.WriteInt("HideProfileDlg", 0);
+    store.WriteInt("UserProfilePresent", 1);
+    EXPECT_FALSE(ShouldShowProfileDialog(store));
+}

@@ -193,7 +193,7 @@ TEST(PictureElement, ColourKeyPixelsBecomeTransparent) {
     const CBtImage image(QPoint(60, 60), picture, 350, 200, true);
     EXPECT_EQ(image.m_picture.pixel(0, 0), 0x00FFFFFFu);
     EXPECT_EQ(image.m_picture.pixel(1, 0), qRgb(253, 254, 254));
-    EXPECT_EQ(image.m_hasTransparency, 0) << "only pixels transparent in the source count";
+    EXPECT_EQ(image.m_hasTransparency, 1) << "a keyed pixel makes the logo transparent";
 }
 
 TEST(Curves, AddPointDropsConsecutiveRepeatsOnly) {

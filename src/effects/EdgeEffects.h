@@ -1,0 +1,26 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+
+// Fade and bevel: edge effects that blend the border of a 32-bit ARGB
+// picture in place; alpha is never touched.
+namespace quillon {
+
+struct EdgeSet {
+    bool left = false, top = false, right = false, bottom = false;
+};
+
+// Converts 0x00BBGGRR to an opaque QRgb.
+constexpr QRgb RgbFromColorRef(uint32_t colorRef) {
+    return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+}
+
+// Blends bands of size percent of the width (left, right) and height (top,
+// bottom) towards the back colour, fully at the outer edge.
+void FadeEdges(QImage& picture, int sizePercent, QRgb backColour, EdgeSet edges);
+
+// Darkens the right and bottom and lightens the left and top in bands of
+// size percent of the shorter side, with mitred corners.
+void BevelEdges(QImage& picture, int sizePercent);
+
+}  // namespace quillon

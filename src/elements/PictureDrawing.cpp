@@ -1,0 +1,36 @@
+// Figures of the logo/photo and the background picture.
+#include "elements/PictureElements.h"
+#include "elements/graphics/Graphics.h"
+
+namespace quillon {
+
+namespace {
+constexpr int kCardOrigin = 50;
+}  // namespace
+
+void CBtImage::DrawFigure(CGraphics& g, const Figure& f)
+{
+    m_fillPattern = 1;  // a drawn logo/photo is stored with fill pattern 1
+    if (f.shadow) {
+        if (m_noFill == 0)
+            g.FillRectangle(CBrush::Solid(ShadowColour()), f.rect.translated(f.shift));
+        return;
+    }
+    if (m_lineWidth > 0) {
+        CPen pen = BorderPen();
+        pen.width += 1;
+        g.DrawRectangle(pen, f.rect);
+    }
+    // The picture keeps its own alphas; it covers the inner half of the border.
+    g.DrawImageRect(m_picture, f.rect);
+}
+
+void CBkgImage::DrawFigure(CGraphics& g, const Figure& f)
+{
+    if (f.shadow)
+        return;
+    g.DrawImageRect(m_picture, QRectF(kCardOrigin + f.origin.x(), kCardOrigin + f.origin.y(), m_rect.width(),
+                                      m_rect.height()));
+}
+
+}  // namespace quillon

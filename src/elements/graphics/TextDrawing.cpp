@@ -1,0 +1,211 @@
+#include "elements/graphics/TextDrawing.h"
+#include "elements/graphics/GlyphCache.h"
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace quillon {
+
+namespace {
+
+constexpr double kUnitsPerPoint = 96.0 / 72.0;
+// Text is laid out with a font of about this many pixels per logical unit,
+// large enough that hinting and rounded advances play no part.
+constexpr double kLayoutPixelsPerUnit = 64.0;
+constexpr int kMaxLayoutPixelSize = 8192;
+
+QFont MakeFont(const CFontSpec& spec, int pixelSize)
+{
+    QFont font(spec.family.isEmpty() ? QStringLiteral("sans-serif") : spec.family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setWeight((spec.style & CFontSpec::Bold) ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.style & CFontSpec::Italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+Qt::Alignment HorizontalAlignment(int align)
+{
+    switch (align) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QString WithLineSeparators(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    result.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    result.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return result;
+}
+
+// Adds the glyph outlines of one laid-out line, shifted down by dy, and its
+// underline and strike-out.
+void AppendLine(QPainterPath& out, const QTextLine& line, double dy, const CFontSpec& spec,
+                const QFontMetricsF& metrics)
+{
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            QPainterPath glyph = CachedGlyphPath(raw, glyphs[i]);
+            if (!glyph.isEmpty()) {
+                glyph.translate(positions[i].x(), positions[i].y() + dy);
+                out.addPath(glyph);
+            }
+        }
+    }
+    const QRectF extent = line.naturalTextRect();
+    const double baseline = line.y() + line.ascent() + dy;
+    const double thickness = std::max(metrics.lineWidth(), 1.0);
+    if (spec.style & CFontSpec::Underline)
+        out.addRect(QRectF(extent.left(), baseline + metrics.underlinePos() - thickness / 2, extent.width(),
+                           thickness));
+    if (spec.style & CFontSpec::StrikeOut)
+        out.addRect(QRectF(extent.left(), baseline - metrics.strikeOutPos() - thickness / 2, extent.width(),
+                           thickness));
+}
+
+struct LayoutKey {
+    QString text;
+    CFontSpec font;
+    double width, height;
+    CStringFormat format;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font.family, key.font.emPoints, key.font.style, key.width, key.height,
+                      key.format.align, key.format.lineAlign, key.format.vertical);
+}
+
+}  // namespace
+
+LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, const CStringFormat& format)
+{
+    LaidOutText result;
+    const double emUnits = spec.emPoints * kUnitsPerPoint;
+    if (text.isEmpty() || !(emUnits > 0) || !(size.width() > 0) || !(size.height() > 0))
+        return result;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(emUnits * kLayoutPixelsPerUnit)), 1,
+                                     kMaxLayoutPixelSize);
+    const double f = pixelSize / emUnits;  // layout pixels per logical unit
+    const QSizeF box = format.vertical ? size.transposed() : size;
+    const double width = box.width() * f, height = box.height() * f;
+
+    const QFont font = MakeFont(spec, pixelSize);
+    const QFontMetricsF metrics(font);
+    QTextOption option(HorizontalAlignment(format.align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+
+    QTextLayout layout(WithLineSeparators(text), font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setLeadingIncluded(true);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0)
+        return result;
+
+    // Whole lines only; the first line shows even when it does not fit.
+    int visible = 0;
+    while (visible < layout.lineCount()) {
+        const QTextLine line = layout.lineAt(visible);
+        if (visible > 0 && line.y() + line.height() > height + 1e-6)
+            break;
+        ++visible;
+    }
+    const QTextLine last = layout.lineAt(visible - 1);
+    const double blockHeight = last.y() + last.height();
+    const double slack = height - blockHeight;
+    const double dy = format.lineAlign == 1 ? slack / 2 : format.lineAlign == 2 ? slack : 0.0;
+
+    QPainterPath outlines;
+    outlines.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < visible - 1; ++i)
+        AppendLine(outlines, layout.lineAt(i), dy, spec, metrics);
+    if (visible < layout.lineCount()) {
+        // The last line shown stands for everything after it: its start and
+        // the text's end, with an ellipsis in the middle.
+        QString rest = layout.text().mid(last.textStart());
+        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+        QTextOption single = option;
+        single.setWrapMode(QTextOption::NoWrap);
+        QTextLayout trimmed(metrics.elidedText(rest, Qt::ElideMiddle, width), font);
+        trimmed.setTextOption(single);
+        trimmed.beginLayout();
+        QTextLine line = trimmed.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width);
+            line.setLeadingIncluded(true);
+            line.setPosition(QPointF(0, last.y()));
+        }
+        trimmed.endLayout();
+        if (line.isValid())
+            AppendLine(outlines, line, dy, spec, metrics);
+        result.overflows = true;
+    } else {
+        AppendLine(outlines, last, dy, spec, metrics);
+    }
+
+    QTransform toUnits = QTransform::fromScale(1 / f, 1 / f);
+    if (format.vertical)  // turn a quarter clockwise: the first line along the right edge
+        toUnits = toUnits * QTransform(0, 1, -1, 0, size.width(), 0);
+    result.outlines = toUnits.map(outlines);
+    const QRectF bounds = result.outlines.boundingRect();
+    if (!QRectF(QPointF(0, 0), size).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(bounds))
+        result.overflows = true;
+    return result;
+}
+
+void DrawTextInRect(QPainter& painter, const QString& text, const CFontSpec& font, const QRectF& rect,
+                    const CStringFormat& format, QRgb color)
+{
+    if (text.isEmpty())
+        return;
+    static std::mutex mutex;
+    static QHash<LayoutKey, LaidOutText> cache;
+    const LayoutKey key{text, font, rect.width(), rect.height(), format};
+    LaidOutText laidOut;
+    bool found = false;
+    {
+        std::lock_guard lock(mutex);
+        const auto it = cache.constFind(key);
+        if ((found = it != cache.constEnd()))
+            laidOut = *it;
+    }
+    if (!found) {
+        laidOut = LayOutText(text, font, rect.size(), format);
+        std::lock_guard lock(mutex);
+        if (cache.size() >= 256)
+            cache.clear();
+        cache.insert(key, laidOut);
+    }
+    if (laidOut.outlines.isEmpty())
+        return;
+    painter.save();
+    if (laidOut.overflows)
+        painter.setClipRect(rect, Qt::IntersectClip);
+    painter.translate(rect.topLeft());
+    painter.fillPath(laidOut.outlines, QColor::fromRgba(color));
+    painter.restore();
+}
+
+}  // namespace quillon

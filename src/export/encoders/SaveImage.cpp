@@ -1,0 +1,91 @@
+#include "export/encoders/SaveImage.h"
+
+#include "export/encoders/ImageEncoders.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace quillon {
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+// Opaque 24-bit copy; transparent areas show white, as on paper.
+QImage Opaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB888);
+    QImage out(image.size(), QImage::Format_RGB888);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return out;
+}
+
+QImage ForPng(const QImage& image) {
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGBA8888)
+                                   : image.convertToFormat(QImage::Format_RGB888);
+}
+
+bool EncodeTiff(const QImage& image, int dpi, QIODevice& out) {
+    QImage copy = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                          : image.convertToFormat(QImage::Format_RGB888);
+    const int dotsPerMetre = qRound(dpi / kMetresPerInch);
+    copy.setDotsPerMeterX(dotsPerMetre);
+    copy.setDotsPerMeterY(dotsPerMetre);
+    QImageWriter writer(&out, "tiff");
+    writer.setCompression(1);  // LZW
+    return writer.write(copy);
+}
+
+bool Encode(ImageFileType type, const QImage& image, int dpi, QIODevice& out) {
+    switch (type) {
+    case ImageFileType::Jpeg:
+        return EncodeJpeg(Opaque(image), dpi, 98, out);
+    case ImageFileType::Gif:
+        return EncodeGif(Opaque(image), out);
+    case ImageFileType::Tiff:
+        return EncodeTiff(image, dpi, out);
+    case ImageFileType::Png:
+        return EncodePng(ForPng(image), dpi, out);
+    case ImageFileType::Bmp:
+        break;
+    }
+    return EncodeBmp(Opaque(image), dpi, out);
+}
+
+}  // namespace
+
+ImageFileType ImageFileTypeForPath(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == u"jpg" || ext == u"jpeg")
+        return ImageFileType::Jpeg;
+    if (ext == u"gif")
+        return ImageFileType::Gif;
+    if (ext == u"tif" || ext == u"tiff")
+        return ImageFileType::Tiff;
+    if (ext == u"png")
+        return ImageFileType::Png;
+    return ImageFileType::Bmp;
+}
+
+SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi) {
+    const SaveImageResult failed{false, QStringLiteral("Failed to save.")};
+    if (image.isNull() || dpi <= 0)
+        return failed;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed;
+    if (!Encode(ImageFileTypeForPath(path), image, dpi, file)) {
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit())
+        return failed;
+    return {};
+}
+
+}  // namespace quillon

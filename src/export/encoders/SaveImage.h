@@ -1,0 +1,29 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// Writes export bitmaps as picture files. The encoder is chosen by the file
+// name's extension, and every format that has a resolution field carries the
+// given DPI.
+namespace quillon {
+
+enum class ImageFileType { Bmp, Jpeg, Gif, Tiff, Png };
+
+// "jpg"/"jpeg" -> JPEG, "gif" -> GIF, "tif"/"tiff" -> TIFF, "png" -> PNG,
+// anything else (compared case-insensitively) -> BMP.
+ImageFileType ImageFileTypeForPath(const QString& path);
+
+struct SaveImageResult {
+    bool ok = true;
+    QString message;  // the user-facing text when !ok
+    explicit operator bool() const { return ok; }
+};
+
+// Saves `image` (any format; RGB888 or ARGB32 preferred) at `path`. Formats
+// without alpha get transparent areas flattened onto white; PNG and TIFF keep
+// an alpha channel when the image has one. The file is written through a
+// temporary and replaces `path` only when complete. Fails with
+// "Failed to save." when the file cannot be written.
+SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi);
+
+}  // namespace quillon

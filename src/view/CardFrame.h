@@ -1,0 +1,46 @@
+#pragma once
+#include <QRgb>
+#include <QSize>
+
+#include <vector>
+
+#include "elements/Element.h"
+
+namespace quillon {
+
+inline constexpr QRgb kViewBackgroundColor = 0xFFC0C0C0;
+inline constexpr QRgb kCardShadowColor = 0xFF6F6F6F;
+inline constexpr QRgb kInnerBorderColor = 0xFF0080FF;
+
+// The card's drop shadow in logical units, offset so that it shows about six
+// pixels right of and below the card at every zoom.
+ElementRect CardShadowRect(QSize card, float zoom);
+
+// The card's edges in pixels, measured from the view's unscrolled origin
+// (subtract the scroll position for window coordinates). The grid, the inner
+// border and the card outline are drawn in this pixel space.
+struct PixelFrame {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const PixelFrame&) const = default;
+};
+PixelFrame CardPixelFrame(QSize card, float zoom);
+
+// Grid line positions in pixels: vertical lines from the card's left edge and
+// horizontal lines from its top edge, every trunc(gridSize x zoom) pixels,
+// stopping before the right and bottom edges. A step below one pixel draws no grid.
+struct GridLines {
+    std::vector<int> xs;
+    std::vector<int> ys;
+};
+int GridStep(int gridSize, float zoom);
+GridLines GridLinePositions(QSize card, float zoom, int gridSize);
+
+// The dotted safety border 0.15 inch inside the card: the positions of its
+// left, top, right and bottom lines in pixels.
+PixelFrame InnerBorderLines(QSize card, float zoom);
+
+}  // namespace quillon

@@ -1,0 +1,26 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+#include "app/DisplayUnit.h"
+#include "elements/Element.h"
+
+namespace quillon {
+
+// The design view's four status bar texts.
+
+// Pane 3: "Zoom:150%".
+QString ZoomStatusText(float zoom);
+// Pane 1, from the exact card size in hundred-thousandths of an inch:
+// "Card Size: 3.500 x 2.000 inch".
+QString CardSizeStatusText(int exactWidth, int exactHeight, DisplayUnit unit);
+// Pane 2, the logical mouse position measured from the card's corner:
+// "Mouse: 0.00, 0.00 inch".
+QString MouseStatusText(QPoint logical, DisplayUnit unit);
+// Pane 4, the rectangle of the only selected element: "Selected Object: 1.00 x
+// 0.50 inch"; a single space when not exactly one element is selected.
+QString SelectionStatusText(const std::optional<ElementRect>& single, DisplayUnit unit);
+
+}  // namespace quillon
