@@ -100,6 +100,7 @@ public:
     // and new elements from now on. No undo step; the design is not marked modified.
     void ShadowToAll(const SharedShadow& shadow);
     const std::optional<SharedShadow>& SharedShadowBlock() const { return m_sharedShadow; }
+    void SetSharedShadow(std::optional<SharedShadow> shadow) { m_sharedShadow = shadow; }
 
     // How an edit is recorded: with or without an undo step, with a copy of the
     // pictures' pixels, and whether it marks the document modified.
