@@ -4,6 +4,10 @@
 // One function per quillon-cli command. Each takes the arguments after the
 // command name and returns the exit code: 0 success, 1 a refused file or a
 // failed operation (the message is on stderr), 2 bad usage.
+namespace quillon {
+class CQuillonDoc;
+}
+
 namespace quillon::cli {
 
 enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
@@ -15,6 +19,10 @@ int RunEffect(const QStringList& args);
 int RunExport(const QStringList& args);
 int RunPrint(const QStringList& args);
 int RunLayouts(const QStringList& args);
+
+// Opens a design for a command: prints the refusal or any early-version warning on
+// stderr and returns whether the design is loaded.
+bool LoadDesignForCommand(const QString& path, CQuillonDoc& doc);
 
 // Prints a message on stderr with a trailing line break.
 void PrintError(const QString& message);

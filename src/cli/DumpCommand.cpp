@@ -14,12 +14,8 @@ int RunDump(const QStringList& args) {
         return kUsage;
     }
     CQuillonDoc doc;
-    const FileResult result = LoadDesignFile(args[0], doc);
-    if (!result.ok) {
-        PrintError(result.message);
+    if (!LoadDesignForCommand(args[0], doc))
         return kFailed;
-    }
-    for (const QString& warning : result.warnings) PrintError(warning);
     std::cout << DesignToJson(doc).dump() << '\n';
     return kOk;
 }

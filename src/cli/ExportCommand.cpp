@@ -56,13 +56,8 @@ int RunExport(const QStringList& args) {
     request.imageOutput = request.fileType != "pdf";
 
     CQuillonDoc doc;
-    const FileResult loaded = LoadDesignFile(input, doc);
-    if (!loaded.ok) {
-        PrintError(loaded.message);
+    if (!LoadDesignForCommand(input, doc))
         return kFailed;
-    }
-    for (const QString& warning : loaded.warnings)
-        PrintError(warning);
 
     PrintSettings settings;
     if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {

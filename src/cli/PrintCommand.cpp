@@ -55,13 +55,8 @@ int RunPrint(const QStringList& args) {
         return PrintUsage();
 
     CQuillonDoc doc;
-    const FileResult loaded = LoadDesignFile(input, doc);
-    if (!loaded.ok) {
-        PrintError(loaded.message);
+    if (!LoadDesignForCommand(input, doc))
         return kFailed;
-    }
-    for (const QString& warning : loaded.warnings)
-        PrintError(warning);
     if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {
         PrintError(*problem);
         return kFailed;

@@ -43,13 +43,8 @@ int RunRender(const QStringList& args)
         return RenderUsage();
 
     CQuillonDoc doc;
-    const FileResult loaded = LoadDesignFile(input, doc);
-    if (!loaded.ok) {
-        PrintError(loaded.message);
+    if (!LoadDesignForCommand(input, doc))
         return kFailed;
-    }
-    for (const QString& warning : loaded.warnings)
-        PrintError(warning);
     const QImage card = RenderSide(doc, side, dpi / 100.0);
     if (card.isNull()) {
         PrintError(QStringLiteral("The card size of this design cannot be rendered."));
