@@ -344,27 +344,33 @@ TEST_F(Cli, LayoutsListsTheStoredLines) {
 }
 
 TEST_F(Cli, EffectWritesAPngWithAlpha) {
-    // An opaque picture's cut edges take the back colour (0x00BBGGRR); a picture with transparent
-    // pixels loses its cut edges to transparency.
-    const QString opaque = WritePicture("photo.png", {40, 30}, qRgb(200, 100, 50));
-    QImage marked(40, 30, QImage::Format_ARGB32);
+    // Cut edges take the back colour (0x00BBGGRR); in a picture with transparent pixels the
+    // removal mark colour RGB (0, 0, 123) becomes transparent.
+    const QString opaque = WritePicture("photo.png", {100, 80}, qRgb(200, 100, 50));
+    QImage marked(100, 80, QImage::Format_ARGB32);
     marked.fill(qRgb(200, 100, 50));
-    marked.setPixel(20, 15, qRgba(0, 0, 0, 0));
+    marked.setPixel(99, 79, qRgba(0, 0, 0, 0));
     ASSERT_TRUE(marked.save(Path("marked.png")));
     struct Case {
         QString input;
+        const char* backColour;
         QRgb corner;
-    } cases[] = {{opaque, qRgba(255, 0, 0, 255)}, {Path("marked.png"), qRgba(0, 0, 0, 0)}};
+    } cases[] = {
+        {opaque, "0x000000FF", qRgba(255, 0, 0, 255)},
+        {opaque, "0x007B0000", qRgba(0, 0, 123, 255)},
+        {Path("marked.png"), "0x007B0000", qRgba(0, 0, 0, 0)},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.toStdString());
-        const Outcome r = RunCli({"effect", c.input, "torn", "-o", Path("torn.png"), "--back-colour", "0x000000FF"});
+        const Outcome r = RunCli({"effect", c.input, "torn", "-o", Path("torn.png"), "--back-colour", c.backColour});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         QImageReader reader(Path("torn.png"));
         EXPECT_EQ(reader.format(), "png");
         const QImage out = reader.read().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(out.size(), QSize(40, 30));
-        EXPECT_EQ(out.pixel(0, 0), c.corner);
-        EXPECT_EQ(out.pixel(20, 10), qRgba(200, 100, 50, 255));
+        EXPECT_EQ(out.size(), QSize(100, 80));
+        const QRgb corner = out.pixel(0, 0);
+        EXPECT_EQ(qAlpha(corner) == 0 ? 0u : corner, c.corner) << std::hex << corner;
+        EXPECT_EQ(out.pixel(50, 40), qRgba(200, 100, 50, 255));
     }
     EXPECT_TRUE(QImage(Path("torn.png")).hasAlphaChannel());
 
