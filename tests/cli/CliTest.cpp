@@ -99,6 +99,7 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"new", "-o", Path("new.qcd")}, 0, ""},
         {{"new", "-o", Path("no/such/folder/new.qcd")}, 1, Path("no/such/folder/new.qcd")},
         {{"new", "-o", Path("t.qcd"), "--template", missing}, 1, missing + " was not found."},
+        {{"new", "-o", Path("b.qcd"), "--background", notDesign}, 1, "Cannot read the picture \"" + notDesign + "\"."},
         {{"new", "-o", Path("w.qcd"), "--width", "wide"}, 2, "usage: quillon-cli new"},
         {{"new", "--two-sided"}, 2, "usage: quillon-cli new"},
 
@@ -140,7 +141,7 @@ TEST_F(Cli, ExitCodesAndMessages) {
             EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
     }
     // Refused runs write nothing.
-    for (const char* name : {"r.png", "e.png", "x.pdf", "x.png", "p.pdf", "t.qcd", "w.qcd"})
+    for (const char* name : {"r.png", "e.png", "x.pdf", "x.png", "p.pdf", "t.qcd", "w.qcd", "b.qcd"})
         EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
 }
 
