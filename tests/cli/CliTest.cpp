@@ -321,6 +321,11 @@ TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(quillon::test::PdfPageCount(out), c.pages);
     }
+    // A one-sided design has no back to print.
+    ASSERT_EQ(RunCli({"new", "-o", Path("one.qcd")}).code, 0);
+    ASSERT_EQ(RunCli({"print", Path("one.qcd"), "-o", Path("one.pdf"), "--side", "both"}).code, 0);
+    EXPECT_EQ(quillon::test::PdfPageCount(Path("one.pdf")), 1);
+
     const Outcome r = RunCli({"print", Sampler(), "-o", Path("gone/print.pdf")});
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(r.err.trimmed().isEmpty());
@@ -337,6 +342,11 @@ TEST_F(Cli, LayoutsListsTheStoredLines) {
     EXPECT_EQ(lines, expected);
     for (const QString& line : lines)
         EXPECT_EQ(line.split('|').size(), 11) << line.toStdString();
+
+    // The user's copy, once made, replaces the shipped file.
+    QDir(dir.path()).mkpath("data/quillon");
+    WriteFile("data/quillon/paperstock.lay", "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2");
+    EXPECT_EQ(RunCli({"layouts"}).out, "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2\n");
 
     const QString own = WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo|1|1|0|0|0|0|4|6|3|2");
     const Outcome listed = RunCli({"layouts", "--file", own});
