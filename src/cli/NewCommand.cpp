@@ -4,6 +4,7 @@
 #include "document/DesignFile.h"
 #include "document/NewDesign.h"
 #include "document/QuillonDoc.h"
+#include "elements/PictureDecoder.h"
 #include "wizard/NewDesignChoice.h"
 
 namespace quillon::cli {
@@ -49,6 +50,12 @@ int RunNew(const QStringList& args) {
         }
     }
     if (output.isEmpty()) return UsageError();
+    // The wizard offers only pictures it can show; a background that cannot be read would
+    // otherwise be stored as an empty picture.
+    if (!choice.blank && !choice.backgroundPath.isEmpty() && LoadPictureFile(choice.backgroundPath).isNull()) {
+        PrintError(QStringLiteral("Cannot read the picture \"%1\".").arg(choice.backgroundPath));
+        return kFailed;
+    }
 
     CSettingsStore settings;
     CQuillonDoc doc(CUserProfile::Load(settings));

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "export/PdfProbe.h"
+
+// quillon-cli run as a user runs it: a separate process, judged by exit code, output and files.
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+QString Resource(const QString& name) { return qEnvironmentVariable("QUILLON_RESOURCES") + "/" + name; }
+QString Sampler() { return Resource("Samples/Sampler.qcd"); }
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath("config/Morvane");
+        QDir(dir.path()).mkpath("data");
+    }
+
+    // Settings and the user's layouts come from the test's own folder, never the user's.
+    Outcome RunCli(const QStringList& args) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        env.insert("XDG_DATA_HOME", dir.path() + "/data");
+        p.setProcessEnvironment(env);
+        p.start(QUILLON_CLI, args);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QJsonObject Dump(const QString& file) const {
+        const Outcome r = RunCli({"dump", file});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return json.object();
+    }
+
+    QString Path(const QString& name) const { return dir.path() + "/" + name; }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QString WritePicture(const QString& name, QSize size, QRgb colour) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        EXPECT_TRUE(picture.save(Path(name)));
+        return Path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+int Dpi(const QImage& image) { return qRound(image.dotsPerMeterX() * 0.0254); }
+
+}  // namespace
+
+TEST_F(Cli, ExitCodesAndMessages) {
+    const QString missing = Path("missing.qcd");
+    const QString notDesign = WriteFile("notes.qcd", "just some text, not a design\n");
+    const QString picture = WritePicture("pic.png", {8, 8}, qRgb(10, 20, 30));
+    struct Case {
+        QStringList args;
+        int code;
+        QString err;  // a part of stderr; empty: stderr is not checked
+    } cases[] = {
+        {{}, 2, "usage: quillon-cli COMMAND"},
+        {{"frobnicate"}, 2, "usage: quillon-cli COMMAND"},
+
+        {{"dump", Sampler()}, 0, ""},
+        {{"dump", missing}, 1, missing + " was not found."},
+        {{"dump", notDesign}, 1, ""},
+        {{"dump"}, 2, "usage: quillon-cli dump FILE"},
+        {{"dump", Sampler(), "extra"}, 2, "usage:"},
+
+        {{"new", "-o", Path("new.qcd")}, 0, ""},
+        {{"new", "-o", Path("no/such/folder/new.qcd")}, 1, Path("no/such/folder/new.qcd")},
+        {{"new", "-o", Path("t.qcd"), "--template", missing}, 1, missing + " was not found."},
+        {{"new", "-o", Path("b.qcd"), "--background", notDesign}, 1, "Cannot read the picture \"" + notDesign + "\"."},
+        {{"new", "-o", Path("w.qcd"), "--width", "wide"}, 2, "usage: quillon-cli new"},
+        {{"new", "--two-sided"}, 2, "usage: quillon-cli new"},
+
+        {{"render", missing, "-o", Path("r.png")}, 1, missing + " was not found."},
+        {{"render", Sampler(), "-o", Path("r.png"), "--dpi", "99"}, 2, "usage: quillon-cli render"},
+        {{"render", Sampler(), "-o", Path("r.png"), "--side", "3"}, 2, "usage: quillon-cli render"},
+        {{"render", Sampler()}, 2, "usage: quillon-cli render"},
+
+        {{"effect", Path("missing.png"), "grey", "-o", Path("e.png")}, 1, "Cannot read the picture"},
+        {{"effect", notDesign, "grey", "-o", Path("e.png")}, 1, "Cannot read the picture"},
+        {{"effect", picture, "no-such-effect", "-o", Path("e.png")}, 2, "unknown effect"},
+        {{"effect", picture, "grey"}, 2, "-o OUT.png is required"},
+        {{"effect", picture, "grey", "-o", Path("e.png"), "--back-colour", "0x1000000"}, 2, "bad value"},
+
+        {{"export", missing, "-o", Path("x.pdf")}, 1, missing + " was not found."},
+        {{"export", Sampler(), "-o", Path("x.doc")}, 2, "usage: quillon-cli export"},
+        {{"export", Sampler(), "-o", Path("x.png"), "--dpi", "601"}, 2, "usage: quillon-cli export"},
+        {{"export", Sampler(), "-o", Path("x.pdf"), "--rows", "0"}, 2, "usage: quillon-cli export"},
+        {{"export", Sampler(), "-o", Path("x.pdf"), "--layout", "No Such Layout"}, 1,
+         "No print sheet layout is named \"No Such Layout\"."},
+
+        {{"print", missing, "-o", Path("p.pdf")}, 1, missing + " was not found."},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--side", "front"}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--pages", "0"}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler()}, 2, "usage: quillon-cli print"},
+
+        {{"layouts"}, 0, ""},
+        {{"layouts", "--file", missing}, 1, "The file paperstock.lay containg the layouts could not be opened."},
+        {{"layouts", "--file", notDesign}, 1, "The file paperstock.lay containg the layouts is corrupted."},
+        {{"layouts", "--all"}, 2, "usage: quillon-cli layouts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome r = RunCli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err.toStdString();
+        if (c.code != 0)
+            EXPECT_FALSE(r.err.trimmed().isEmpty());
+        if (!c.err.isEmpty())
+            EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+    }
+    // Refused runs write nothing.
+    for (const char* name : {"r.png", "e.png", "x.pdf", "x.png", "p.pdf", "t.qcd", "w.qcd", "b.qcd"})
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
+}
+
+TEST_F(Cli, NewThenDumpHoldsTheChoice) {
+    // A stored profile fills the template's merge fields.
+    WriteFile("config/Morvane/Quillon.conf", "[UserProfile]\nCompany=Zephyr Widgets\nName=Ada Quill\n");
+    const QString background = WritePicture("bg.png", {30, 20}, qRgb(0, 128, 0));
+
+    const Outcome plain = RunCli({"new", "-o", Path("plain.qcd")});
+    ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+    const QJsonObject fresh = Dump(Path("plain.qcd"));
+    EXPECT_EQ(fresh["cardWidth"].toInt(), 350);
+    EXPECT_EQ(fresh["cardHeight"].toInt(), 200);
+    EXPECT_EQ(fresh["sideCount"].toInt(), 1);
+    EXPECT_TRUE(fresh["elements"].toArray().isEmpty());
+
+    const Outcome made = RunCli({"new", "-o", Path("made.qcd"), "--template", Resource("Templates/Classic.qtp"),
+                           "--background", background, "--width", "3", "--height", "2.5", "--two-sided"});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    const QJsonObject design = Dump(Path("made.qcd"));
+    EXPECT_EQ(design["cardWidth"].toInt(), 300);
+    EXPECT_EQ(design["cardHeight"].toInt(), 250);
+    EXPECT_EQ(design["sideCount"].toInt(), 2);
+    const QJsonArray elements = design["elements"].toArray();
+    ASSERT_GT(elements.size(), 1);
+    const QJsonObject first = elements[0].toObject();
+    EXPECT_EQ(first["class"].toString(), "CBkgImage");
+    EXPECT_EQ(first["picture"].toObject()["width"].toInt(), 30);
+    QString texts;
+    for (qsizetype i = 1; i < elements.size(); ++i) {
+        EXPECT_NE(elements[i].toObject()["class"].toString(), "CBkgImage") << "only the first is the background";
+        texts += elements[i].toObject()["text"].toString() + "\n";
+    }
+    EXPECT_TRUE(texts.contains("Zephyr Widgets")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("Ada Quill"));
+    EXPECT_FALSE(texts.contains("{{_"));  // every field merged, empty values with their examples
+
+    // Every element's rectangle stays on the card.
+    for (const QJsonValue& e : elements) {
+        const QJsonArray rect = e.toObject()["rect"].toArray();
+        ASSERT_EQ(rect.size(), 4);
+        EXPECT_LE(rect[2].toInt(), 50 + 300 + 1);
+        EXPECT_LE(rect[3].toInt(), 50 + 250 + 1);
+    }
+
+    // Blank ignores template and background.
+    ASSERT_EQ(RunCli({"new", "-o", Path("blank.qcd"), "--template", Resource("Templates/Classic.qtp"), "--background",
+                    background, "--blank"})
+                  .code,
+              0);
+    EXPECT_TRUE(Dump(Path("blank.qcd"))["elements"].toArray().isEmpty());
+}
+
+TEST_F(Cli, DumpOfTheSampleIsJsonWithTheDocumentedKeys) {
+    const QJsonObject design = Dump(Sampler());
+    for (const char* key : {"formatVersion", "sideCount", "currentSide", "cardWidth", "cardHeight", "exactCardWidth",
+                            "exactCardHeight", "paperWidth", "paperHeight", "frontBackground", "backBackground",
+                            "shadowColor", "shadowLength", "elements"})
+        EXPECT_TRUE(design.contains(key)) << key;
+    EXPECT_TRUE(design["frontBackground"].toString().startsWith("0x"));
+    const QJsonArray elements = design["elements"].toArray();
+    ASSERT_FALSE(elements.isEmpty());
+    bool anyText = false;
+    for (const QJsonValue& value : elements) {
+        const QJsonObject e = value.toObject();
+        for (const char* key : {"class", "kind", "side", "rect", "lineColor", "fillColor", "text"})
+            EXPECT_TRUE(e.contains(key)) << key;
+        EXPECT_EQ(e["rect"].toArray().size(), 4);
+        EXPECT_GE(e["side"].toInt(), 1);
+        EXPECT_LE(e["side"].toInt(), design["sideCount"].toInt());
+        if (e["class"].toString() == "CText") {
+            anyText = true;
+            EXPECT_TRUE(e["font"].toObject().contains("faceName"));
+        }
+    }
+    EXPECT_TRUE(anyText);
+}
+
+TEST_F(Cli, RenderGivesTheCardAtItsDpi) {
+    const QJsonObject design = Dump(Sampler());
+    const int width = design["cardWidth"].toInt(), height = design["cardHeight"].toInt();
+    struct Case {
+        const char* side;
+        int dpi;
+    } cases[] = {{"1", 100}, {"2", 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const QString out = Path(QString("side%1.png").arg(c.side));
+        const Outcome r = RunCli({"render", Sampler(), "-o", out, "--side", c.side, "--dpi", QString::number(c.dpi)});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        QImageReader reader(out);
+        EXPECT_EQ(reader.format(), "png");
+        const QImage card = reader.read();
+        EXPECT_EQ(card.size(), QSize(width * c.dpi / 100, height * c.dpi / 100));
+        EXPECT_EQ(Dpi(card), c.dpi);
+    }
+    // The two sides differ.
+    EXPECT_NE(QImage(Path("side1.png")).scaled(10, 10).convertToFormat(QImage::Format_RGB32),
+              QImage(Path("side2.png")).scaled(10, 10).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Cli, ExportSizesPagesAndFailures) {
+    const QJsonObject design = Dump(Sampler());
+    const QSize card(design["cardWidth"].toInt(), design["cardHeight"].toInt());
+    const QSize paper(design["paperWidth"].toInt(), design["paperHeight"].toInt());
+    struct ImageCase {
+        const char* name;
+        QStringList extra;
+        QSize size;
+    } images[] = {
+        {"sheet.png", {}, paper},
+        {"card.jpg", {"--one-card"}, card},
+        {"back.png", {"--one-card", "--side", "2"}, card},
+    };
+    for (const ImageCase& c : images) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = RunCli(QStringList{"export", Sampler(), "-o", Path(c.name), "--dpi", "100"} + c.extra);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("Image file has been successfully created at:\n" + Path(c.name)));
+        const QImage image(Path(c.name));
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(Dpi(image), 100);
+    }
+
+    // The page is the sheet (or the card) in PDF points, whatever the DPI.
+    struct PdfCase {
+        const char* name;
+        QStringList extra;
+        int pages;
+        QByteArray mediaBox;
+    } pdfs[] = {
+        {"sheet.pdf", {}, 1, "/MediaBox [0 0 611.7165 791.7165]"},
+        {"sheets.pdf", {"--side", "both"}, 2, "/MediaBox [0 0 611.7165 791.7165]"},
+        {"card.pdf", {"--one-card", "--side", "both"}, 2, "/MediaBox [0 0 251.7165 143.7165]"},
+    };
+    ASSERT_EQ(paper, QSize(850, 1100));
+    ASSERT_EQ(card, QSize(350, 200));
+    for (const PdfCase& c : pdfs) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = RunCli(QStringList{"export", Sampler(), "-o", Path(c.name), "--dpi", "100"} + c.extra);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("PDF file has been successfully created at:\n" + Path(c.name)));
+        EXPECT_EQ(quillon::test::PdfPageCount(Path(c.name)), c.pages);
+        QFile file(Path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count(c.mediaBox), c.pages);
+    }
+
+    // Both sides are for PDF only: an image holds the chosen side, with a warning.
+    const Outcome warned = RunCli({"export", Sampler(), "-o", Path("both.png"), "--dpi", "100", "--one-card", "--side", "both"});
+    EXPECT_EQ(warned.code, 0);
+    EXPECT_TRUE(warned.err.contains("This option is for PDF only."));
+
+    for (const char* name : {"gone/out.pdf", "gone/out.png"}) {
+        SCOPED_TRACE(name);
+        const Outcome r = RunCli({"export", Sampler(), "-o", Path(name), "--dpi", "100", "--one-card"});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_FALSE(r.err.trimmed().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(Path(name)));
+        EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+    }
+}
+
+TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
+    struct Case {
+        QStringList extra;
+        int pages;
+    } cases[] = {
+        {{}, 1},
+        {{"--side", "both"}, 2},
+        {{"--side", "both", "--pages", "2", "--crop-marks"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        const QString out = Path("print.pdf");
+        const Outcome r = RunCli(QStringList{"print", Sampler(), "-o", out} + c.extra);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(quillon::test::PdfPageCount(out), c.pages);
+    }
+    // A one-sided design has no back to print.
+    ASSERT_EQ(RunCli({"new", "-o", Path("one.qcd")}).code, 0);
+    ASSERT_EQ(RunCli({"print", Path("one.qcd"), "-o", Path("one.pdf"), "--side", "both"}).code, 0);
+    EXPECT_EQ(quillon::test::PdfPageCount(Path("one.pdf")), 1);
+
+    const Outcome r = RunCli({"print", Sampler(), "-o", Path("gone/print.pdf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(r.err.trimmed().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("gone/print.pdf")));
+}
+
+TEST_F(Cli, LayoutsListsTheStoredLines) {
+    QFile shipped(Resource("paperstock.lay"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromLatin1(shipped.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    const Outcome r = RunCli({"layouts"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, expected);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.split('|').size(), 11) << line.toStdString();
+
+    // The user's copy, once made, replaces the shipped file.
+    QDir(dir.path()).mkpath("data/quillon");
+    WriteFile("data/quillon/paperstock.lay", "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2");
+    EXPECT_EQ(RunCli({"layouts"}).out, "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2\n");
+
+    const QString own = WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo|1|1|0|0|0|0|4|6|3|2");
+    const Outcome listed = RunCli({"layouts", "--file", own});
+    ASSERT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.out, "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\nTwo|1|1|0|0|0|0|4|6|3|2\n");
+}
+
+TEST_F(Cli, EffectWritesAPngWithAlpha) {
+    // Cut edges take the back colour (0x00BBGGRR); in a picture with transparent pixels the
+    // removal mark colour RGB (0, 0, 123) becomes transparent.
+    const QString opaque = WritePicture("photo.png", {100, 80}, qRgb(200, 100, 50));
+    QImage marked(100, 80, QImage::Format_ARGB32);
+    marked.fill(qRgb(200, 100, 50));
+    marked.setPixel(99, 79, qRgba(0, 0, 0, 0));
+    ASSERT_TRUE(marked.save(Path("marked.png")));
+    struct Case {
+        QString input;
+        const char* backColour;
+        QRgb corner;
+    } cases[] = {
+        {opaque, "0x000000FF", qRgba(255, 0, 0, 255)},
+        {opaque, "0x007B0000", qRgba(0, 0, 123, 255)},
+        {Path("marked.png"), "0x007B0000", qRgba(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        const Outcome r = RunCli({"effect", c.input, "torn", "-o", Path("torn.png"), "--back-colour", c.backColour});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        QImageReader reader(Path("torn.png"));
+        EXPECT_EQ(reader.format(), "png");
+        const QImage out = reader.read().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(out.size(), QSize(100, 80));
+        const QRgb corner = out.pixel(0, 0);
+        EXPECT_EQ(qAlpha(corner) == 0 ? 0u : corner, c.corner) << std::hex << corner;
+        EXPECT_EQ(out.pixel(50, 40), qRgba(200, 100, 50, 255));
+    }
+    EXPECT_TRUE(QImage(Path("torn.png")).hasAlphaChannel());
+
+    const Outcome grey = RunCli({"effect", opaque, "grey", "-o", Path("grey.png")});
+    ASSERT_EQ(grey.code, 0) << grey.err.toStdString();
+    const QImage greyed(Path("grey.png"));
+    EXPECT_TRUE(greyed.hasAlphaChannel());
+    EXPECT_EQ(qRed(greyed.pixel(5, 5)), qGreen(greyed.pixel(5, 5)));
+    EXPECT_EQ(qGreen(greyed.pixel(5, 5)), qBlue(greyed.pixel(5, 5)));
+}
