@@ -6,6 +6,7 @@
 #include "document/QuillonDoc.h"
 #include "elements/PictureDecoder.h"
 #include "wizard/NewDesignChoice.h"
+#include "wizard/StandardCardSizes.h"
 
 namespace quillon::cli {
 
@@ -50,6 +51,12 @@ int RunNew(const QStringList& args) {
         }
     }
     if (output.isEmpty()) return UsageError();
+    // The same size rule as the new design wizard: a card of a fraction of an inch
+    // would render, print and export as nothing.
+    if (!IsCardSizeInRange({choice.widthInches, choice.heightInches})) {
+        PrintError(QString::fromLatin1(kCardSizeRangeMessage));
+        return kFailed;
+    }
     // The wizard offers only pictures it can show; a background that cannot be read would
     // otherwise be stored as an empty picture.
     if (!choice.blank && !choice.backgroundPath.isEmpty() && LoadPictureFile(choice.backgroundPath).isNull()) {

@@ -101,6 +101,7 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"new", "-o", Path("t.qcd"), "--template", missing}, 1, missing + " was not found."},
         {{"new", "-o", Path("b.qcd"), "--background", notDesign}, 1, "Cannot read the picture \"" + notDesign + "\"."},
         {{"new", "-o", Path("w.qcd"), "--width", "wide"}, 2, "usage: quillon-cli new"},
+        {{"new", "-o", Path("tiny.qcd"), "--width", "0.001"}, 1, "Please enter a width and height between 1 inch"},
         {{"new", "--two-sided"}, 2, "usage: quillon-cli new"},
 
         {{"render", missing, "-o", Path("r.png")}, 1, missing + " was not found."},
