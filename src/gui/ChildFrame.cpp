@@ -5,6 +5,7 @@
 #include "gui/GuiEditorHost.h"
 #include "gui/SystemClipboard.h"
 #include "elements/ElementRegistry.h"
+#include "elements/TextElement.h"
 #include "view/DesignEditor.h"
 #include "document/QuillonDoc.h"
 #include "gui/PubSizeDlg.h"
@@ -61,6 +62,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_vRuler = new CRulerView(Qt::Vertical, this);
     m_view = new CQuillonView(*m_doc, settings, this);
     m_view->SetEditor(m_editor.get());
+    m_host->onStartTextEntry = [this](CText* text) { m_view->StartTextEntry(*text); };
     connect(m_view, &CQuillonView::inputHandled, this, &CChildFrame::stateChanged);
     for (CRulerView* ruler : {m_hRuler, m_vRuler}) {
         ruler->SetCentimetres(settings.unitType != 0);

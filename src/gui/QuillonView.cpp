@@ -3,6 +3,7 @@
 #include "app/DisplayUnit.h"
 #include "elements/graphics/Graphics.h"
 #include "document/QuillonDoc.h"
+#include "gui/InPlaceTextBox.h"
 #include "view/CardFrame.h"
 #include "view/DesignEditor.h"
 #include "view/StatusTexts.h"
@@ -66,7 +67,19 @@ void CQuillonView::ZoomOut() { ApplyZoom(quillon::ZoomOut(m_zoom)); }
 
 void CQuillonView::SetEditor(CDesignEditor* editor) {
     m_editor = editor;
-    if (m_editor) m_editor->Coordinates().SetZoom(m_zoom);
+    delete m_textBox;
+    m_textBox = nullptr;
+    if (!m_editor) return;
+    m_editor->Coordinates().SetZoom(m_zoom);
+    m_textBox = new CInPlaceTextBox(*m_editor, viewport());
+    connect(m_textBox, &CInPlaceTextBox::finished, this, [this] {
+        viewport()->update();
+        Q_EMIT inputHandled();
+    });
+}
+
+void CQuillonView::StartTextEntry(CElement& text) {
+    if (m_textBox) m_textBox->Start(text, Mapping(), m_zoom);
 }
 
 void CQuillonView::ApplyZoom(float zoom) {

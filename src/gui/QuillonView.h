@@ -8,6 +8,8 @@
 namespace quillon {
 
 class CDesignEditor;
+class CElement;
+class CInPlaceTextBox;
 class CQuillonDoc;
 
 // The scrolling design view: shows the document's current side at the zoom with
@@ -33,6 +35,9 @@ public:
     QPoint WindowToLogical(QPoint window) const;
     void RefreshStatus();
     void SetEditor(CDesignEditor* editor);
+    // Opens the text box over a text element.
+    void StartTextEntry(CElement& text);
+    CInPlaceTextBox* TextBox() const { return m_textBox; }
     // The document changed: card size, side count or elements.
     void DocumentChanged();
 
@@ -67,6 +72,7 @@ private:
     float m_zoom = 1.0f;
     bool m_innerBorder = false;
     CDesignEditor* m_editor = nullptr;
+    CInPlaceTextBox* m_textBox = nullptr;
 };
 
 }  // namespace quillon

@@ -4,6 +4,8 @@
 #include "gui/CommandIds.h"
 #include "gui/GuiEditorHost.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/InPlaceTextBox.h"
+#include "elements/TextElement.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
 #include "gui/QuillonView.h"
@@ -137,4 +139,29 @@ TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
 TEST(NameFilters, PairedFilterBecomesDialogFilters) {
     EXPECT_EQ(NameFilters("All (jpg,bmp)|*.jpg; *.bmp; |Bitmap Files (*.bmp)|*.bmp||"),
               QStringList({"All (jpg,bmp) (*.jpg *.bmp)", "Bitmap Files (*.bmp) (*.bmp)"}));
+}
+
+TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    auto owned = std::make_unique<CText>(QPoint(100, 100), QPoint(250, 140));
+    owned->m_text = "Old";
+    owned->m_side = doc.CurrentSide();
+    CText* text = owned.get();
+    doc.AddElement(std::move(owned));
+    design->View().viewport()->update();
+
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->toPlainText(), "Old");
+    box->setPlainText(QStringLiteral("Caf\u00e9"));
+    box->Finish();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(text->m_text, "Caf\xe9");
+    EXPECT_TRUE(doc.IsModified());
+    frame().RunCommand(cmd::kEditUndo);
+    ASSERT_FALSE(doc.Elements().empty());
+    EXPECT_EQ(doc.Elements().back()->m_text, "Old");
 }
