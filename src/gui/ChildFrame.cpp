@@ -2,6 +2,11 @@
 
 #include "gui/CommandIds.h"
 #include "gui/CornerPanes.h"
+#include "gui/GuiEditorHost.h"
+#include "gui/SystemClipboard.h"
+#include "elements/ElementRegistry.h"
+#include "elements/TextElement.h"
+#include "view/DesignEditor.h"
 #include "document/QuillonDoc.h"
 #include "gui/PubSizeDlg.h"
 #include "gui/QuillonView.h"
@@ -11,6 +16,7 @@
 #include "view/CardResize.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGridLayout>
 
 
@@ -21,10 +27,29 @@ using namespace cmd;
 namespace {
 // Wide enough for the common-task links, which reach 150 pixels with their pale area at 155.
 constexpr int kTabsWidth = 158;
+
+// The commands the design's editor runs and reports on, besides its drawing tools.
+constexpr int kEditorCommands[] = {
+    kEditCopy, kEditCut, kEditPaste, kEditUndo, kEditRedo, kProperties, kToFront, kToBack, kStepFront, kStepBack,
+    kClearSelection, kDuplicate, kSelectAll, kSelectBackground, kAlignLeft, kAlignRight, kAlignCenter, kAlignTop,
+    kAlignBottom, kAlignMiddle, kSameWidth, kSameHeight, kSameSize, kOptions, kLock, kUnlock, kLockAll,
+    kUnlockAll, kBold, kItalic, kUnderline, kRemoveBackground, kRotateCw, kRotateCcw, kBackground, kBackSide,
+    kPicture, kCentreHorz, kCentreVert, kCentreBoth, kPointer};
+
+bool IsEditorCommand(int id) {
+    if (std::find(std::begin(kEditorCommands), std::end(kEditorCommands), id) != std::end(kEditorCommands))
+        return true;
+    const auto kinds = ElementKinds();
+    return std::any_of(kinds.begin(), kinds.end(), [id](const ElementKindInfo& info) { return info.commandId == id; });
+}
 }  // namespace
 
 CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& settings, QWidget* parent)
-    : QWidget(parent), m_doc(std::move(doc)) {
+    : QWidget(parent),
+      m_doc(std::move(doc)),
+      m_host(std::make_unique<CGuiEditorHost>(this)),
+      m_clipboard(std::make_unique<CSystemClipboard>()),
+      m_editor(std::make_unique<CDesignEditor>(*m_doc, *m_host, *m_clipboard)) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(160, 160, 160));
@@ -36,6 +61,9 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_tabs = new CTabView(*m_doc, this);
     m_vRuler = new CRulerView(Qt::Vertical, this);
     m_view = new CQuillonView(*m_doc, settings, this);
+    m_view->SetEditor(m_editor.get());
+    m_host->onStartTextEntry = [this](CText* text) { m_view->StartTextEntry(*text); };
+    connect(m_view, &CQuillonView::inputHandled, this, &CChildFrame::stateChanged);
     for (CRulerView* ruler : {m_hRuler, m_vRuler}) {
         ruler->SetCentimetres(settings.unitType != 0);
         connect(ruler, &CRulerView::clicked, m_view, [this] { m_view->setFocus(); });
@@ -77,7 +105,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     });
 }
 
-CChildFrame::~CChildFrame() = default;
+CChildFrame::~CChildFrame() { m_view->SetEditor(nullptr); }
 
 void CChildFrame::SetTitle(const QString& title) {
     m_title = title;
@@ -99,7 +127,8 @@ void CChildFrame::ResizeCard() {
 }
 
 void CChildFrame::ChooseSide(int side) {
-    m_view->ShowSide(side);
+    m_editor->ShowSide(side);
+    m_view->viewport()->update();
     m_sideLabel->SetSideText(m_doc->CurrentSide() == 2 ? QStringLiteral("Back") : QStringLiteral("Front"));
     m_view->setFocus();
 }
@@ -113,7 +142,10 @@ bool CChildFrame::OnCommand(int id) {
         case kZoomOut: m_view->ZoomOut(); break;
         case kGrid: m_view->ToggleGrid(); break;
         case CTabView::kResizeCard: ResizeCard(); break;
-        default: return false;
+        default:
+            if (!IsEditorCommand(id) || !m_editor->Execute(id)) return false;
+            m_view->viewport()->update();
+            break;
         }
     }
     Q_EMIT stateChanged();
@@ -132,8 +164,17 @@ bool CChildFrame::CommandState(int id, bool& enabled, bool& checked) const {
     case kZoomIn: enabled = CanZoomIn(zoom); return true;
     case kZoomOut: enabled = CanZoomOut(zoom); return true;
     case kGrid: checked = m_view->Grid(); return true;
-    default: return false;
+    default: break;
     }
+    if (!IsEditorCommand(id)) return false;
+    const quillon::CommandState state = m_editor->State(id);
+    enabled = state.enabled;
+    checked = state.checked;
+    return true;
+}
+
+std::optional<QString> CChildFrame::CommandText(int id) const {
+    return IsEditorCommand(id) ? m_editor->State(id).text : std::nullopt;
 }
 
 }  // namespace quillon

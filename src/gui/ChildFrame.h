@@ -3,12 +3,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/SettingsStore.h"
 
 namespace quillon {
 
+class CDesignEditor;
+class CGuiEditorHost;
 class CQuillonDoc;
+class CSystemClipboard;
 class CQuillonView;
 class CRulerView;
 class CSideLabelView;
@@ -23,6 +27,8 @@ public:
     ~CChildFrame() override;
 
     CQuillonDoc& Document() { return *m_doc; }
+    CDesignEditor& Editor() { return *m_editor; }
+    CGuiEditorHost& EditorHost() { return *m_host; }
     CQuillonView& View() { return *m_view; }
     CTabView& Tabs() { return *m_tabs; }
     CSideLabelView& SideLabel() { return *m_sideLabel; }
@@ -38,6 +44,8 @@ public:
     bool OnCommand(int id);
     // Whether the design window enables and checks the command; false for unknown ones.
     bool CommandState(int id, bool& enabled, bool& checked) const;
+    // The item's text where the design changes it.
+    std::optional<QString> CommandText(int id) const;
 
 Q_SIGNALS:
     void statusText(int pane, const QString& text);
@@ -52,6 +60,9 @@ private:
     void ResizeCard();
 
     std::unique_ptr<CQuillonDoc> m_doc;
+    std::unique_ptr<CGuiEditorHost> m_host;
+    std::unique_ptr<CSystemClipboard> m_clipboard;
+    std::unique_ptr<CDesignEditor> m_editor;
     QString m_title;
     CSideLabelView* m_sideLabel;
     CTabView* m_tabs;

@@ -354,6 +354,8 @@ void CMainFrame::UpdateCommandUI() {
         if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
         action->setEnabled(enabled);
         if (action->isCheckable()) action->setChecked(checked);
+        if (frame)
+            if (auto text = frame->CommandText(id)) action->setText(*text);
     }
 }
 

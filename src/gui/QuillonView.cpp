@@ -3,10 +3,13 @@
 #include "app/DisplayUnit.h"
 #include "elements/graphics/Graphics.h"
 #include "document/QuillonDoc.h"
+#include "gui/InPlaceTextBox.h"
 #include "view/CardFrame.h"
+#include "view/DesignEditor.h"
 #include "view/StatusTexts.h"
 #include "view/ZoomLevels.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +20,31 @@ namespace {
 
 QPolygon Outline(const PixelFrame& f) {
     return QPolygon({QPoint(f.left, f.top), QPoint(f.right, f.top), QPoint(f.right, f.bottom), QPoint(f.left, f.bottom)});
+}
+
+Qt::CursorShape QtCursor(CursorShape shape) {
+    switch (shape) {
+    case CursorShape::Arrow: return Qt::ArrowCursor;
+    case CursorShape::Crosshair: return Qt::CrossCursor;
+    case CursorShape::SizeNWSE: return Qt::SizeFDiagCursor;
+    case CursorShape::SizeNESW: return Qt::SizeBDiagCursor;
+    case CursorShape::SizeNS: return Qt::SizeVerCursor;
+    case CursorShape::SizeWE: return Qt::SizeHorCursor;
+    case CursorShape::SizeAll: return Qt::SizeAllCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+void DrawElement(QPainter& p, const ViewMapping& mapping, CElement& element) {
+    p.save();
+    try {
+        p.setTransform(mapping.LogicalToWindowTransform());
+        CGraphics g(p, 1.0);
+        element.Draw(g);
+    } catch (...) {
+        // a failed drawing leaves the rest of the side to be drawn
+    }
+    p.restore();
 }
 
 }  // namespace
@@ -37,8 +65,26 @@ void CQuillonView::SetZoom(float zoom) { ApplyZoom(zoom); }
 void CQuillonView::ZoomIn() { ApplyZoom(quillon::ZoomIn(m_zoom)); }
 void CQuillonView::ZoomOut() { ApplyZoom(quillon::ZoomOut(m_zoom)); }
 
+void CQuillonView::SetEditor(CDesignEditor* editor) {
+    m_editor = editor;
+    delete m_textBox;
+    m_textBox = nullptr;
+    if (!m_editor) return;
+    m_editor->Coordinates().SetZoom(m_zoom);
+    m_textBox = new CInPlaceTextBox(*m_editor, viewport());
+    connect(m_textBox, &CInPlaceTextBox::finished, this, [this] {
+        viewport()->update();
+        Q_EMIT inputHandled();
+    });
+}
+
+void CQuillonView::StartTextEntry(CElement& text) {
+    if (m_textBox) m_textBox->Start(text, Mapping(), m_zoom);
+}
+
 void CQuillonView::ApplyZoom(float zoom) {
     m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (m_editor) m_editor->Coordinates().SetZoom(m_zoom);
     UpdateScrollBars();
     RefreshStatus();
     Q_EMIT originChanged(m_zoom, VisibleOrigin());
@@ -121,17 +167,10 @@ void CQuillonView::paintEvent(QPaintEvent*) {
     const int side = m_doc.CurrentSide();
     for (const auto& element : m_doc.Elements()) {
         if (element->m_side != side) continue;
-        try {
-            p.save();
-            p.setTransform(mapping.LogicalToWindowTransform());
-            CGraphics g(p, 1.0);
-            element->Draw(g);
-            p.restore();
-        } catch (...) {
-            p.restore();  // a failed drawing leaves the rest of the side to be drawn
-        }
+        DrawElement(p, mapping, *element);
         if (element->m_kind == 121) DrawGridAndBorders(p);
     }
+    DrawEditorMarks(p, mapping);
     RefreshStatus();
 }
 
@@ -162,9 +201,81 @@ void CQuillonView::DrawGridAndBorders(QPainter& p) const {
     p.restore();
 }
 
+void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const {
+    if (!m_editor) return;
+    const GestureFeedback feedback = m_editor->Feedback();
+    // Drawing does not change the element; it is only declared non-const.
+    if (feedback.underConstruction) DrawElement(p, mapping, const_cast<CElement&>(*feedback.underConstruction));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    if (feedback.band) p.drawRect(mapping.LogicalToWindow(*feedback.band));
+    for (const ElementRect& outline : feedback.outlines) p.drawRect(mapping.LogicalToWindow(outline));
+    for (const SelectionMark& mark : m_editor->Tracker().Marks(mapping)) {
+        if (!mark.locked) {
+            p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(mark.outline);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark.locked ? Qt::red : Qt::black);
+        for (const QRect& handle : mark.handles) p.drawRect(handle);
+    }
+    p.restore();
+}
+
+void CQuillonView::UpdateCursor(QPoint logical) {
+    if (m_editor) viewport()->setCursor(QtCursor(m_editor->Cursor(logical)));
+}
+
+void CQuillonView::AfterInput() {
+    viewport()->update();
+    Q_EMIT inputHandled();
+}
+
+void CQuillonView::mousePressEvent(QMouseEvent* event) {
+    if (!m_editor) return;
+    const QPoint logical = WindowToLogical(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) m_editor->LeftPress(logical, event->modifiers());
+    else if (event->button() == Qt::RightButton) m_editor->RightPress(logical, event->modifiers());
+    else return;
+    UpdateCursor(logical);
+    AfterInput();
+}
+
+void CQuillonView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_editor || event->button() != Qt::LeftButton) return;
+    const QPoint logical = WindowToLogical(event->position().toPoint());
+    m_editor->LeftRelease(logical, event->modifiers());
+    UpdateCursor(logical);
+    AfterInput();
+}
+
+void CQuillonView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!m_editor || event->button() != Qt::LeftButton) return;
+    m_editor->LeftDoubleClick(WindowToLogical(event->position().toPoint()));
+    AfterInput();
+}
+
+void CQuillonView::keyPressEvent(QKeyEvent* event) {
+    if (!m_editor) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_editor->KeyPress(event->key(), event->modifiers());
+    AfterInput();
+}
+
 void CQuillonView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint logical = WindowToLogical(event->position().toPoint());
+    if (m_editor) {
+        m_editor->MouseMove(logical, event->modifiers());
+        UpdateCursor(logical);
+        if (m_editor->IsGestureActive()) viewport()->update();
+    }
     const DisplayUnit unit = CurrentDisplayUnit();
-    Q_EMIT statusText(2, MouseStatusText(WindowToLogical(event->position().toPoint()), unit));
+    Q_EMIT statusText(2, MouseStatusText(logical, unit));
     const auto& selection = m_doc.Selection();
     Q_EMIT statusText(4, SelectionStatusText(selection.size() == 1 ? std::optional(selection.front()->GetRect())
                                                                    : std::nullopt, unit));

@@ -7,11 +7,15 @@
 
 namespace quillon {
 
+class CDesignEditor;
+class CElement;
+class CInPlaceTextBox;
 class CQuillonDoc;
 
 // The scrolling design view: shows the document's current side at the zoom with
 // the card's shadow, the grid, the inner border and the card outline. It paints
-// what the document holds and reports status texts; editing is not done here.
+// what the document holds and reports status texts. Mouse and keys go to the
+// design's editor; the view draws the editor's gesture outlines and selection marks.
 class CQuillonView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -30,6 +34,10 @@ public:
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
     QPoint WindowToLogical(QPoint window) const;
     void RefreshStatus();
+    void SetEditor(CDesignEditor* editor);
+    // Opens the text box over a text element.
+    void StartTextEntry(CElement& text);
+    CInPlaceTextBox* TextBox() const { return m_textBox; }
     // The document changed: card size, side count or elements.
     void DocumentChanged();
 
@@ -37,16 +45,24 @@ Q_SIGNALS:
     void statusText(int pane, const QString& text);
     void originChanged(float zoom, QPoint origin);  // after zoom or scroll
     void mouseMarker(QPoint window, bool clear);     // for the rulers
+    void inputHandled();                             // after a click, release or key
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void DrawGridAndBorders(QPainter& p) const;
+    void DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const;
+    void UpdateCursor(QPoint logical);
+    void AfterInput();
     void UpdateScrollBars();
     void ApplyZoom(float zoom);
     ViewMapping Mapping() const;
@@ -55,6 +71,8 @@ private:
     ViewSettings m_settings;
     float m_zoom = 1.0f;
     bool m_innerBorder = false;
+    CDesignEditor* m_editor = nullptr;
+    CInPlaceTextBox* m_textBox = nullptr;
 };
 
 }  // namespace quillon

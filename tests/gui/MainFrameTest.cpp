@@ -122,9 +122,9 @@ TEST_F(MainFrameTest, ToolbarTogglesHideTheirBarAndCheckTheItem) {
 
 TEST_F(MainFrameTest, UnbuiltCommandsAreDisabled) {
     NewDesign();
-    for (int id : {cmd::kEditUndo, cmd::kAlignLeft, cmd::kFilePrint, cmd::kRectangle})
+    for (int id : {cmd::kEditUndo, cmd::kAlignLeft, cmd::kFilePrint})
         EXPECT_FALSE(frame().Action(id)->isEnabled()) << id;
-    for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile})
+    for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile, cmd::kRectangle})
         EXPECT_TRUE(frame().Action(id)->isEnabled()) << id;
 }
 

@@ -1,0 +1,51 @@
+#include "gui/GuiEditorHost.h"
+
+#include "gui/MessageBox.h"
+
+#include <QFileDialog>
+
+namespace quillon {
+
+QStringList NameFilters(const QString& pairedFilter) {
+    const QStringList parts = pairedFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    }
+    return filters;
+}
+
+bool CGuiEditorHost::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) {
+    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                   QMessageBox::Critical, QMessageBox::Question};
+    const auto answer = quillon::ShowMessage(m_parent, text, kIcons[int(icon)],
+                                             buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                                              : QMessageBox::Ok);
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+std::optional<QString> CGuiEditorHost::ChoosePictureFile(const QString& filter, const QString& startPath) {
+    QFileDialog dialog(m_parent, QStringLiteral("Open"), startPath);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(NameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void CGuiEditorHost::ShowProperties(CElement* element, bool makeVisible) {
+    if (onShowProperties) onShowProperties(element, makeVisible);
+}
+
+void CGuiEditorHost::OpenOptions() {
+    if (onOpenOptions) onOpenOptions();
+}
+
+void CGuiEditorHost::StartTextEntry(CText* text) {
+    if (onStartTextEntry) onStartTextEntry(text);
+}
+
+}  // namespace quillon

@@ -1,0 +1,59 @@
+#include "gui/InPlaceTextBox.h"
+
+#include "document/Ansi.h"
+#include "properties/PropertyEditorLink.h"
+#include "view/DesignEditor.h"
+
+#include <QFocusEvent>
+
+namespace quillon {
+
+namespace {
+
+QFont BoxFont(const LogFont& font) {
+    QFont qfont(QString::fromLatin1(font.faceName.c_str()));
+    qfont.setPixelSize(std::max(1, std::abs(font.height)));
+    qfont.setBold(font.weight >= 600);
+    qfont.setItalic(font.italic != 0);
+    qfont.setUnderline(font.underline != 0);
+    qfont.setStrikeOut(font.strikeOut != 0);
+    return qfont;
+}
+
+}  // namespace
+
+CInPlaceTextBox::CInPlaceTextBox(CDesignEditor& editor, QWidget* parent) : QTextEdit(parent), m_editor(editor) {
+    setAcceptRichText(false);
+    setFrameShape(QFrame::Box);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hide();
+}
+
+void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zoom) {
+    const InPlaceEditorSetup setup = m_edit.Start(text, mapping, zoom);
+    setGeometry(setup.rect);
+    setFont(BoxFont(setup.font));
+    setPlainText(FromAnsi(setup.text));
+    static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    selectAll();
+    setAlignment(kAlignments[std::clamp(setup.alignment, 0, 2)]);
+    show();
+    setFocus();
+}
+
+void CInPlaceTextBox::Finish() {
+    if (!m_edit.IsEditing()) return;
+    hide();
+    CPropertyEditorLink undo(m_editor);
+    m_edit.End(ToAnsi(toPlainText()), m_editor.Document(), undo, nullptr);
+    m_editor.Document().UpdateAllViews();
+    Q_EMIT finished();
+}
+
+void CInPlaceTextBox::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    Finish();
+}
+
+}  // namespace quillon

@@ -1,0 +1,34 @@
+#pragma once
+#include <QTextEdit>
+
+#include "view/InPlaceTextEdit.h"
+
+namespace quillon {
+
+class CDesignEditor;
+class ViewMapping;
+
+// The text box that opens over a text element of the design view on a double-click.
+// The element takes the box's text when the box loses the focus.
+class CInPlaceTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    CInPlaceTextBox(CDesignEditor& editor, QWidget* parent);
+
+    void Start(CElement& text, const ViewMapping& mapping, float zoom);
+    bool IsEditing() const { return m_edit.IsEditing(); }
+    // Hands the text to the element and hides the box.
+    void Finish();
+
+Q_SIGNALS:
+    void finished();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    CDesignEditor& m_editor;
+    CInPlaceTextEdit m_edit;
+};
+
+}  // namespace quillon

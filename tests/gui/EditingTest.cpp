@@ -1,0 +1,167 @@
+#include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/GuiEditorHost.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/InPlaceTextBox.h"
+#include "elements/TextElement.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
+#include "gui/SystemClipboard.h"
+#include "view/DesignEditor.h"
+#include "view/ViewMapping.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+struct EditingTest : ::testing::Test {
+    Sandbox sandbox;
+    std::unique_ptr<CSettingsStore> store = std::make_unique<CSettingsStore>();
+    std::unique_ptr<CQuillonApp> app = std::make_unique<CQuillonApp>(*store);
+
+    void SetUp() override {
+        app->MainFrame().resize(1000, 700);
+        app->MainFrame().show();
+    }
+    void TearDown() override {
+        for (CChildFrame* design : frame().DesignWindows()) design->Document().SetModified(false);
+        app->MainFrame().close();
+        app.reset();
+    }
+    CMainFrame& frame() { return app->MainFrame(); }
+    CChildFrame* NewDesign() {
+        ModalAnswerer answerer;
+        return app->NewDesign();
+    }
+    // A left-button drag in the view, at 100 % and unscrolled, so pixels are logical units.
+    static void Drag(CChildFrame& design, QPoint from, QPoint to) {
+        QWidget* viewport = design.View().viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+    static ElementRect Rect(const CElement& e) { return e.GetRect(); }
+};
+
+void ExpectRect(const ElementRect& r, int left, int top, int right, int bottom) {
+    EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(left, top, right, bottom));
+}
+
+}  // namespace
+
+TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
+    CChildFrame* first = NewDesign();
+    ASSERT_NE(first, nullptr);
+    CQuillonDoc& doc = first->Document();
+    const std::size_t before = doc.Elements().size();
+
+    frame().RunCommand(cmd::kRectangle);
+    EXPECT_TRUE(frame().Action(cmd::kRectangle)->isChecked());
+    EXPECT_FALSE(frame().Action(cmd::kPointer)->isChecked());
+    Drag(*first, {120, 110}, {220, 170});
+    ASSERT_EQ(doc.Elements().size(), before + 1);
+    CElement* drawn = doc.Elements().back().get();
+    ExpectRect(Rect(*drawn), 120, 110, 220, 170);
+    EXPECT_TRUE(frame().Action(cmd::kEditUndo)->isEnabled());
+
+    // A click beside it clears the selection; a click inside selects it and draws its marks.
+    frame().RunCommand(cmd::kPointer);
+    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {330, 230});
+    EXPECT_TRUE(doc.Selection().empty());
+    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
+    ASSERT_EQ(doc.Selection().size(), 1u);
+    EXPECT_EQ(doc.Selection().front(), drawn);
+    EXPECT_TRUE(frame().Action(cmd::kEditCopy)->isEnabled());
+    const QImage marks = first->View().viewport()->grab().toImage();
+    const auto drawnMarks = first->Editor().Tracker().Marks(
+        ViewMapping::ForScreen(QSize(doc.CardWidth(), doc.CardHeight()), 1.0f));
+    ASSERT_EQ(drawnMarks.size(), 1u);
+    ASSERT_FALSE(drawnMarks[0].handles.empty());
+    const QPoint handle = drawnMarks[0].handles[0].center();
+    EXPECT_EQ(marks.pixel(handle * marks.devicePixelRatio()) & 0xFFFFFF, 0u);
+
+    Drag(*first, {170, 140}, {200, 160});
+    ExpectRect(Rect(*drawn), 150, 130, 250, 190);
+    frame().RunCommand(cmd::kEditUndo);
+    ASSERT_EQ(doc.Elements().size(), before + 1);
+    ExpectRect(Rect(*doc.Elements().back()), 120, 110, 220, 170);
+    EXPECT_TRUE(frame().Action(cmd::kEditRedo)->isEnabled());
+
+    // Copy travels through the system clipboard under the program's own type.
+    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
+    frame().RunCommand(cmd::kEditCopy);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(CSystemClipboard::kElementsMimeType));
+
+    CChildFrame* second = NewDesign();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    const std::size_t secondBefore = second->Document().Elements().size();
+    EXPECT_EQ(frame().ActiveDesignWindow(), second);
+    frame().RunCommand(cmd::kEditPaste);
+    ASSERT_EQ(second->Document().Elements().size(), secondBefore + 1);
+    const CElement& pasted = *second->Document().Elements().back();
+    EXPECT_EQ(pasted.m_kind, drawn->m_kind);
+    EXPECT_EQ(Rect(pasted).width(), 100);
+    EXPECT_EQ(Rect(pasted).height(), 60);
+}
+
+TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
+    CSystemClipboard clipboard;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(clipboard.TextBlock(), QByteArray("Caf\xe9\0", 5));
+    EXPECT_FALSE(clipboard.PrivateData());
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(image);
+    ASSERT_TRUE(clipboard.Bitmap());
+    EXPECT_EQ(clipboard.Bitmap()->format(), QImage::Format_ARGB32);
+    EXPECT_EQ(clipboard.Bitmap()->size(), QSize(4, 3));
+    clipboard.SetPrivateData("block");
+    EXPECT_EQ(clipboard.PrivateData(), QByteArray("block"));
+    EXPECT_FALSE(clipboard.TextBlock());
+}
+
+TEST(NameFilters, PairedFilterBecomesDialogFilters) {
+    EXPECT_EQ(NameFilters("All (jpg,bmp)|*.jpg; *.bmp; |Bitmap Files (*.bmp)|*.bmp||"),
+              QStringList({"All (jpg,bmp) (*.jpg *.bmp)", "Bitmap Files (*.bmp) (*.bmp)"}));
+}
+
+TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    auto owned = std::make_unique<CText>(QPoint(100, 100), QPoint(250, 140));
+    owned->m_text = "Old";
+    owned->m_side = doc.CurrentSide();
+    CText* text = owned.get();
+    doc.AddElement(std::move(owned));
+    design->View().viewport()->update();
+
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->toPlainText(), "Old");
+    box->setPlainText(QStringLiteral("Caf\u00e9"));
+    box->Finish();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(text->m_text, "Caf\xe9");
+    EXPECT_TRUE(doc.IsModified());
+    frame().RunCommand(cmd::kEditUndo);
+    ASSERT_FALSE(doc.Elements().empty());
+    EXPECT_EQ(doc.Elements().back()->m_text, "Old");
+}
