@@ -11,13 +11,13 @@ int FontStyle(const LogFont& font)
 {
     int style = 0;
     if (font.weight == 700)
-        style |= CFontSpec::Bold;
+        style |= CTextFont::Bold;
     if (font.italic == 1)
-        style |= CFontSpec::Italic;
+        style |= CTextFont::Italic;
     if (font.underline == 1)
-        style |= CFontSpec::Underline;
+        style |= CTextFont::Underline;
     if (font.strikeOut == 1)
-        style |= CFontSpec::StrikeOut;
+        style |= CTextFont::StrikeOut;
     return style;
 }
 
@@ -29,7 +29,7 @@ void CText::DrawFigure(CGraphics& g, const Figure& f)
 {
     if (m_text.empty())
         return;
-    const CFontSpec font{FromAnsi(m_font.faceName), static_cast<double>(m_font.height), FontStyle(m_font)};
+    const CTextFont font{FromAnsi(m_font.faceName), static_cast<double>(m_font.height), FontStyle(m_font)};
     const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
     g.DrawString(FromAnsi(m_text), font, f.rect.translated(f.shift), format,
                  f.shadow ? ShadowColour() : DrawColour(m_textColor));

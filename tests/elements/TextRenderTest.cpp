@@ -103,7 +103,7 @@ TEST(TextRenderTest, AlignmentsPlaceTheInkInTheRectangle)
 TEST(TextRenderTest, LongTextWrapsIsClippedAndTrimmedInTheMiddle)
 {
     const QString text = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
-    const CFontSpec font{"Arial", 12, 0};
+    const CTextFont font{"Arial", 12, 0};
     const LaidOutText roomy = LayOutText(text, font, {120, 400}, {});
     const LaidOutText tight = LayOutText(text, font, {120, 40}, {});
     EXPECT_FALSE(roomy.overflows);

@@ -161,7 +161,7 @@ void CGraphics::DrawImageRect(const QImage& picture, const QRectF& rect)
     m_painter.restore();
 }
 
-void CGraphics::DrawString(const QString& text, const CFontSpec& font, const QRectF& rect,
+void CGraphics::DrawString(const QString& text, const CTextFont& font, const QRectF& rect,
                            const CStringFormat& format, QRgb color)
 {
     DrawTextInRect(m_painter, text, font, rect, format, color);

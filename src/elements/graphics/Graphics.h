@@ -62,7 +62,7 @@ public:
     void DrawImageRect(const QImage& picture, const QRectF& rect);
 
     // Draws text laid out in rect (logical units) with one colour.
-    void DrawString(const QString& text, const CFontSpec& font, const QRectF& rect,
+    void DrawString(const QString& text, const CTextFont& font, const QRectF& rect,
                     const CStringFormat& format, QRgb color);
 
 private:

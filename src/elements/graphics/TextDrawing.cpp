@@ -21,13 +21,13 @@ constexpr int kMaxLayoutPixelSize = 8192;
 // Larger glyphs are filled as paths rather than kept as pictures.
 constexpr double kMaxGlyphImageEm = 1024;
 
-QFont MakeFont(const CFontSpec& spec, int pixelSize)
+QFont MakeFont(const CTextFont& textFont, int pixelSize)
 {
-    QFont font(spec.family.isEmpty() ? QStringLiteral("sans-serif") : spec.family);
+    QFont font(textFont.family.isEmpty() ? QStringLiteral("sans-serif") : textFont.family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
-    font.setWeight((spec.style & CFontSpec::Bold) ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.style & CFontSpec::Italic);
+    font.setWeight((textFont.style & CTextFont::Bold) ? QFont::Bold : QFont::Normal);
+    font.setItalic(textFont.style & CTextFont::Italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -52,7 +52,7 @@ QString WithLineSeparators(const QString& text)
 
 // Adds the glyph outlines of one laid-out line, shifted down by dy, and its
 // underline and strike-out.
-void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line, double dy, const CFontSpec& spec,
+void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line, double dy, const CTextFont& textFont,
                 const QFontMetricsF& metrics)
 {
     for (const QGlyphRun& run : line.glyphRuns()) {
@@ -73,17 +73,17 @@ void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line,
     const QRectF extent = line.naturalTextRect();
     const double baseline = line.y() + line.ascent() + dy;
     const double thickness = std::max(metrics.lineWidth(), 1.0);
-    if (spec.style & CFontSpec::Underline)
+    if (textFont.style & CTextFont::Underline)
         decorations.addRect(QRectF(extent.left(), baseline + metrics.underlinePos() - thickness / 2, extent.width(),
                            thickness));
-    if (spec.style & CFontSpec::StrikeOut)
+    if (textFont.style & CTextFont::StrikeOut)
         decorations.addRect(QRectF(extent.left(), baseline - metrics.strikeOutPos() - thickness / 2, extent.width(),
                            thickness));
 }
 
 struct LayoutKey {
     QString text;
-    CFontSpec font;
+    CTextFont font;
     double width, height;
     CStringFormat format;
     bool operator==(const LayoutKey&) const = default;
@@ -97,10 +97,10 @@ size_t qHash(const LayoutKey& key, size_t seed = 0)
 
 }  // namespace
 
-LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, const CStringFormat& format)
+LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF size, const CStringFormat& format)
 {
     LaidOutText result;
-    const double emUnits = spec.emPoints * kUnitsPerPoint;
+    const double emUnits = textFont.emPoints * kUnitsPerPoint;
     if (text.isEmpty() || !(emUnits > 0) || !(size.width() > 0) || !(size.height() > 0))
         return result;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(emUnits * kLayoutPixelsPerUnit)), 1,
@@ -109,7 +109,7 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
     const QSizeF box = format.vertical ? size.transposed() : size;
     const double width = box.width() * f, height = box.height() * f;
 
-    const QFont font = MakeFont(spec, pixelSize);
+    const QFont font = MakeFont(textFont, pixelSize);
     const QFontMetricsF metrics(font);
     QTextOption option(HorizontalAlignment(format.align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -145,7 +145,7 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
     QPainterPath outlines;
     outlines.setFillRule(Qt::WindingFill);
     for (int i = 0; i < visible - 1; ++i)
-        AppendLine(result, outlines, layout.lineAt(i), dy, spec, metrics);
+        AppendLine(result, outlines, layout.lineAt(i), dy, textFont, metrics);
     if (visible < layout.lineCount()) {
         // The last line shown stands for everything after it: its start and
         // the text's end, with an ellipsis in the middle.
@@ -164,10 +164,10 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
         }
         trimmed.endLayout();
         if (line.isValid())
-            AppendLine(result, outlines, line, dy, spec, metrics);
+            AppendLine(result, outlines, line, dy, textFont, metrics);
         result.overflows = true;
     } else {
-        AppendLine(result, outlines, last, dy, spec, metrics);
+        AppendLine(result, outlines, last, dy, textFont, metrics);
     }
 
     QTransform toUnits = QTransform::fromScale(1 / f, 1 / f);
@@ -187,7 +187,7 @@ LaidOutText LayOutText(const QString& text, const CFontSpec& spec, QSizeF size, 
     return result;
 }
 
-void DrawTextInRect(QPainter& painter, const QString& text, const CFontSpec& font, const QRectF& rect,
+void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& font, const QRectF& rect,
                     const CStringFormat& format, QRgb color)
 {
     if (text.isEmpty())

@@ -33,10 +33,10 @@ struct LaidOutText {
     bool vertical = false;
 };
 
-LaidOutText LayOutText(const QString& text, const CFontSpec& font, QSizeF size, const CStringFormat& format);
+LaidOutText LayOutText(const QString& text, const CTextFont& font, QSizeF size, const CStringFormat& format);
 
 // Lays out (through a small cache of recent layouts) and fills the text.
-void DrawTextInRect(QPainter& painter, const QString& text, const CFontSpec& font, const QRectF& rect,
+void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& font, const QRectF& rect,
                     const CStringFormat& format, QRgb color);
 
 }  // namespace quillon

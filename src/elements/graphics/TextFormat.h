@@ -5,13 +5,13 @@ namespace quillon {
 
 // A font by family name and em size in points (one point is 96/72 logical
 // units). An unknown family draws in the generic sans-serif family.
-struct CFontSpec {
+struct CTextFont {
     enum Style { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
     QString family;
     double emPoints = 12.0;
     int style = 0;  // Style bits
 
-    bool operator==(const CFontSpec&) const = default;
+    bool operator==(const CTextFont&) const = default;
 };
 
 // Layout of a string in its rectangle: alignments 0 near, 1 centre, 2 far.
