@@ -13,15 +13,6 @@ const QString kProfile = QStringLiteral("UserProfile/");
 int AsFlag(int value) { return value != 0 ? 1 : 0; }
 }  // namespace
 
-QRgb ColorFromColorRef(quint32 colorRef) {
-    return qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
-}
-
-quint32 ColorRefFromColor(QRgb color) {
-    return static_cast<quint32>(qRed(color)) | static_cast<quint32>(qGreen(color)) << 8 |
-           static_cast<quint32>(qBlue(color)) << 16;
-}
-
 CSettingsStore::CSettingsStore() : CSettingsStore(DefaultPath()) {}
 
 CSettingsStore::CSettingsStore(const QString& iniPath)

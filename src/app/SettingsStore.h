@@ -1,4 +1,5 @@
 #pragma once
+#include "document/ColorRef.h"
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -26,10 +27,6 @@ struct ViewSettings {
 
     bool operator==(const ViewSettings&) const = default;
 };
-
-// 0x00BBGGRR <-> opaque 0xFFRRGGBB.
-QRgb ColorFromColorRef(quint32 colorRef);
-quint32 ColorRefFromColor(QRgb color);
 
 // The per-user settings: an INI file at $XDG_CONFIG_HOME/Morvane/Quillon.conf
 // (~/.config when XDG_CONFIG_HOME is unset), with the groups "Options" and

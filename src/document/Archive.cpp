@@ -1,4 +1,5 @@
 #include "document/Archive.h"
+#include "document/ColorRef.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -134,7 +135,7 @@ void CArchive::WriteFloat(float v) {
     WriteUInt32(bits);
 }
 
-void CArchive::WriteColor(QRgb argb) { WriteUInt32(qRed(argb) | (qGreen(argb) << 8) | (qBlue(argb) << 16)); }
+void CArchive::WriteColor(QRgb argb) { WriteUInt32(ColorRefFromColor(argb)); }
 
 void CArchive::WriteString(std::string_view text) {
     const uint64_t n = text.size();
@@ -275,8 +276,7 @@ float CArchive::ReadFloat() {
 }
 
 QRgb CArchive::ReadColor() {
-    const uint32_t c = ReadUInt32();
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return ColorFromColorRef(ReadUInt32());
 }
 
 std::string CArchive::ReadString() {

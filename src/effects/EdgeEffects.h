@@ -1,4 +1,5 @@
 #pragma once
+#include "document/ColorRef.h"
 #include <QImage>
 #include <cstdint>
 
@@ -9,11 +10,6 @@ namespace quillon {
 struct EdgeSet {
     bool left = false, top = false, right = false, bottom = false;
 };
-
-// Converts 0x00BBGGRR to an opaque QRgb.
-constexpr QRgb RgbFromColorRef(uint32_t colorRef) {
-    return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
-}
 
 // Blends bands of size percent of the width (left, right) and height (top,
 // bottom) towards the back colour, fully at the outer edge.

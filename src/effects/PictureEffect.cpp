@@ -32,7 +32,7 @@ CutStyle CutStyleOf(int code) {
 
 void CutPictureEdges(EffectTarget& target, int code, const EffectParams& p, QRandomGenerator& random) {
     if (target.transparency != 255) MakeOpaque(target.picture);
-    const CutSettings settings{CutStyleOf(code), p.value1, RgbFromColorRef(p.backColour), EdgesOf(p),
+    const CutSettings settings{CutStyleOf(code), p.value1, ColorFromColorRef(p.backColour), EdgesOf(p),
                                p.shadow != 0};
     CutEdges(target.picture, settings, random);
     if (target.hasTransparency)
@@ -87,7 +87,7 @@ void Run(EffectTarget& target, int code, const EffectParams& p, QRandomGenerator
             std::swap(target.pixelWidth, target.pixelHeight);
             break;
         case kEffectFadeEdges:
-            FadeEdges(picture, p.value1, RgbFromColorRef(p.backColour), EdgesOf(p));
+            FadeEdges(picture, p.value1, ColorFromColorRef(p.backColour), EdgesOf(p));
             break;
         case kEffectBevelledEdges:
             BevelEdges(picture, p.value1);

@@ -1,5 +1,7 @@
 // The drawing entry points shared by every kind.
 #include "elements/Element.h"
+
+#include "document/ColorRef.h"
 #include "elements/FillShape.h"
 #include "elements/graphics/Graphics.h"
 #include <QTransform>
@@ -46,8 +48,7 @@ void CElement::DrawFigure(CGraphics&, const Figure&) {}
 
 QRgb CElement::ShadowColour() const
 {
-    const uint32_t c = m_shadowColor;
-    return qRgba(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, m_shadowAlpha & 0xFF);
+    return (ColorFromColorRef(m_shadowColor) & 0x00FFFFFFu) | (uint32_t(m_shadowAlpha & 0xFF) << 24);
 }
 
 CPen CElement::BorderPen() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "document/ColorRef.h"
 #include "elements/wmf/WmfDcState.h"
 #include "elements/wmf/WmfParams.h"
 
@@ -7,8 +8,7 @@ namespace quillon::wmf {
 
 // A colour reference: red, green, blue and a flags byte.
 inline QRgb ReadColourRef(WmfParams& p) {
-    const uint32_t c = p.U32();
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return ColorFromColorRef(p.U32());
 }
 
 WmfObject ReadPen(WmfParams& p);
