@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/PixelRows.h"
+#include "elements/PixelRows.h"
 
 namespace quillon {
 namespace {

@@ -9,7 +9,7 @@
 #include "effects/Convolution.h"
 #include "effects/CutPolygons.h"
 #include "effects/PictureAlpha.h"
-#include "effects/PixelRows.h"
+#include "elements/PixelRows.h"
 
 namespace quillon {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "effects/PixelRows.h"
+#include "elements/PixelRows.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "effects/PixelRows.h"
+#include "elements/PixelRows.h"
 
 namespace quillon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/PixelRows.h"
+#include "elements/PixelRows.h"
 
 namespace quillon {
 namespace {

@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "elements/PixelRows.h"
+
 namespace quillon {
 
 namespace {
-
-void EnsureArgb32(QImage& picture) {
-    if (picture.format() != QImage::Format_ARGB32)
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-}
-
-// Runs f on every pixel of the picture, a row at a time.
-template <typename F>
-void ForEachPixel(QImage& picture, F&& f) {
-    EnsureArgb32(picture);
-    const int w = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = f(row[x]);
-    }
-}
-
+using pixels::ForEachPixel;
+using pixels::MakeArgb32;
 }  // namespace
 
 QImage ApplyColourKey(const QImage& decoded, bool* hadTransparency) {
@@ -57,7 +43,7 @@ void ClearMarkedPixels(QImage& picture) {
 }
 
 void CopyPixels(QImage& dst, const QImage& src, int w, int h) {
-    EnsureArgb32(dst);
+    MakeArgb32(dst);
     const QImage source = src.format() == QImage::Format_ARGB32 ? src : src.convertToFormat(QImage::Format_ARGB32);
     w = std::min({w, dst.width(), source.width()});
     h = std::min({h, dst.height(), source.height()});

@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 
-// Row access shared by the effect routines. Pictures are 32-bit straight
+// Row access shared by the picture operations and effects. Pictures are 32-bit straight
 // ARGB; a picture in another format is converted first.
 namespace quillon::pixels {
 
