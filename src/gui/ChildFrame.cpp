@@ -30,11 +30,11 @@ constexpr int kTabsWidth = 158;
 
 // The commands the design's editor runs and reports on, besides its drawing tools.
 constexpr int kEditorCommands[] = {
-    kEditCopy, kEditCut, kEditPaste, kEditUndo, kEditRedo, kProperties, kToFront, kToBack, kStepFront, kStepBack,
+    kCopy, kCut, kPaste, kUndo, kRedo, kProperties, kFront, kBack, kOneStepFront, kOneStepBack,
     kClearSelection, kDuplicate, kSelectAll, kSelectBackground, kAlignLeft, kAlignRight, kAlignCenter, kAlignTop,
     kAlignBottom, kAlignMiddle, kSameWidth, kSameHeight, kSameSize, kOptions, kLock, kUnlock, kLockAll,
-    kUnlockAll, kBold, kItalic, kUnderline, kRemoveBackground, kRotateCw, kRotateCcw, kBackground, kBackSide,
-    kPicture, kCentreHorz, kCentreVert, kCentreBoth, kPointer};
+    kUnlockAll, kBold, kItalic, kUnderline, kRemoveBackground, kRotateClockwise, kRotateAntiClockwise, kInsertBackground, kBackSide,
+    kInsertPicture, kCenterHorizontally, kCenterVertically, kCenterBoth, kPointer};
 
 bool IsEditorCommand(int id) {
     if (std::find(std::begin(kEditorCommands), std::end(kEditorCommands), id) != std::end(kEditorCommands))

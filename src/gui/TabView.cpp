@@ -16,7 +16,7 @@ namespace {
 QRect R(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
 
 const std::array kLinks = {
-    CTabView::Link{R(5, 145, 150, 160), cmd::kPicture},
+    CTabView::Link{R(5, 145, 150, 160), cmd::kInsertPicture},
     CTabView::Link{R(5, 165, 150, 180), cmd::kBackSide},
     CTabView::Link{R(5, 185, 150, 200), CTabView::kResizeCard},
     CTabView::Link{R(5, 205, 150, 220), cmd::kSaveAsImage},

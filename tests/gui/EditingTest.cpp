@@ -75,7 +75,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
     ASSERT_EQ(doc.Elements().size(), before + 1);
     CElement* drawn = doc.Elements().back().get();
     ExpectRect(Rect(*drawn), 120, 110, 220, 170);
-    EXPECT_TRUE(frame().Action(cmd::kEditUndo)->isEnabled());
+    EXPECT_TRUE(frame().Action(cmd::kUndo)->isEnabled());
 
     // A click beside it clears the selection; a click inside selects it and draws its marks.
     frame().RunCommand(cmd::kPointer);
@@ -84,7 +84,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
     QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
     ASSERT_EQ(doc.Selection().size(), 1u);
     EXPECT_EQ(doc.Selection().front(), drawn);
-    EXPECT_TRUE(frame().Action(cmd::kEditCopy)->isEnabled());
+    EXPECT_TRUE(frame().Action(cmd::kCopy)->isEnabled());
     const QImage marks = first->View().viewport()->grab().toImage();
     const auto drawnMarks = first->Editor().Tracker().Marks(
         ViewMapping::ForScreen(QSize(doc.CardWidth(), doc.CardHeight()), 1.0f));
@@ -95,14 +95,14 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
 
     Drag(*first, {170, 140}, {200, 160});
     ExpectRect(Rect(*drawn), 150, 130, 250, 190);
-    frame().RunCommand(cmd::kEditUndo);
+    frame().RunCommand(cmd::kUndo);
     ASSERT_EQ(doc.Elements().size(), before + 1);
     ExpectRect(Rect(*doc.Elements().back()), 120, 110, 220, 170);
-    EXPECT_TRUE(frame().Action(cmd::kEditRedo)->isEnabled());
+    EXPECT_TRUE(frame().Action(cmd::kRedo)->isEnabled());
 
     // Copy travels through the system clipboard under the program's own type.
     QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
-    frame().RunCommand(cmd::kEditCopy);
+    frame().RunCommand(cmd::kCopy);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat(CSystemClipboard::kElementsMimeType));
@@ -112,7 +112,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
     ASSERT_NE(second, first);
     const std::size_t secondBefore = second->Document().Elements().size();
     EXPECT_EQ(frame().ActiveDesignWindow(), second);
-    frame().RunCommand(cmd::kEditPaste);
+    frame().RunCommand(cmd::kPaste);
     ASSERT_EQ(second->Document().Elements().size(), secondBefore + 1);
     const CElement& pasted = *second->Document().Elements().back();
     EXPECT_EQ(pasted.m_kind, drawn->m_kind);
@@ -161,7 +161,7 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(text->m_text, "Caf\xe9");
     EXPECT_TRUE(doc.IsModified());
-    frame().RunCommand(cmd::kEditUndo);
+    frame().RunCommand(cmd::kUndo);
     ASSERT_FALSE(doc.Elements().empty());
     EXPECT_EQ(doc.Elements().back()->m_text, "Old");
 }

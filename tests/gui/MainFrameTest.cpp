@@ -89,9 +89,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
 
 TEST_F(MainFrameTest, AcceleratorsAndToolbarsFollowTheResourceTables) {
     struct Key { int id; const char* keys; };
-    for (const Key& k : {Key{cmd::kEditUndo, "Ctrl+Z"}, Key{cmd::kEditUndo, "Alt+Backspace"},
-                         Key{cmd::kEditCut, "Shift+Del"}, Key{cmd::kEditCopy, "Ctrl+Ins"},
-                         Key{cmd::kEditPaste, "Shift+Ins"}, Key{cmd::kZoomIn, "Ctrl+="}, Key{cmd::kZoomOut, "Ctrl+-"},
+    for (const Key& k : {Key{cmd::kUndo, "Ctrl+Z"}, Key{cmd::kUndo, "Alt+Backspace"},
+                         Key{cmd::kCut, "Shift+Del"}, Key{cmd::kCopy, "Ctrl+Ins"},
+                         Key{cmd::kPaste, "Shift+Ins"}, Key{cmd::kZoomIn, "Ctrl+="}, Key{cmd::kZoomOut, "Ctrl+-"},
                          Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}})
         EXPECT_TRUE(frame().Action(k.id)->shortcuts().contains(QKeySequence(k.keys))) << k.id << " " << k.keys;
 
@@ -122,7 +122,7 @@ TEST_F(MainFrameTest, ToolbarTogglesHideTheirBarAndCheckTheItem) {
 
 TEST_F(MainFrameTest, UnbuiltCommandsAreDisabled) {
     NewDesign();
-    for (int id : {cmd::kEditUndo, cmd::kAlignLeft, cmd::kFilePrint})
+    for (int id : std::initializer_list<int>{cmd::kUndo, cmd::kAlignLeft, cmd::kFilePrint})
         EXPECT_FALSE(frame().Action(id)->isEnabled()) << id;
     for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile, cmd::kRectangle})
         EXPECT_TRUE(frame().Action(id)->isEnabled()) << id;
