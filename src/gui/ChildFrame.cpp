@@ -64,6 +64,9 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_view->SetEditor(m_editor.get());
     m_host->onStartTextEntry = [this](CText* text) { m_view->StartTextEntry(*text); };
     connect(m_view, &CQuillonView::inputHandled, this, &CChildFrame::stateChanged);
+    connect(m_view, &CQuillonView::textCommitted, this, [this](CElement* text) {
+        if (m_host->onTextEdited) m_host->onTextEdited(*text);
+    });
     for (CRulerView* ruler : {m_hRuler, m_vRuler}) {
         ruler->SetCentimetres(settings.unitType != 0);
         connect(ruler, &CRulerView::clicked, m_view, [this] { m_view->setFocus(); });

@@ -5,15 +5,17 @@
 #include "gui/CommandIcon.h"
 #include "gui/CommandIds.h"
 #include "gui/CommandTable.h"
+#include "gui/GuiEditorHost.h"
 #include "gui/ProgressBar.h"
 #include "gui/QuillonView.h"
 #include "gui/ToolbarTables.h"
+#include "gui/properties/PropertyPages.h"
+#include "gui/properties/PropertySheetWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,7 +25,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace quillon {
 
@@ -36,33 +37,6 @@ const char* const kRecentGroup = "Recent File List";
 
 // Panes right of the message pane, with their fixed widths.
 constexpr std::array<int, 6> kPaneWidths = {150, 150, 80, 200, 40, 40};
-
-QWidget* TipsPage(QWidget* parent) {
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    auto* group = new QGroupBox(QStringLiteral("Tips"), page);
-    auto* inner = new QVBoxLayout(group);
-    auto* heading = new QLabel(QStringLiteral(" What you can do: "), group);
-    QFont bold = heading->font();
-    bold.setPointSize(10);
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setStyleSheet(QStringLiteral("color: rgb(255, 64, 0); background: white;"));
-    auto* text = new QLabel(QStringLiteral(
-        "\n 1. To change a text - double click on it\n\n 2. To delete an item - click on it and hit delete key\n\n"
-        " 3. To resize an item - click and drag the black dots\n\n 4. To add more text or objects - Go to Insert "
-        "menu\n\n 5. For detailed help - Go to HELP menu"), group);
-    QFont body = text->font();
-    body.setPointSize(9);
-    text->setFont(body);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); background: white;"));
-    inner->addWidget(heading);
-    inner->addWidget(text, 1);
-    layout->addWidget(group);
-    return page;
-}
 
 }  // namespace
 
@@ -163,7 +137,13 @@ void CMainFrame::ResetToolBarPositions() {
 void CMainFrame::CreatePropertiesDock() {
     m_properties = new QDockWidget(QStringLiteral("Properties"), this);
     m_properties->setObjectName(QStringLiteral("properties"));
-    m_properties->setWidget(TipsPage(m_properties));
+    m_sheet = new CPropertySheetWidget(m_properties);
+    RegisterPropertyPages(*m_sheet);
+    m_sheet->showWindow = [this] { m_properties->show(); };
+    m_sheet->returnFocus = [this] {
+        if (CChildFrame* frame = ActiveDesignWindow()) frame->View().setFocus();
+    };
+    m_properties->setWidget(m_sheet);
     m_properties->setMinimumWidth(220);
     addDockWidget(Qt::RightDockWidgetArea, m_properties);
 }
@@ -260,7 +240,18 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
     });
     connect(frame, &CChildFrame::commandRequested, this, &CMainFrame::RunCommand);
     connect(frame, &CChildFrame::stateChanged, this, &CMainFrame::UpdateCommandUI);
-    connect(frame, &QObject::destroyed, this, [this] { OnSubWindowActivated(m_mdi->activeSubWindow()); });
+    connect(frame, &QObject::destroyed, this, [this] {
+        // A closed design leaves the property window on its tips page.
+        m_sheet->SetActiveEditor(nullptr);
+        m_sheet->ShowProperties(nullptr, false);
+        OnSubWindowActivated(m_mdi->activeSubWindow());
+    });
+    frame->EditorHost().onShowProperties = [this, frame](CElement* element, bool makeVisible) {
+        if (frame == ActiveDesignWindow()) m_sheet->ShowProperties(element, makeVisible);
+    };
+    frame->EditorHost().onTextEdited = [this, frame](CElement& text) {
+        if (frame == ActiveDesignWindow()) m_sheet->ReloadTextPages(text);
+    };
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     OnSubWindowActivated(sub);
@@ -287,7 +278,12 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow*) {
         m_designMenu = design;
         BuildMenuBar(design ? MenuWithDesign() : MenuNoDesign());
     }
-    if (CChildFrame* frame = ActiveDesignWindow()) frame->View().RefreshStatus();
+    CChildFrame* active = ActiveDesignWindow();
+    if (m_sheet->ActiveEditor() != (active ? &active->Editor() : nullptr)) {
+        m_sheet->SetActiveEditor(active ? &active->Editor() : nullptr);
+        m_sheet->ShowProperties(nullptr, false);
+    }
+    if (active) active->View().RefreshStatus();
     else for (int pane = 1; pane <= 4; ++pane) SetPaneText(pane, QString());
     UpdateCommandUI();
 }

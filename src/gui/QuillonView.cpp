@@ -76,6 +76,7 @@ void CQuillonView::SetEditor(CDesignEditor* editor) {
         viewport()->update();
         Q_EMIT inputHandled();
     });
+    connect(m_textBox, &CInPlaceTextBox::committed, this, &CQuillonView::textCommitted);
 }
 
 void CQuillonView::StartTextEntry(CElement& text) {

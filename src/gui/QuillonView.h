@@ -46,6 +46,7 @@ Q_SIGNALS:
     void originChanged(float zoom, QPoint origin);  // after zoom or scroll
     void mouseMarker(QPoint window, bool clear);     // for the rulers
     void inputHandled();                             // after a click, release or key
+    void textCommitted(quillon::CElement* text);     // an in-place edit ended on this element
 
 protected:
     void paintEvent(QPaintEvent* event) override;
