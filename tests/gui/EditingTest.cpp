@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -232,4 +233,32 @@ TEST_F(EditingTest, EscapeInTheTextBoxKeepsTheTypedText) {
     EXPECT_EQ(text->m_text, "Typed");
     ASSERT_EQ(doc.Selection().size(), 1u);
     EXPECT_EQ(doc.Selection().front(), text);
+}
+
+TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {120, 110}, {220, 170});
+    const std::size_t count = design->Document().Elements().size();
+    const QString path = sandbox.DataPath("saved.qcd");
+    {
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        });
+        frame().RunCommand(cmd::kFileSave);
+    }
+    EXPECT_FALSE(design->Document().IsModified());
+    EXPECT_EQ(design->Title(), "saved.qcd");
+    frame().RunCommand(cmd::kFileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame().DesignWindows().empty());
+
+    CChildFrame* reopened = app->OpenDesign(path);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->Document().Elements().size(), count);
+    ExpectRect(Rect(*reopened->Document().Elements().back()), 120, 110, 220, 170);
 }
