@@ -1,0 +1,284 @@
+#include "gui/properties/PropTextWidget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "gui/properties/PropTextEditing.h"
+#include "gui/properties/PropertySheetWidget.h"
+#include "gui/properties/TextEntryDlgWidget.h"
+#include "properties/PropText.h"
+#include "properties/TransparencySlider.h"
+
+namespace quillon {
+
+namespace {
+
+QSlider* MakeSlider(int minimum, int maximum, int lineStep, int pageStep, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(minimum, maximum);
+    slider->setSingleStep(lineStep);
+    slider->setPageStep(pageStep);
+    slider->setTickInterval(20);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+// A slider reports its position while dragged and settles when released; a step made
+// with the keys or by a click beside the handle settles at once.
+void ConnectSlider(QSlider* slider, QObject* context, std::function<void(int)> moved,
+                   std::function<void(int)> settled) {
+    QObject::connect(slider, &QSlider::valueChanged, context, [slider, moved, settled](int value) {
+        if (slider->isSliderDown()) moved(value);
+        else settled(value);
+    });
+    QObject::connect(slider, &QSlider::sliderReleased, context,
+                     [slider, settled] { settled(slider->value()); });
+}
+
+// "Loses the focus": only a text the user changed is checked again, so leaving an
+// untouched box records no undo step.
+void OnEdited(QLineEdit* edit, QObject* context, std::function<void(const QString&)> handler) {
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, handler] {
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        handler(edit->text());
+    });
+}
+
+void SetText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+    edit->setModified(false);
+}
+
+}  // namespace
+
+CPropTextWidget::CPropTextWidget(CPropText& logic, CPropertySheetWidget& sheet, QWidget* parent)
+    : CPropertyPageWidget(parent), m_logic(logic), m_sheet(sheet) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeTextArea());
+    layout->addWidget(MakeAlignment());
+    layout->addWidget(MakePositionGroup());
+    layout->addWidget(MakeRotationAndLook());
+    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
+    connect(apply, &QPushButton::clicked, this, [this] { React(m_logic.OnApply()); });
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addStretch();
+    applyRow->addWidget(apply);
+    layout->addLayout(applyRow);
+    layout->addStretch();
+    Refresh();
+}
+
+QWidget* CPropTextWidget::MakeTextArea() {
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("Enter Text:"), area);
+    m_text = new QPlainTextEdit(area);
+    m_text->setTabChangesFocus(true);
+    m_text->setMinimumHeight(m_text->fontMetrics().lineSpacing() * 3 + 12);
+    m_text->setMaximumHeight(m_text->fontMetrics().lineSpacing() * 6 + 12);
+    label->setBuddy(m_text);
+    connect(m_text, &QPlainTextEdit::textChanged, this, &CPropTextWidget::OnTextEdited);
+    m_addSymbols = new QPushButton(QStringLiteral("Add Symbols..."), area);
+    connect(m_addSymbols, &QPushButton::clicked, this, &CPropTextWidget::OpenSymbols);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_addSymbols);
+    layout->addWidget(label);
+    layout->addWidget(m_text);
+    layout->addLayout(row);
+    return area;
+}
+
+QWidget* CPropTextWidget::MakeAlignment() {
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int group = 0; group < 2; ++group) {
+        auto* box = new QGroupBox(area);
+        auto* row = new QHBoxLayout(box);
+        auto* buttons = new QButtonGroup(box);
+        for (int i = 0; i < 3; ++i) {
+            auto* button = new QRadioButton(box);
+            buttons->addButton(button, i);
+            row->addWidget(button);
+            m_alignButtons[static_cast<std::size_t>(group * 3 + i)] = button;
+        }
+        row->addStretch();
+        // The first group always sets the vertical alignment, the second the horizontal one;
+        // only their labels swap with "Place Vertically".
+        connect(buttons, &QButtonGroup::idClicked, this, [this, group](int id) {
+            React(group == 0 ? m_logic.OnVerticalAlign(id) : m_logic.OnHorizontalAlign(id));
+        });
+        m_alignGroups[static_cast<std::size_t>(group)] = box;
+        layout->addWidget(box);
+    }
+    m_placeVertically = new QCheckBox(QStringLiteral("Place Vertically"), area);
+    connect(m_placeVertically, &QCheckBox::clicked, this,
+            [this](bool on) { React(m_logic.OnPlaceVertically(on)); });
+    layout->addWidget(m_placeVertically);
+    return area;
+}
+
+QWidget* CPropTextWidget::MakePositionGroup() {
+    m_positionGroup = new QGroupBox(this);
+    auto* grid = new QGridLayout(m_positionGroup);
+    static constexpr const char* kLabels[] = {"Left:", "Top:", "Width:", "Height:"};
+    for (int field = 0; field < 4; ++field) {
+        auto* edit = new QLineEdit(m_positionGroup);
+        edit->setMinimumWidth(40);
+        auto* label = new QLabel(QString::fromLatin1(kLabels[field]), m_positionGroup);
+        label->setBuddy(edit);
+        grid->addWidget(label, field / 2, (field % 2) * 2);
+        grid->addWidget(edit, field / 2, (field % 2) * 2 + 1);
+        const auto which = static_cast<CPositionSizeFields::Field>(field);
+        OnEdited(edit, this, [this, which](const QString& typed) {
+            React(m_logic.OnPositionFocusLost(which, typed));
+        });
+        m_position[static_cast<std::size_t>(field)] = edit;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    m_lock = new QCheckBox(QStringLiteral("Lock text"), m_positionGroup);
+    connect(m_lock, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnLock(on)); });
+    grid->addWidget(m_lock, 2, 0, 1, 4);
+    return m_positionGroup;
+}
+
+QWidget* CPropTextWidget::MakeRotationAndLook() {
+    auto* area = new QWidget(this);
+    auto* form = new QFormLayout(area);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    m_rotationEdit = new QLineEdit(area);
+    m_rotationEdit->setMaximumWidth(56);
+    OnEdited(m_rotationEdit, this, [this](const QString& typed) { React(m_logic.OnRotationFocusLost(typed)); });
+    m_rotationSlider = MakeSlider(-180, 180, 1, 20, area);
+    ConnectSlider(
+        m_rotationSlider, this,
+        [this](int position) {
+            m_logic.OnRotationSliderMoved(position);
+            SetText(m_rotationEdit, m_logic.RotationText());
+        },
+        [this](int position) { React(m_logic.OnRotationSliderReleased(position)); });
+    auto* rotation = new QHBoxLayout;
+    rotation->addWidget(m_rotationEdit);
+    rotation->addWidget(m_rotationSlider, 1);
+    form->addRow(QStringLiteral("Rotation:"), rotation);
+
+    m_transparencySlider = MakeSlider(0, kTextSliderMax, 5, 10, area);
+    m_transparencyLabel = new QLabel(area);
+    m_transparencyLabel->setMinimumWidth(m_transparencyLabel->fontMetrics().horizontalAdvance(QStringLiteral("(255)")));
+    ConnectSlider(
+        m_transparencySlider, this,
+        [this](int position) {
+            m_logic.OnTransparencySliderMoved(position);
+            m_transparencyLabel->setText(m_logic.TransparencyLabel());
+        },
+        [this](int position) { React(m_logic.OnTransparencySliderReleased(position)); });
+    auto* transparency = new QHBoxLayout;
+    transparency->addWidget(m_transparencySlider, 1);
+    transparency->addWidget(m_transparencyLabel);
+    form->addRow(QStringLiteral("Transparency:"), transparency);
+
+    m_shadow = new QCheckBox(QStringLiteral("Show Shadow"), area);
+    connect(m_shadow, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnShadowChecked(on)); });
+    auto* shadowSettings = new QPushButton(QStringLiteral("..."), area);
+    shadowSettings->setToolTip(QStringLiteral("Shadow Settings"));
+    shadowSettings->setMaximumWidth(shadowSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    connect(shadowSettings, &QPushButton::clicked, this, &CPropTextWidget::OpenShadowDialog);
+    auto* shadow = new QHBoxLayout;
+    shadow->addWidget(m_shadow);
+    shadow->addWidget(shadowSettings);
+    shadow->addStretch();
+    form->addRow(shadow);
+    return area;
+}
+
+void CPropTextWidget::Refresh() {
+    const QString text = TextForEditing(m_logic.Text());
+    if (m_text->toPlainText() != text) {
+        // Keeps the caret where it was when the text shown changes under it.
+        const QSignalBlocker block(m_text);
+        const int caret = m_text->textCursor().position();
+        m_text->setPlainText(text);
+        QTextCursor cursor = m_text->textCursor();
+        cursor.setPosition(std::min<int>(caret, static_cast<int>(text.size())));
+        m_text->setTextCursor(cursor);
+    }
+
+    const AlignmentLabels labels = m_logic.Labels();
+    m_alignGroups[0]->setTitle(QString::fromLatin1(labels.firstGroup));
+    m_alignGroups[1]->setTitle(QString::fromLatin1(labels.secondGroup));
+    const int checked[2] = {m_logic.VerticalAlign(), m_logic.HorizontalAlign()};
+    for (std::size_t i = 0; i < 6; ++i) {
+        QRadioButton* button = m_alignButtons[i];
+        button->setText(QString::fromLatin1(i < 3 ? labels.firstButtons[i] : labels.secondButtons[i - 3]));
+        const QSignalBlocker block(button);
+        button->setChecked(checked[i / 3] == static_cast<int>(i % 3));
+    }
+    {
+        const QSignalBlocker block(m_placeVertically);
+        m_placeVertically->setChecked(m_logic.Vertical());
+    }
+
+    m_positionGroup->setTitle(m_logic.PositionGroupTitle());
+    const bool movable = m_logic.PositionEditsEnabled();
+    for (int field = 0; field < 4; ++field) {
+        QLineEdit* edit = m_position[static_cast<std::size_t>(field)];
+        SetText(edit, m_logic.Position().Text(static_cast<CPositionSizeFields::Field>(field)));
+        edit->setEnabled(movable);
+    }
+    {
+        const QSignalBlocker block(m_lock);
+        m_lock->setChecked(m_logic.Locked());
+    }
+
+    SetText(m_rotationEdit, m_logic.RotationText());
+    m_rotationEdit->setEnabled(movable);
+    m_rotationSlider->setEnabled(movable);
+    if (!m_rotationSlider->isSliderDown()) {
+        const QSignalBlocker block(m_rotationSlider);
+        m_rotationSlider->setValue(m_logic.RotationSliderPosition());
+    }
+    if (!m_transparencySlider->isSliderDown()) {
+        const QSignalBlocker block(m_transparencySlider);
+        m_transparencySlider->setValue(m_logic.TransparencySliderPosition());
+    }
+    m_transparencyLabel->setText(m_logic.TransparencyLabel());
+    {
+        const QSignalBlocker block(m_shadow);
+        m_shadow->setChecked(m_logic.Shadow().shadow != 0);
+    }
+}
+
+void CPropTextWidget::OnTextEdited() { React(m_logic.OnTextChanged(TextFromEditor(m_text->toPlainText()))); }
+
+void CPropTextWidget::OpenSymbols() {
+    CTextEntryDlgWidget dialog(m_logic.Text(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    React(m_logic.OnSymbolsOk(dialog.Text()));
+}
+
+void CPropTextWidget::OpenShadowDialog() {
+    // Filled in with the shadow dialog.
+    (void)m_sheet;
+}
+
+}  // namespace quillon
