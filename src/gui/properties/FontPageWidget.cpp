@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "gui/properties/ColorButton.h"
 #include "properties/FontPage.h"
 
 namespace quillon {
@@ -86,6 +87,14 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
     for (QCheckBox* box : {m_strikeOut, m_underline})
         connect(box, &QCheckBox::clicked, this, [this] { FontControlsChanged(true); });
 
+    m_color = new CColorButton(CFontPage::kDefaultTextColor, this);
+    connect(m_color, &CColorButton::colorChosen, this,
+            [this](ColorChoice choice) { React(m_logic.OnColorChosen(choice)); });
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(Label("Font Color:", m_color, this));
+    colorRow->addWidget(m_color);
+    colorRow->addStretch();
+
     auto* tip = new QGroupBox(QStringLiteral("Tip:"), this);
     auto* tipText = new QLabel(QStringLiteral("Some fonts\nmay work on \nBold Italic"), tip);
     (new QVBoxLayout(tip))->addWidget(tipText);
@@ -101,6 +110,7 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
     grid->addWidget(m_style, 3, 0);
     grid->addWidget(m_size, 3, 1);
     grid->addWidget(effects, 4, 0, 1, 2);
+    grid->addLayout(colorRow, 5, 0, 1, 2);
     grid->addWidget(tip, 6, 0, 1, 2);
     auto* applyRow = new QHBoxLayout;
     applyRow->addStretch();
@@ -120,6 +130,7 @@ void CFontPageWidget::Refresh() {
         const QSignalBlocker block(box);
         box->setChecked(on);
     }
+    m_color->SetColor(m_logic.TextColor());
 }
 
 void CFontPageWidget::FontControlsChanged(bool always) {

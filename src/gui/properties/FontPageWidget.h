@@ -8,6 +8,7 @@ class QComboBox;
 
 namespace quillon {
 
+class CColorButton;
 class CFontPage;
 
 // The Font tab of a text element: face, style, size, effects and colour. A new choice,
@@ -27,6 +28,7 @@ public:
     QComboBox* SizeList() const { return m_size; }
     QCheckBox* StrikeOutBox() const { return m_strikeOut; }
     QCheckBox* UnderlineBox() const { return m_underline; }
+    CColorButton* ColorButton() const { return m_color; }
 
 private:
     void React(PageReaction reaction) { Q_EMIT reacted(reaction); }
@@ -40,6 +42,7 @@ private:
     QComboBox* m_size;
     QCheckBox* m_strikeOut;
     QCheckBox* m_underline;
+    CColorButton* m_color;
 };
 
 }  // namespace quillon

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,37 +16,18 @@
 
 #include <functional>
 
+#include "gui/properties/PageControls.h"
 #include "gui/properties/PropTextEditing.h"
 #include "gui/properties/PropertySheetWidget.h"
+#include "gui/properties/ShadowDialog.h"
 #include "gui/properties/TextEntryDlgWidget.h"
+#include "gui/properties/TransparencyRow.h"
 #include "properties/PropText.h"
 #include "properties/TransparencySlider.h"
 
 namespace quillon {
 
 namespace {
-
-QSlider* MakeSlider(int minimum, int maximum, int lineStep, int pageStep, QWidget* parent) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(minimum, maximum);
-    slider->setSingleStep(lineStep);
-    slider->setPageStep(pageStep);
-    slider->setTickInterval(20);
-    slider->setTickPosition(QSlider::TicksBelow);
-    return slider;
-}
-
-// A slider reports its position while dragged and settles when released; a step made
-// with the keys or by a click beside the handle settles at once.
-void ConnectSlider(QSlider* slider, QObject* context, std::function<void(int)> moved,
-                   std::function<void(int)> settled) {
-    QObject::connect(slider, &QSlider::valueChanged, context, [slider, moved, settled](int value) {
-        if (slider->isSliderDown()) moved(value);
-        else settled(value);
-    });
-    QObject::connect(slider, &QSlider::sliderReleased, context,
-                     [slider, settled] { settled(slider->value()); });
-}
 
 // "Loses the focus": only a text the user changed is checked again, so leaving an
 // untouched box records no undo step.
@@ -60,7 +40,7 @@ void OnEdited(QLineEdit* edit, QObject* context, std::function<void(const QStrin
 }
 
 void SetText(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
+    ShowText(*edit, text);
     edit->setModified(false);
 }
 
@@ -137,77 +117,71 @@ QWidget* CPropTextWidget::MakeAlignment() {
 
 QWidget* CPropTextWidget::MakePositionGroup() {
     m_positionGroup = new QGroupBox(this);
-    auto* grid = new QGridLayout(m_positionGroup);
+    auto* form = new QFormLayout(m_positionGroup);
     static constexpr const char* kLabels[] = {"Left:", "Top:", "Width:", "Height:"};
     for (int field = 0; field < 4; ++field) {
-        auto* edit = new QLineEdit(m_positionGroup);
-        edit->setMinimumWidth(40);
-        auto* label = new QLabel(QString::fromLatin1(kLabels[field]), m_positionGroup);
-        label->setBuddy(edit);
-        grid->addWidget(label, field / 2, (field % 2) * 2);
-        grid->addWidget(edit, field / 2, (field % 2) * 2 + 1);
+        QLineEdit* edit = MakeNumberEdit(m_positionGroup);
+        form->addRow(QString::fromLatin1(kLabels[field]), edit);
         const auto which = static_cast<CPositionSizeFields::Field>(field);
         OnEdited(edit, this, [this, which](const QString& typed) {
             React(m_logic.OnPositionFocusLost(which, typed));
         });
         m_position[static_cast<std::size_t>(field)] = edit;
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     m_lock = new QCheckBox(QStringLiteral("Lock text"), m_positionGroup);
     connect(m_lock, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnLock(on)); });
-    grid->addWidget(m_lock, 2, 0, 1, 4);
+    form->addRow(m_lock);
     return m_positionGroup;
 }
 
 QWidget* CPropTextWidget::MakeRotationAndLook() {
     auto* area = new QWidget(this);
-    auto* form = new QFormLayout(area);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
 
-    m_rotationEdit = new QLineEdit(area);
-    m_rotationEdit->setMaximumWidth(56);
+    m_rotationEdit = MakeNumberEdit(area);
     OnEdited(m_rotationEdit, this, [this](const QString& typed) { React(m_logic.OnRotationFocusLost(typed)); });
-    m_rotationSlider = MakeSlider(-180, 180, 1, 20, area);
-    ConnectSlider(
-        m_rotationSlider, this,
-        [this](int position) {
-            m_logic.OnRotationSliderMoved(position);
-            SetText(m_rotationEdit, m_logic.RotationText());
-        },
-        [this](int position) { React(m_logic.OnRotationSliderReleased(position)); });
-    auto* rotation = new QHBoxLayout;
-    rotation->addWidget(m_rotationEdit);
-    rotation->addWidget(m_rotationSlider, 1);
-    form->addRow(QStringLiteral("Rotation:"), rotation);
+    m_rotationSlider = new QSlider(Qt::Horizontal, area);
+    m_rotationSlider->setRange(-180, 180);
+    m_rotationSlider->setSingleStep(1);
+    m_rotationSlider->setPageStep(20);
+    m_rotationSlider->setTickInterval(20);
+    m_rotationSlider->setTickPosition(QSlider::TicksBelow);
+    connect(m_rotationSlider, &QSlider::sliderMoved, this, [this](int position) {
+        m_logic.OnRotationSliderMoved(position);
+        SetText(m_rotationEdit, m_logic.RotationText());
+    });
+    const auto released = [this] { React(m_logic.OnRotationSliderReleased(m_rotationSlider->value())); };
+    connect(m_rotationSlider, &QSlider::sliderReleased, this, released);
+    connect(m_rotationSlider, &QSlider::valueChanged, this, [this, released] {
+        if (!m_rotationSlider->isSliderDown()) released();  // keys and clicks on the groove
+    });
+    auto* rotation = new QFormLayout;
+    rotation->addRow(QStringLiteral("Rotation:"), m_rotationEdit);
+    layout->addLayout(rotation);
+    layout->addWidget(m_rotationSlider);
 
-    m_transparencySlider = MakeSlider(0, kTextSliderMax, 5, 10, area);
-    m_transparencyLabel = new QLabel(area);
-    m_transparencyLabel->setMinimumWidth(m_transparencyLabel->fontMetrics().horizontalAdvance(QStringLiteral("(255)")));
-    ConnectSlider(
-        m_transparencySlider, this,
-        [this](int position) {
-            m_logic.OnTransparencySliderMoved(position);
-            m_transparencyLabel->setText(m_logic.TransparencyLabel());
-        },
-        [this](int position) { React(m_logic.OnTransparencySliderReleased(position)); });
-    auto* transparency = new QHBoxLayout;
-    transparency->addWidget(m_transparencySlider, 1);
-    transparency->addWidget(m_transparencyLabel);
-    form->addRow(QStringLiteral("Transparency:"), transparency);
+    m_transparency = new CTransparencyRow(kTextSliderMax, area);
+    connect(m_transparency, &CTransparencyRow::moved, this,
+            [this](int position) { m_logic.OnTransparencySliderMoved(position); });
+    connect(m_transparency, &CTransparencyRow::released, this,
+            [this](int position) { React(m_logic.OnTransparencySliderReleased(position)); });
+    layout->addWidget(m_transparency);
 
     m_shadow = new QCheckBox(QStringLiteral("Show Shadow"), area);
     connect(m_shadow, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnShadowChecked(on)); });
     auto* shadowSettings = new QPushButton(QStringLiteral("..."), area);
     shadowSettings->setToolTip(QStringLiteral("Shadow Settings"));
     shadowSettings->setMaximumWidth(shadowSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    connect(shadowSettings, &QPushButton::clicked, this, &CPropTextWidget::OpenShadowDialog);
+    connect(shadowSettings, &QPushButton::clicked, this, [this] {
+        EditShadow(*this, m_sheet, m_logic.Shadow(),
+                   [this](const ShadowBlock& block) { return m_logic.OnShadowDialogOk(block); });
+    });
     auto* shadow = new QHBoxLayout;
     shadow->addWidget(m_shadow);
     shadow->addWidget(shadowSettings);
     shadow->addStretch();
-    form->addRow(shadow);
+    layout->addLayout(shadow);
     return area;
 }
 
@@ -257,11 +231,7 @@ void CPropTextWidget::Refresh() {
         const QSignalBlocker block(m_rotationSlider);
         m_rotationSlider->setValue(m_logic.RotationSliderPosition());
     }
-    if (!m_transparencySlider->isSliderDown()) {
-        const QSignalBlocker block(m_transparencySlider);
-        m_transparencySlider->setValue(m_logic.TransparencySliderPosition());
-    }
-    m_transparencyLabel->setText(m_logic.TransparencyLabel());
+    if (!m_transparency->Slider()->isSliderDown()) m_transparency->SetPosition(m_logic.TransparencySliderPosition());
     {
         const QSignalBlocker block(m_shadow);
         m_shadow->setChecked(m_logic.Shadow().shadow != 0);
@@ -274,11 +244,6 @@ void CPropTextWidget::OpenSymbols() {
     CTextEntryDlgWidget dialog(m_logic.Text(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     React(m_logic.OnSymbolsOk(dialog.Text()));
-}
-
-void CPropTextWidget::OpenShadowDialog() {
-    // Filled in with the shadow dialog.
-    (void)m_sheet;
 }
 
 }  // namespace quillon

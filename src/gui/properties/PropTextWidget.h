@@ -7,7 +7,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,6 +17,7 @@ namespace quillon {
 
 class CPropText;
 class CPropertySheetWidget;
+class CTransparencyRow;
 
 // The Text tab of a text element: the text, its alignment, position and size,
 // rotation, transparency, shadow and lock. Every change applies at once.
@@ -38,7 +38,7 @@ public:
     QCheckBox* LockBox() const { return m_lock; }
     QLineEdit* RotationEdit() const { return m_rotationEdit; }
     QSlider* RotationSlider() const { return m_rotationSlider; }
-    QSlider* TransparencySlider() const { return m_transparencySlider; }
+    CTransparencyRow* Transparency() const { return m_transparency; }
 
 private:
     void React(PageReaction reaction) { Q_EMIT reacted(reaction); }
@@ -47,7 +47,6 @@ private:
     QWidget* MakePositionGroup();
     QWidget* MakeRotationAndLook();
     void OnTextEdited();
-    void OpenShadowDialog();
     void OpenSymbols();
 
     CPropText& m_logic;
@@ -62,8 +61,7 @@ private:
     QCheckBox* m_lock = nullptr;
     QLineEdit* m_rotationEdit = nullptr;
     QSlider* m_rotationSlider = nullptr;
-    QSlider* m_transparencySlider = nullptr;
-    QLabel* m_transparencyLabel = nullptr;
+    CTransparencyRow* m_transparency = nullptr;
     QCheckBox* m_shadow = nullptr;
 };
 
