@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -48,18 +49,29 @@ void SetText(QLineEdit* edit, const QString& text) {
 
 CPropTextWidget::CPropTextWidget(CPropText& logic, CPropertySheetWidget& sheet, QWidget* parent)
     : CPropertyPageWidget(parent), m_logic(logic), m_sheet(sheet) {
-    auto* layout = new QVBoxLayout(this);
+    // The tallest page: it scrolls rather than forcing its height on the dock.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(MakeTextArea());
     layout->addWidget(MakeAlignment());
     layout->addWidget(MakePositionGroup());
     layout->addWidget(MakeRotationAndLook());
-    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
+    auto* apply = new QPushButton(QStringLiteral("Apply"), content);
     connect(apply, &QPushButton::clicked, this, [this] { React(m_logic.OnApply()); });
     auto* applyRow = new QHBoxLayout;
     applyRow->addStretch();
     applyRow->addWidget(apply);
     layout->addLayout(applyRow);
     layout->addStretch();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     Refresh();
 }
 

@@ -20,7 +20,9 @@ constexpr int kCellSize = 25;
 QToolButton* MakeCell(const CTextEntryDlg::Cell& cell, QWidget* parent) {
     auto* button = new QToolButton(parent);
     // The logic pads the character with spaces for a left-aligned label; the cell centres it.
-    button->setText(cell.text.trimmed().isEmpty() ? cell.text.right(1) : cell.text.trimmed());
+    // The five codes Windows-1252 leaves undefined show as empty cells.
+    const QChar character = cell.text.back();
+    button->setText(character.isPrint() ? QString(character) : QString());
     button->setFixedSize(kCellSize, kCellSize);
     button->setFont(QFont(QStringLiteral("Arial"), 9));
     button->setCursor(Qt::PointingHandCursor);
