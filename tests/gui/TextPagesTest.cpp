@@ -14,6 +14,8 @@
 #include "gui/properties/OptionsDlg.h"
 #include "gui/properties/PropTextWidget.h"
 #include "gui/properties/PropertySheetWidget.h"
+#include "gui/properties/ShadowDialog.h"
+#include "gui/properties/StepSpinBox.h"
 #include "gui/properties/TextEntryDlgWidget.h"
 
 #include <QAbstractButton>
@@ -169,6 +171,33 @@ TEST_F(TextPagesTest, AddSymbolsAppliesOnOkOnly) {
     }
     EXPECT_EQ(text->m_text, "Old\x80");
     EXPECT_EQ(textPage->TextBox()->toPlainText(), QStringLiteral("Old\u20ac"));
+}
+
+TEST_F(TextPagesTest, ShadowSettingsApplyToTheTextAndWhenAskedToAllElements) {
+    auto other = std::make_unique<CText>(QPoint(300, 200), QPoint(350, 230));
+    other->m_side = doc().CurrentSide();
+    CElement* bystander = other.get();
+    doc().AddElement(std::move(other));
+    CText* text = AddAndSelectText();
+    auto* textPage = page<CPropTextWidget>(PropertyPage::Text);
+    ASSERT_TRUE(textPage);
+    const int dx = text->m_shadowDx;
+    for (bool toAll : {false, true}) {
+        ModalAnswerer answerer([toAll](QWidget* modal) {
+            auto* dialog = qobject_cast<CShadowDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->Depth(true)->stepBy(1);
+            dialog->ApplyToAllBox()->setChecked(toAll);
+            dialog->accept();
+        });
+        textPage->ShadowSettingsButton()->click();
+    }
+    EXPECT_EQ(text->m_shadowDx, dx + 2);
+    EXPECT_EQ(bystander->m_shadowDx, dx + 2);
+    EXPECT_EQ(bystander->m_shadow, 0);
+    // One undo step per OK; giving the shadow to all records none.
+    app->MainFrame().RunCommand(cmd::kUndo);
+    EXPECT_EQ(Last().m_shadowDx, dx + 1);
 }
 
 TEST_F(TextPagesTest, OptionsChangeTheUnitGridAndBackgroundOfTheActiveDesign) {

@@ -182,16 +182,16 @@ QWidget* CPropTextWidget::MakeRotationAndLook() {
 
     m_shadow = new QCheckBox(QStringLiteral("Show Shadow"), area);
     connect(m_shadow, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnShadowChecked(on)); });
-    auto* shadowSettings = new QPushButton(QStringLiteral("..."), area);
-    shadowSettings->setToolTip(QStringLiteral("Shadow Settings"));
-    shadowSettings->setMaximumWidth(shadowSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    connect(shadowSettings, &QPushButton::clicked, this, [this] {
+    m_shadowSettings = new QPushButton(QStringLiteral("..."), area);
+    m_shadowSettings->setToolTip(QStringLiteral("Shadow Settings"));
+    m_shadowSettings->setMaximumWidth(m_shadowSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    connect(m_shadowSettings, &QPushButton::clicked, this, [this] {
         EditShadow(*this, m_sheet, m_logic.Shadow(),
                    [this](const ShadowBlock& block) { return m_logic.OnShadowDialogOk(block); });
     });
     auto* shadow = new QHBoxLayout;
     shadow->addWidget(m_shadow);
-    shadow->addWidget(shadowSettings);
+    shadow->addWidget(m_shadowSettings);
     shadow->addStretch();
     layout->addLayout(shadow);
     return area;

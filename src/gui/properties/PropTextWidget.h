@@ -39,6 +39,7 @@ public:
     QLineEdit* RotationEdit() const { return m_rotationEdit; }
     QSlider* RotationSlider() const { return m_rotationSlider; }
     CTransparencyRow* Transparency() const { return m_transparency; }
+    QPushButton* ShadowSettingsButton() const { return m_shadowSettings; }
 
 private:
     void React(PageReaction reaction) { Q_EMIT reacted(reaction); }
@@ -63,6 +64,7 @@ private:
     QSlider* m_rotationSlider = nullptr;
     CTransparencyRow* m_transparency = nullptr;
     QCheckBox* m_shadow = nullptr;
+    QPushButton* m_shadowSettings = nullptr;
 };
 
 }  // namespace quillon
