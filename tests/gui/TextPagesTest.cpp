@@ -86,9 +86,13 @@ TEST_F(TextPagesTest, TypingAndFontSizeApplyAtOnceAndEachStepUndoes) {
     EXPECT_EQ(textPage->TextBox()->toPlainText(), "Old");
     EXPECT_EQ(fontPage->SizeList()->currentText(), "12");  // height 16 at 96 pixels per inch
 
+    app->MainFrame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->MainFrame()));
+    textPage->TextBox()->setFocus();
     textPage->TextBox()->moveCursor(QTextCursor::End);
     QTest::keyClicks(textPage->TextBox(), "ab");
     EXPECT_EQ(text->m_text, "Oldab");
+    EXPECT_TRUE(textPage->TextBox()->hasFocus()) << "applying must not take the focus from the text box";
     EXPECT_TRUE(doc().IsModified());
 
     sheet().Tabs()->setCurrentIndex(1);
