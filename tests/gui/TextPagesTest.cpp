@@ -114,6 +114,21 @@ TEST_F(TextPagesTest, TypingAndFontSizeApplyAtOnceAndEachStepUndoes) {
     EXPECT_EQ(Last().m_text, "Old");
 }
 
+TEST_F(TextPagesTest, EditingKeysInTheTextBoxAreNotMenuShortcuts) {
+    CText* text = AddAndSelectText();
+    auto* textPage = page<CPropTextWidget>(PropertyPage::Text);
+    ASSERT_TRUE(textPage);
+    const std::size_t count = doc().Elements().size();
+    app->MainFrame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->MainFrame()));
+    textPage->TextBox()->setFocus();
+    textPage->TextBox()->moveCursor(QTextCursor::End);
+    QTest::keyClick(textPage->TextBox(), Qt::Key_Left);
+    QTest::keyClick(textPage->TextBox(), Qt::Key_Delete);  // also "Clear Selection" in the menus
+    EXPECT_EQ(doc().Elements().size(), count);
+    EXPECT_EQ(text->m_text, "Ol");
+}
+
 TEST_F(TextPagesTest, PlaceVerticallySwapsLabelsButNotFieldsAndLockDisablesPlacement) {
     CText* text = AddAndSelectText();
     auto* textPage = page<CPropTextWidget>(PropertyPage::Text);
