@@ -103,7 +103,9 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
     connect(apply, &QPushButton::clicked, this, [this] { React(m_logic.OnApply()); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label("&Font:", m_face, this), 0, 0, 1, 2);
+    // Alt+F stays with the main window's File menu: a mnemonic on a docked page would
+    // make that key ambiguous whenever the page is shown.
+    grid->addWidget(Label("Font:", m_face, this), 0, 0, 1, 2);
     grid->addWidget(m_face, 1, 0, 1, 2);
     grid->addWidget(Label("Font St&yle:", m_style, this), 2, 0);
     grid->addWidget(Label("&Size:", m_size, this), 2, 1);
