@@ -220,6 +220,7 @@ TEST_F(TextPagesTest, ShadowSettingsApplyToTheTextAndWhenAskedToAllElements) {
 }
 
 TEST_F(TextPagesTest, OptionsChangeTheUnitGridAndBackgroundOfTheActiveDesign) {
+    AddAndSelectText();
     CRulerView& ruler = design->Ruler(Qt::Horizontal);
     const QImage inches = ruler.grab().toImage();
     {
@@ -245,6 +246,11 @@ TEST_F(TextPagesTest, OptionsChangeTheUnitGridAndBackgroundOfTheActiveDesign) {
     EXPECT_EQ(design->View().Settings().gridSize, 20);
     EXPECT_EQ(doc().BackgroundColor(doc().CurrentSide()), 0xFFFF0000u);
     EXPECT_NE(ruler.grab().toImage(), inches);
+    EXPECT_TRUE(app->MainFrame().PaneText(1).endsWith(" cm")) << app->MainFrame().PaneText(1).toStdString();
+    auto* textPage = page<CPropTextWidget>(PropertyPage::Text);
+    ASSERT_TRUE(textPage);
+    EXPECT_EQ(textPage->PositionGroup()->title(), "Pos. && Size (cm)");
+    EXPECT_EQ(textPage->PositionEdit(CPositionSizeFields::Left)->text(), "1.27");
 
     // Cancel changes nothing.
     {
