@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -240,6 +241,7 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
         if (frame == ActiveDesignWindow()) SetPaneText(pane, text);
     });
     connect(frame, &CChildFrame::commandRequested, this, &CMainFrame::RunCommand);
+    connect(frame, &CChildFrame::popupMenuRequested, this, &CMainFrame::ShowPopupMenu);
     connect(frame, &CChildFrame::stateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(frame, &QObject::destroyed, this, [this] {
         // A closed design leaves the property window on its tips page.
@@ -345,15 +347,48 @@ void CMainFrame::UpdateCommandUI() {
     CChildFrame* frame = ActiveDesignWindow();
     for (auto [id, action] : m_actions) {
         bool enabled = false, checked = false;
-        if (!FrameCommandState(id, enabled, checked) && !(frame && frame->CommandState(id, enabled, checked))) {
-            enabled = m_enabled && m_enabled(id);
-            checked = false;
-        }
-        if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
+        CommandUiState(id, enabled, checked);
         action->setEnabled(enabled);
         if (action->isCheckable()) action->setChecked(checked);
         if (frame)
             if (auto text = frame->CommandText(id)) action->setText(*text);
+    }
+}
+
+void CMainFrame::CommandUiState(int id, bool& enabled, bool& checked) const {
+    CChildFrame* frame = ActiveDesignWindow();
+    if (!FrameCommandState(id, enabled, checked) && !(frame && frame->CommandState(id, enabled, checked))) {
+        enabled = m_enabled && m_enabled(id);
+        checked = false;
+    }
+    if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
+}
+
+void CMainFrame::ShowPopupMenu(int menuId, QPoint globalPos) {
+    QMenu menu(this);
+    FillPopup(menu, PopupMenu(menuId));
+    menu.exec(globalPos);
+}
+
+// Popup items are actions of their own: their texts differ from the main menu's.
+void CMainFrame::FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes) {
+    CChildFrame* frame = ActiveDesignWindow();
+    for (const MenuNode& node : nodes) {
+        switch (node.kind) {
+        case MenuNode::Kind::Separator: menu.addSeparator(); break;
+        case MenuNode::Kind::Popup: FillPopup(*menu.addMenu(node.text), node.children); break;
+        case MenuNode::Kind::Item: {
+            const auto changed = frame ? frame->CommandText(node.id) : std::nullopt;
+            QAction* item = menu.addAction(changed ? *changed : node.text);
+            bool enabled = false, checked = false;
+            CommandUiState(node.id, enabled, checked);
+            item->setEnabled(enabled);
+            if (QAction* main = Action(node.id)) item->setIcon(main->icon());
+            item->setData(node.id);
+            connect(item, &QAction::triggered, this, [this, id = node.id] { RunCommand(id); });
+            break;
+        }
+        }
     }
 }
 

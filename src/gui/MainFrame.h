@@ -61,6 +61,8 @@ public:
 
     void UpdateCommandUI();
     void RunCommand(int id);
+    // The design view's popup menu 133 or 138 at a screen position.
+    void ShowPopupMenu(int menuId, QPoint globalPos);
 
 Q_SIGNALS:
     void filesDropped(const QStringList& paths);
@@ -82,6 +84,8 @@ private:
     void ResetToolBarPositions();
     bool FrameCommand(int id);
     bool FrameCommandState(int id, bool& enabled, bool& checked) const;
+    void CommandUiState(int id, bool& enabled, bool& checked) const;
+    void FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void RestorePlacement();
     void SavePlacement();

@@ -9,6 +9,7 @@
 #include "view/StatusTexts.h"
 #include "view/ZoomLevels.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -249,6 +250,12 @@ void CQuillonView::mousePressEvent(QMouseEvent* event) {
     else return;
     UpdateCursor(logical);
     AfterInput();
+}
+
+void CQuillonView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_editor) return;
+    // A menu key press has no right press before it: the selection decides alone.
+    Q_EMIT popupMenuRequested(m_editor->ContextMenu(), event->globalPos());
 }
 
 void CQuillonView::mouseReleaseEvent(QMouseEvent* event) {

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void mouseMarker(QPoint window, bool clear);     // for the rulers
     void inputHandled();                             // after a click, release or key
     void textCommitted(quillon::CElement* text);     // an in-place edit ended on this element
+    void popupMenuRequested(int menuId, QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +60,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
