@@ -9,6 +9,7 @@
 #include "gui/ProgressBar.h"
 #include "gui/QuillonView.h"
 #include "gui/ToolbarTables.h"
+#include "gui/properties/OptionsCommand.h"
 #include "gui/properties/PropertyPages.h"
 #include "gui/properties/PropertySheetWidget.h"
 
@@ -251,6 +252,7 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
     frame->EditorHost().onShowProperties = [this, frame](CElement* element, bool makeVisible) {
         if (frame == ActiveDesignWindow()) m_sheet->ShowProperties(element, makeVisible);
     };
+    frame->EditorHost().onOpenOptions = [this, frame] { RunOptions(*frame, m_store, DesignWindows(), this); };
     frame->EditorHost().onTextEdited = [this, frame](CElement& text) {
         if (frame == ActiveDesignWindow()) m_sheet->ReloadTextPages(text);
     };

@@ -98,6 +98,12 @@ void CQuillonView::ToggleGrid() {
     viewport()->update();
 }
 
+void CQuillonView::SetSettings(const ViewSettings& settings) {
+    m_settings = settings;
+    RefreshStatus();
+    viewport()->update();
+}
+
 void CQuillonView::SetInnerBorder(bool shown) {
     m_innerBorder = shown;
     viewport()->update();

@@ -28,7 +28,9 @@ public:
     bool Grid() const { return m_settings.displayGrid; }
     void ToggleGrid();
     void SetInnerBorder(bool shown);
+    bool InnerBorder() const { return m_innerBorder; }
     const ViewSettings& Settings() const { return m_settings; }
+    void SetSettings(const ViewSettings& settings);  // the Options dialog's OK
 
     void ShowSide(int side);
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
