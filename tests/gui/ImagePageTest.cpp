@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
 #include "elements/PictureElements.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
@@ -9,8 +10,10 @@
 #include "gui/effects/BmpDialog.h"
 #include "gui/effects/ClickLabel.h"
 #include "gui/effects/EdgeEffectsDlg.h"
+#include "gui/effects/EditorPictureRequests.h"
 #include "gui/effects/EffectSliderRow.h"
 #include "gui/effects/PicturePreviewBox.h"
+#include "gui/effects/PicturePreviewLoader.h"
 #include "gui/effects/PropImgEditWidget.h"
 #include "gui/effects/SliderOneDlg.h"
 #include "gui/properties/PropertySheetWidget.h"
@@ -214,6 +217,21 @@ TEST_F(ImagePageTest, EdgeDialogPreviewsOnOpeningWithTheSideColourAndCancelResto
     EXPECT_EQ(UndoSteps(editor()), stepsBefore);
 }
 
+TEST_F(ImagePageTest, RequestsOnAnotherKindOfElementChangeNothing) {
+    CQuillonDoc& doc = design->Document();
+    CElement* rect = doc.AddElement(std::make_unique<CRectangle>(QPoint(100, 100), QPoint(200, 150)));
+    doc.Selection() = {rect};
+    doc.SetModified(false);
+    const int stepsBefore = UndoSteps(editor());
+    CEditorPictureRequests requests(editor(), &frame());
+    requests.Backup(1);
+    EXPECT_EQ(requests.ApplyEffect(kEffectInvert, {}), EffectStatus::Ignored);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(UndoSteps(editor()), stepsBefore);
+    EXPECT_EQ(picture->m_hasBackup, 0);
+    EXPECT_EQ(picture->m_picture, original);
+}
+
 TEST(BmpDialog, PreviewShowsTheSizeOfTheSelectedPicture) {
     Sandbox sandbox;
     const QString path = sandbox.DataPath("wide.png");
@@ -248,4 +266,19 @@ TEST(PicturePreviewBox, SmallPicturesKeepTheirSizeLargerOnesFit) {
     EXPECT_EQ(CPicturePreviewBox::PlacePicture({40, 20}, box).size(), QSize(40, 20));
     EXPECT_EQ(CPicturePreviewBox::PlacePicture({370, 21}, box).width(), 160);
     EXPECT_EQ(CPicturePreviewBox::PlacePicture({100, 400}, box), QRect(60, 0, 40, 160));
+}
+
+
+TEST(PicturePreviewLoader, OnlyTheLatestRequestIsAnsweredAndLargePicturesAreReduced) {
+    Sandbox sandbox;
+    for (const char* name : {"a.png", "b.png", "c.png"}) ASSERT_TRUE(TestPicture(300, 100).save(sandbox.DataPath(name)));
+    CPicturePreviewLoader loader(QSize(64, 64));
+    std::vector<PicturePreview> answers;
+    QObject::connect(&loader, &CPicturePreviewLoader::loaded, [&](const PicturePreview& p) { answers.push_back(p); });
+    for (const char* name : {"a.png", "b.png", "c.png"}) loader.Request(sandbox.DataPath(name));
+    ASSERT_TRUE(WaitFor([&] { return !loader.IsBusy(); }));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].path, sandbox.DataPath("c.png"));
+    EXPECT_EQ(answers[0].size, QSize(300, 100));
+    EXPECT_EQ(answers[0].picture.size(), QSize(64, 21));
 }
