@@ -149,6 +149,11 @@ TEST_F(ImagePageTest, GreyChangesThePixelsAndUndoRestoresThem) {
     frame().RunCommand(cmd::kUndo);
     ASSERT_NE(Picture(), nullptr);
     EXPECT_EQ(Picture()->m_picture, original);
+
+    // Undo clears the selection and the page stays: its labels then open no dialog.
+    ModalAnswerer answerer;
+    ClickEffect(kEffectBrightness);
+    EXPECT_TRUE(answerer.titles.isEmpty());
 }
 
 TEST_F(ImagePageTest, SliderDialogPreviewsFromTheOpeningPictureAndCancelRestoresIt) {

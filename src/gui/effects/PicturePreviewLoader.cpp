@@ -43,8 +43,8 @@ void CPicturePreviewLoader::Cancel() { m_wanted.clear(); }
 void CPicturePreviewLoader::Start(const QString& path) {
     m_running = true;
     auto promise = std::make_shared<QPromise<PicturePreview>>();
-    m_watcher.setFuture(promise->future());
     promise->start();
+    m_watcher.setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, path, limit = m_limit] {
         promise->addResult(Load(path, limit));
         promise->finish();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "document/ColorRef.h"
+#include "elements/PictureElements.h"
 #include "gui/effects/ClickLabel.h"
 #include "gui/effects/EditorPictureRequests.h"
 #include "gui/effects/EffectDialogRunner.h"
@@ -99,7 +100,9 @@ void CPropImgEditWidget::ChooseGroup(Group group) {
 void CPropImgEditWidget::RunEffect(int code) {
     CDesignEditor* editor = m_sheet.ActiveEditor();
     if (!editor) return;
-    const CQuillonDoc& doc = editor->Document();
+    CQuillonDoc& doc = editor->Document();
+    // No dialog for a picture no longer selected (after Undo the page stays but the selection is gone).
+    if (doc.Selection().empty() || !dynamic_cast<CBtImage*>(doc.Selection().front())) return;
     m_logic.SetDefaultBackColour(ColorRefFromColor(doc.BackgroundColor(doc.CurrentSide())));
     CEditorPictureRequests requests(*editor, window());
     CEffectDialogRunner dialogs(window());
