@@ -1,5 +1,6 @@
 #include "gui/properties/PropertyPages.h"
 
+#include "gui/effects/PropImgEditWidget.h"
 #include "gui/properties/FontPageWidget.h"
 #include "gui/properties/PropLineWidget.h"
 #include "gui/properties/PropShapeGeneralWidget.h"
@@ -24,6 +25,9 @@ void RegisterPropertyPages(CPropertySheetWidget& sheet) {
     });
     sheet.RegisterPage(PropertyPage::Font, [](CPropertySheetWidget& s, QWidget* parent) {
         return new CFontPageWidget(s.Logic().font, parent);
+    });
+    sheet.RegisterPage(PropertyPage::Image, [](CPropertySheetWidget& s, QWidget* parent) {
+        return new CPropImgEditWidget(s, parent);
     });
 }
 
