@@ -272,7 +272,7 @@ bool CQuillonApp::RunCommand(int id) {
     case kFileSave: SaveDesign(*frame); return true;
     case kFileSaveAs: SaveDesignAs(*frame); return true;
     case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
-    case kSpelling: CheckSpelling(m_mainFrame.get(), frame->Editor()); return true;
+    case kSpelling: CheckSpelling(m_mainFrame.get(), *frame); return true;
     default: return false;
     }
 }

@@ -2,6 +2,7 @@
 #include "document/QuillonDoc.h"
 #include "elements/TextElement.h"
 #include "gui/ChildFrame.h"
+#include "gui/GuiEditorHost.h"
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
@@ -91,6 +92,14 @@ struct SpellCheckTest : ::testing::Test {
 
 TEST_F(SpellCheckTest, TheToolsCommandReplacesAddsToTheDictionaryAndIsOneUndoStep) {
     ASSERT_TRUE(app->MainFrame().Action(cmd::kSpelling)->isEnabled());
+    // The property window shows the selected text: it has to hear of the new text.
+    CElement* selected = design->Document().Elements().front().get();
+    design->Document().Selection() = {selected};
+    std::vector<CElement*> reloaded;
+    design->EditorHost().onTextEdited = [&reloaded, original = design->EditorHost().onTextEdited](CElement& e) {
+        reloaded.push_back(&e);
+        if (original) original(e);
+    };
     steps = {[](CSpellCheckDlg& d) {
                  ASSERT_GT(d.Suggestions()->count(), 0);
                  EXPECT_EQ(d.Suggestions()->currentItem()->text(), "hello");
@@ -103,6 +112,7 @@ TEST_F(SpellCheckTest, TheToolsCommandReplacesAddsToTheDictionaryAndIsOneUndoSte
     EXPECT_EQ(texts, QStringList({"helo world, helo", "Quillon end"}));
     EXPECT_EQ(messages, QStringList({"Spelling check is completed."}));
     EXPECT_EQ(TextAt(0), "hello world, hello");
+    EXPECT_EQ(reloaded, std::vector<CElement*>({selected}));
     QFile user(CUserDictionary::DefaultPath());
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
     EXPECT_EQ(user.readAll(), QByteArray("\nQuillon\t100"));

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "gui/ChildFrame.h"
+#include "gui/GuiEditorHost.h"
 #include "gui/MessageBox.h"
 #include "gui/spelling/SpellCheckDlg.h"
 #include "properties/PropertyEditorLink.h"
@@ -41,19 +43,24 @@ private:
 
 }  // namespace
 
-void CheckSpelling(QWidget* parent, CDesignEditor& editor) {
+void CheckSpelling(QWidget* parent, CChildFrame& design) {
     const auto checker = CHunspellChecker::Open(FindHunspellDictionary());
     if (!checker) {
         ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning);
         return;
     }
-    CheckSpelling(parent, editor, *checker, CUserDictionary(CUserDictionary::DefaultPath()));
+    CheckSpelling(parent, design.Editor(), *checker, CUserDictionary(CUserDictionary::DefaultPath()),
+                  design.EditorHost().onTextEdited);
 }
 
 void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checker,
-                   const CUserDictionary& userDictionary) {
+                   const CUserDictionary& userDictionary, const std::function<void(CElement&)>& textChanged) {
     DialogPrompt prompt(parent);
     CPropertyEditorLink undo(editor);
+    // The property window's text pages must not keep, and later apply, the old text.
+    const auto& selection = editor.Document().Selection();
+    CElement* shown = selection.empty() ? nullptr : selection.front();
+    const std::string shownText = shown ? shown->m_text : std::string();
     SpellOutcome outcome = SpellOutcome::Completed;
     try {
         OverrideCursor wait(Qt::WaitCursor);
@@ -62,6 +69,7 @@ void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checke
         ShowMessage(parent, QString::fromLatin1(kUnexpectedErrorMessage), QMessageBox::Critical);
         return;
     }
+    if (shown && shown->m_text != shownText && textChanged) textChanged(*shown);
     if (outcome == SpellOutcome::Canceled)
         ShowMessage(parent, QString::fromLatin1(kSpellCanceledMessage), QMessageBox::Warning);
     else
