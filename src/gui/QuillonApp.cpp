@@ -13,6 +13,7 @@
 #include "gui/NewCardWizard.h"
 #include "gui/TipOfTheDayDlg.h"
 #include "gui/UserProfileDlg.h"
+#include "gui/spelling/SpellCheckCommand.h"
 #include "app/TipsFile.h"
 
 #include <QApplication>
@@ -271,6 +272,7 @@ bool CQuillonApp::RunCommand(int id) {
     case kFileSave: SaveDesign(*frame); return true;
     case kFileSaveAs: SaveDesignAs(*frame); return true;
     case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
+    case kSpelling: CheckSpelling(m_mainFrame.get(), *frame); return true;
     default: return false;
     }
 }
@@ -287,7 +289,8 @@ bool CQuillonApp::IsCommandEnabled(int id) const {
     case kFileClose:
     case kFileSave:
     case kFileSaveAs:
-    case kSaveAsTemplate: return m_mainFrame->ActiveDesignWindow() != nullptr;
+    case kSaveAsTemplate:
+    case kSpelling: return m_mainFrame->ActiveDesignWindow() != nullptr;
     default: return false;
     }
 }
