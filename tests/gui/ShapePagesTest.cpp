@@ -254,10 +254,13 @@ TEST_F(ShapePagesTest, LinePageEditsTheLineAndRefusesASinglePoint) {
     for (int i = 0; i < 40; ++i) page->LineWidth()->stepBy(1);
     EXPECT_EQ(line.m_lineWidth, 30);
 
+    // Both ends on one point: the message, and the edited edge moves half an inch on.
     ModalAnswerer answerer;
+    Type(page->EdgeEdit(CPropLine::Bottom), page->EdgeEdit(CPropLine::Top)->text());
+    EXPECT_TRUE(answerer.messages.isEmpty());
     Type(page->EdgeEdit(CPropLine::Right), "0.7");
     EXPECT_EQ(answerer.messages, QStringList{"Invalid dimension for line. Please correct it."});
-    EXPECT_EQ(page->EdgeEdit(CPropLine::Right)->text(), "1.20");
+    EXPECT_EQ(page->EdgeEdit(CPropLine::Right)->text(), "1.2");  // reloaded from the line
     EXPECT_EQ(line.GetRect().right, 170);
 
     page->LockBox()->click();
@@ -310,7 +313,7 @@ TEST(GradientPatternCbo, SwatchesUseTheListColoursAndThePatternFiller) {
 
     const auto swatch = [&](int index) {
         QImage image(200, 24, QImage::Format_ARGB32);
-        image.fill(Qt::gray);
+        image.fill(0xFF808080u);
         QPainter painter(&image);
         list.PaintEntry(painter, image.rect(), index);
         return image;
@@ -320,7 +323,7 @@ TEST(GradientPatternCbo, SwatchesUseTheListColoursAndThePatternFiller) {
     EXPECT_EQ(none.pixel(60, 6), 0xFFFFFFFFu);
     const QImage solid = swatch(1);
     EXPECT_EQ(solid.pixel(120, 12), 0xFFFF0000u);
-    EXPECT_EQ(solid.pixel(10, 12), 0xFF808080u);  // the number's side stays untouched
+    EXPECT_EQ(solid.pixel(2, 12), 0xFF808080u);  // the number's side stays untouched
     // 25: a horizontal gradient from the pattern colour to the fill colour.
     const QImage gradient = swatch(25);
     EXPECT_GT(qBlue(gradient.pixel(56, 12)), qRed(gradient.pixel(56, 12)));

@@ -46,6 +46,7 @@ CGradientPatternCbo::CGradientPatternCbo(QWidget* parent) : QComboBox(parent) {
         addItem(i == 0 ? QStringLiteral("00:") : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), i);
     setItemDelegate(new PatternDelegate(*this));
     setMaxVisibleItems(12);
+    view()->setMinimumWidth(160);  // swatches wide enough to tell the gradients apart
     setMinimumHeight(kRowHeight + 4);
 }
 
