@@ -3,6 +3,7 @@
 #include "document/QuillonDoc.h"
 #include "elements/BasicShapes.h"
 #include "elements/LineElements.h"
+#include "elements/PictureElements.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
@@ -11,6 +12,7 @@
 #include "gui/QuillonView.h"
 #include "gui/properties/ColorButton.h"
 #include "gui/properties/GradientPatternCbo.h"
+#include "gui/properties/Label.h"
 #include "gui/properties/PropLineWidget.h"
 #include "gui/properties/PropShapeGeneralWidget.h"
 #include "gui/properties/PropShapeWidget.h"
@@ -328,6 +330,43 @@ TEST(GradientPatternCbo, SwatchesUseTheListColoursAndThePatternFiller) {
     const QImage gradient = swatch(25);
     EXPECT_GT(qBlue(gradient.pixel(56, 12)), qRed(gradient.pixel(56, 12)));
     EXPECT_GT(qRed(gradient.pixel(192, 12)), qBlue(gradient.pixel(192, 12)));
+}
+
+TEST(PropShapeWidget, AdaptsItsControlsToTheKind) {
+    CPropertySheetWidget sheet;
+    CPropShape logic;
+    CPropShapeWidget page(logic, sheet);
+
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const CBtImage picture(QPoint(50, 50), image, 1000, 1000, false);
+    logic.Load(picture);
+    page.Refresh();
+    EXPECT_EQ(page.ShadowBox()->text(), "Based on Width");
+    EXPECT_EQ(page.NoFillBox()->text(), "Based on Height");
+    EXPECT_TRUE(page.ShadowButton()->isHidden());
+    EXPECT_FALSE(page.FillColor()->isEnabled());
+    EXPECT_TRUE(page.NoFillBox()->isEnabled());
+
+    const CFreehandLine freehand;
+    logic.Load(freehand);
+    page.Refresh();
+    EXPECT_EQ(page.ShadowBox()->text(), "Show Shadow");
+    EXPECT_FALSE(page.ShadowButton()->isHidden());
+    EXPECT_FALSE(page.NoFillBox()->isEnabled());
+    EXPECT_FALSE(page.FillPattern()->isEnabled());
+}
+
+TEST(Label, ClickNotifiesOnlyWhenAsked) {
+    CLabel label(QStringLiteral("cell"));
+    label.resize(40, 20);
+    int clicks = 0;
+    QObject::connect(&label, &CLabel::clicked, [&] { ++clicks; });
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    label.SetLink(CLabel::LinkKind::None, true);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
