@@ -1,3 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
 #include "app/DisplayUnit.h"
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
@@ -20,22 +36,6 @@
 #include "gui/properties/ShadowDialog.h"
 #include "gui/properties/StepSpinBox.h"
 #include "gui/properties/TransparencyRow.h"
-
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QColorDialog>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
-#include <QPushButton>
-#include <QSlider>
-#include <QTabWidget>
-#include <QTest>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
 
 using namespace quillon;
 using namespace quillon::test;

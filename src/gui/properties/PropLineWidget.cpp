@@ -121,7 +121,8 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
         TakeControls();
         Q_EMIT reacted(m_page.OnLock(on));
     });
-    connect(m_transparency, &CTransparencyRow::moved, this, [this](int p) { m_page.OnTransparencySliderMoved(p); });
+    connect(m_transparency, &CTransparencyRow::moved, this,
+            [this](int p) { m_page.OnTransparencySliderMoved(p); });
     connect(m_transparency, &CTransparencyRow::released, this, [this](int p) {
         TakeControls();
         Q_EMIT reacted(m_page.OnTransparencySliderReleased(p));
