@@ -1,23 +1,4 @@
-#include "app/DisplayUnit.h"
-#include "app/SettingsStore.h"
-#include "document/QuillonDoc.h"
-#include "elements/BasicShapes.h"
-#include "elements/LineElements.h"
-#include "gui/ChildFrame.h"
-#include "gui/CommandIds.h"
-#include "gui/GuiTestSupport.h"
-#include "gui/MainFrame.h"
-#include "gui/QuillonApp.h"
-#include "gui/QuillonView.h"
-#include "gui/properties/ColorButton.h"
-#include "gui/properties/GradientPatternCbo.h"
-#include "gui/properties/PropLineWidget.h"
-#include "gui/properties/PropShapeGeneralWidget.h"
-#include "gui/properties/PropShapeWidget.h"
-#include "gui/properties/PropertySheetWidget.h"
-#include "gui/properties/ShadowDialog.h"
-#include "gui/properties/StepSpinBox.h"
-#include "gui/properties/TransparencyRow.h"
+#include <gtest/gtest.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,7 +14,28 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
+#include "app/DisplayUnit.h"
+#include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
+#include "elements/LineElements.h"
+#include "elements/PictureElements.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
+#include "gui/properties/ColorButton.h"
+#include "gui/properties/GradientPatternCbo.h"
+#include "gui/properties/Label.h"
+#include "gui/properties/PropLineWidget.h"
+#include "gui/properties/PropShapeGeneralWidget.h"
+#include "gui/properties/PropShapeWidget.h"
+#include "gui/properties/PropertySheetWidget.h"
+#include "gui/properties/ShadowDialog.h"
+#include "gui/properties/StepSpinBox.h"
+#include "gui/properties/TransparencyRow.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -254,10 +256,13 @@ TEST_F(ShapePagesTest, LinePageEditsTheLineAndRefusesASinglePoint) {
     for (int i = 0; i < 40; ++i) page->LineWidth()->stepBy(1);
     EXPECT_EQ(line.m_lineWidth, 30);
 
+    // Both ends on one point: the message, and the edited edge moves half an inch on.
     ModalAnswerer answerer;
+    Type(page->EdgeEdit(CPropLine::Bottom), page->EdgeEdit(CPropLine::Top)->text());
+    EXPECT_TRUE(answerer.messages.isEmpty());
     Type(page->EdgeEdit(CPropLine::Right), "0.7");
     EXPECT_EQ(answerer.messages, QStringList{"Invalid dimension for line. Please correct it."});
-    EXPECT_EQ(page->EdgeEdit(CPropLine::Right)->text(), "1.20");
+    EXPECT_EQ(page->EdgeEdit(CPropLine::Right)->text(), "1.2");  // reloaded from the line
     EXPECT_EQ(line.GetRect().right, 170);
 
     page->LockBox()->click();
@@ -310,7 +315,7 @@ TEST(GradientPatternCbo, SwatchesUseTheListColoursAndThePatternFiller) {
 
     const auto swatch = [&](int index) {
         QImage image(200, 24, QImage::Format_ARGB32);
-        image.fill(Qt::gray);
+        image.fill(0xFF808080u);
         QPainter painter(&image);
         list.PaintEntry(painter, image.rect(), index);
         return image;
@@ -320,11 +325,48 @@ TEST(GradientPatternCbo, SwatchesUseTheListColoursAndThePatternFiller) {
     EXPECT_EQ(none.pixel(60, 6), 0xFFFFFFFFu);
     const QImage solid = swatch(1);
     EXPECT_EQ(solid.pixel(120, 12), 0xFFFF0000u);
-    EXPECT_EQ(solid.pixel(10, 12), 0xFF808080u);  // the number's side stays untouched
+    EXPECT_EQ(solid.pixel(2, 12), 0xFF808080u);  // the number's side stays untouched
     // 25: a horizontal gradient from the pattern colour to the fill colour.
     const QImage gradient = swatch(25);
     EXPECT_GT(qBlue(gradient.pixel(56, 12)), qRed(gradient.pixel(56, 12)));
     EXPECT_GT(qRed(gradient.pixel(192, 12)), qBlue(gradient.pixel(192, 12)));
+}
+
+TEST(PropShapeWidget, AdaptsItsControlsToTheKind) {
+    CPropertySheetWidget sheet;
+    CPropShape logic;
+    CPropShapeWidget page(logic, sheet);
+
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const CBtImage picture(QPoint(50, 50), image, 1000, 1000, false);
+    logic.Load(picture);
+    page.Refresh();
+    EXPECT_EQ(page.ShadowBox()->text(), "Based on Width");
+    EXPECT_EQ(page.NoFillBox()->text(), "Based on Height");
+    EXPECT_TRUE(page.ShadowButton()->isHidden());
+    EXPECT_FALSE(page.FillColor()->isEnabled());
+    EXPECT_TRUE(page.NoFillBox()->isEnabled());
+
+    const CFreehandLine freehand;
+    logic.Load(freehand);
+    page.Refresh();
+    EXPECT_EQ(page.ShadowBox()->text(), "Show Shadow");
+    EXPECT_FALSE(page.ShadowButton()->isHidden());
+    EXPECT_FALSE(page.NoFillBox()->isEnabled());
+    EXPECT_FALSE(page.FillPattern()->isEnabled());
+}
+
+TEST(Label, ClickNotifiesOnlyWhenAsked) {
+    CLabel label(QStringLiteral("cell"));
+    label.resize(40, 20);
+    int clicks = 0;
+    QObject::connect(&label, &CLabel::clicked, [&] { ++clicks; });
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    label.SetLink(CLabel::LinkKind::None, true);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "gui/properties/ColorButton.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QWidgetAction>
-
 #include <iterator>
 
 namespace quillon {
@@ -15,22 +15,53 @@ namespace {
 constexpr int kColumns = 8;
 
 const CColorButton::NamedColor kPalette[] = {
-    {"Black", 0xFF000000}, {"Brown", 0xFF993300}, {"Olive Green", 0xFF333300}, {"Dark Green", 0xFF003300},
-    {"Dark Teal", 0xFF003366}, {"Dark Blue", 0xFF000080}, {"Indigo", 0xFF333399}, {"Gray-80%", 0xFF333333},
-    {"Dark Red", 0xFF800000}, {"Orange", 0xFFFF6600}, {"Dark Yellow", 0xFF808000}, {"Green", 0xFF008000},
-    {"Teal", 0xFF008080}, {"Blue", 0xFF0000FF}, {"Blue-Gray", 0xFF666699}, {"Gray-50%", 0xFF808080},
-    {"Red", 0xFFFF0000}, {"Light Orange", 0xFFFF9900}, {"Lime", 0xFF99CC00}, {"Sea Green", 0xFF339966},
-    {"Aqua", 0xFF33CCCC}, {"Light Blue", 0xFF3366FF}, {"Violet", 0xFF800080}, {"Gray-40%", 0xFF969696},
-    {"Pink", 0xFFFF00FF}, {"Gold", 0xFFFFCC00}, {"Yellow", 0xFFFFFF00}, {"Bright Green", 0xFF00FF00},
-    {"Turquoise", 0xFF00FFFF}, {"Sky Blue", 0xFF00CCFF}, {"Plum", 0xFF993366}, {"Gray-25%", 0xFFC0C0C0},
-    {"Rose", 0xFFFF99CC}, {"Tan", 0xFFFFCC99}, {"Light Yellow", 0xFFFFFF99}, {"Light Green", 0xFFCCFFCC},
-    {"Light Turquoise", 0xFFCCFFFF}, {"Pale Blue", 0xFF99CCFF}, {"Lavender", 0xFFCC99FF}, {"White", 0xFFFFFFFF},
+    {"Black", 0xFF000000},
+    {"Brown", 0xFF993300},
+    {"Olive Green", 0xFF333300},
+    {"Dark Green", 0xFF003300},
+    {"Dark Teal", 0xFF003366},
+    {"Dark Blue", 0xFF000080},
+    {"Indigo", 0xFF333399},
+    {"Gray-80%", 0xFF333333},
+    {"Dark Red", 0xFF800000},
+    {"Orange", 0xFFFF6600},
+    {"Dark Yellow", 0xFF808000},
+    {"Green", 0xFF008000},
+    {"Teal", 0xFF008080},
+    {"Blue", 0xFF0000FF},
+    {"Blue-Gray", 0xFF666699},
+    {"Gray-50%", 0xFF808080},
+    {"Red", 0xFFFF0000},
+    {"Light Orange", 0xFFFF9900},
+    {"Lime", 0xFF99CC00},
+    {"Sea Green", 0xFF339966},
+    {"Aqua", 0xFF33CCCC},
+    {"Light Blue", 0xFF3366FF},
+    {"Violet", 0xFF800080},
+    {"Gray-40%", 0xFF969696},
+    {"Pink", 0xFFFF00FF},
+    {"Gold", 0xFFFFCC00},
+    {"Yellow", 0xFFFFFF00},
+    {"Bright Green", 0xFF00FF00},
+    {"Turquoise", 0xFF00FFFF},
+    {"Sky Blue", 0xFF00CCFF},
+    {"Plum", 0xFF993366},
+    {"Gray-25%", 0xFFC0C0C0},
+    {"Rose", 0xFFFF99CC},
+    {"Tan", 0xFFFFCC99},
+    {"Light Yellow", 0xFFFFFF99},
+    {"Light Green", 0xFFCCFFCC},
+    {"Light Turquoise", 0xFFCCFFFF},
+    {"Pale Blue", 0xFF99CCFF},
+    {"Lavender", 0xFFCC99FF},
+    {"White", 0xFFFFFFFF},
 };
 
 const char* kColorProperty = "quillonColor";
 
-// A colour rectangle with a thin dark frame, sharp on any screen scale.
-QIcon SwatchIcon(QRgb color, QSize size, qreal ratio) {
+// A colour rectangle with a thin dark frame, drawn for the sharpest screen.
+QIcon SwatchIcon(QRgb color, QSize size) {
+    const qreal ratio = qApp->devicePixelRatio();
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -67,12 +98,12 @@ void CColorButton::SetColor(QRgb color) {
 
 void CColorButton::SetAutomatic(QRgb automatic) {
     m_automatic = automatic;
-    if (QAction* action = m_menu->actions().value(0)) action->setIcon(SwatchIcon(automatic, {16, 16}, devicePixelRatioF()));
+    if (QAction* action = m_menu->actions().value(0)) action->setIcon(SwatchIcon(automatic, {16, 16}));
 }
 
 void CColorButton::BuildMenu() {
-    QAction* automaticAction = m_menu->addAction(SwatchIcon(m_automatic, {16, 16}, devicePixelRatioF()),
-                                                 QStringLiteral("Automatic"));
+    QAction* automaticAction =
+        m_menu->addAction(SwatchIcon(m_automatic, {16, 16}), QStringLiteral("Automatic"));
     connect(automaticAction, &QAction::triggered, this, [this] { Choose(std::nullopt); });
     m_menu->addSeparator();
 
@@ -86,7 +117,7 @@ void CColorButton::BuildMenu() {
         cell->setAutoRaise(true);
         cell->setCheckable(true);
         cell->setIconSize(QSize(14, 14));
-        cell->setIcon(SwatchIcon(entry.color, {14, 14}, devicePixelRatioF()));
+        cell->setIcon(SwatchIcon(entry.color, {14, 14}));
         cell->setToolTip(QString::fromLatin1(entry.name));
         cell->setAccessibleName(cell->toolTip());
         cell->setProperty(kColorProperty, static_cast<uint>(entry.color));
@@ -127,7 +158,7 @@ void CColorButton::Choose(ColorChoice choice) {
 }
 
 void CColorButton::UpdateSwatch() {
-    setIcon(SwatchIcon(m_color, iconSize(), devicePixelRatioF()));
+    setIcon(SwatchIcon(m_color, iconSize()));
     setToolTip(QColor::fromRgb(m_color).name(QColor::HexRgb).toUpper());
 }
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "elements/FillShape.h"
 #include "elements/graphics/Graphics.h"
@@ -18,7 +18,8 @@ class PatternDelegate : public QStyledItemDelegate {
 public:
     explicit PatternDelegate(CGradientPatternCbo& list) : QStyledItemDelegate(&list), m_list(list) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem background = option;
         background.text.clear();
         QStyledItemDelegate::paint(painter, background, QModelIndex());
@@ -46,6 +47,7 @@ CGradientPatternCbo::CGradientPatternCbo(QWidget* parent) : QComboBox(parent) {
         addItem(i == 0 ? QStringLiteral("00:") : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), i);
     setItemDelegate(new PatternDelegate(*this));
     setMaxVisibleItems(12);
+    view()->setMinimumWidth(160);  // swatches wide enough to tell the gradients apart
     setMinimumHeight(kRowHeight + 4);
 }
 
@@ -88,8 +90,10 @@ void CGradientPatternCbo::paintEvent(QPaintEvent*) {
     option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (!isEnabled()) painter.setOpacity(0.45);
     if (currentIndex() >= 0) PaintEntry(painter, field, currentIndex());
 }

@@ -45,13 +45,13 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     lookForm->addRow(QStringLiteral("Line style:"), m_style);
 
     auto* direction = new QGroupBox(QStringLiteral("Line Type"), this);
-    auto* directionGrid = new QGridLayout(direction);
+    auto* directionColumn = new QVBoxLayout(direction);
     static constexpr const char* kTypes[] = {"Horizontal [--]", "Vertical [|]", "Diagonal Up [/]",
                                              "Diagonal Dn [\\]"};
     for (int type = 0; type < 4; ++type) {
         auto* radio = new QRadioButton(QString::fromLatin1(kTypes[type]), direction);
         m_types->addButton(radio, type);
-        directionGrid->addWidget(radio, type / 2, type % 2);
+        directionColumn->addWidget(radio);
     }
 
     static constexpr const char* kEdges[] = {"Left", "Top", "Right", "Bottom"};
@@ -121,7 +121,8 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
         TakeControls();
         Q_EMIT reacted(m_page.OnLock(on));
     });
-    connect(m_transparency, &CTransparencyRow::moved, this, [this](int p) { m_page.OnTransparencySliderMoved(p); });
+    connect(m_transparency, &CTransparencyRow::moved, this,
+            [this](int p) { m_page.OnTransparencySliderMoved(p); });
     connect(m_transparency, &CTransparencyRow::released, this, [this](int p) {
         TakeControls();
         Q_EMIT reacted(m_page.OnTransparencySliderReleased(p));

@@ -29,9 +29,8 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
     for (int f = Field::Left; f <= Field::Height; ++f) {
         m_fields[f] = MakeNumberEdit(m_group);
         form->addRow(QString::fromLatin1(kLabels[f]), m_fields[f]);
-        connect(m_fields[f], &QLineEdit::editingFinished, this, [this, f] {
-            Q_EMIT reacted(m_page.OnPositionFocusLost(Field(f), m_fields[f]->text()));
-        });
+        connect(m_fields[f], &QLineEdit::editingFinished, this,
+                [this, f] { Q_EMIT reacted(m_page.OnPositionFocusLost(Field(f), m_fields[f]->text())); });
     }
     m_unitHint->setWordWrap(true);
     QFont hintFont = m_unitHint->font();
@@ -65,7 +64,9 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
         m_page.OnRotationSliderMoved(position);
         ShowText(*m_rotation, m_page.RotationText());
     });
-    const auto released = [this] { Q_EMIT reacted(m_page.OnRotationSliderReleased(m_rotationSlider->value())); };
+    const auto released = [this] {
+        Q_EMIT reacted(m_page.OnRotationSliderReleased(m_rotationSlider->value()));
+    };
     connect(m_rotationSlider, &QSlider::sliderReleased, this, released);
     connect(m_rotationSlider, &QSlider::valueChanged, this, [this, released] {
         if (!m_rotationSlider->isSliderDown()) released();  // keys and clicks on the groove

@@ -74,11 +74,16 @@ CPropShapeWidget::CPropShapeWidget(CPropShape& page, CPropertySheetWidget& sheet
         TakeControls();
         Q_EMIT reacted(m_page.OnBorderSpin(up));
     });
-    connect(m_borderWidth, &QSpinBox::editingFinished, this, [this] { m_page.OnBorderWidthTyped(m_borderWidth->text()); });
-    connect(m_borderStyle, &QComboBox::activated, this, [this](int index) { m_page.OnDashStyleChosen(index); });
-    connect(m_fillPattern, &QComboBox::activated, this, [this](int index) { m_page.OnFillPatternChosen(index); });
+    connect(m_borderWidth, &QSpinBox::editingFinished, this,
+            [this] { m_page.OnBorderWidthTyped(m_borderWidth->text()); });
+    connect(m_borderStyle, &QComboBox::activated, this,
+            [this](int index) { m_page.OnDashStyleChosen(index); });
+    connect(m_fillPattern, &QComboBox::activated, this,
+            [this](int index) { m_page.OnFillPatternChosen(index); });
     const std::pair<CColorButton*, CPropShape::ColorButton> colorButtons[] = {
-        {m_borderColor, CPropShape::Border}, {m_fillColor, CPropShape::Fill}, {m_patternColor, CPropShape::Pattern}};
+        {m_borderColor, CPropShape::Border},
+        {m_fillColor, CPropShape::Fill},
+        {m_patternColor, CPropShape::Pattern}};
     for (const auto& [button, which] : colorButtons) {
         connect(button, &CColorButton::colorChosen, this, [this, which](ColorChoice choice) {
             TakeControls();
@@ -99,7 +104,8 @@ CPropShapeWidget::CPropShapeWidget(CPropShape& page, CPropertySheetWidget& sheet
             return m_page.OnShadowDialogOk(block);
         });
     });
-    connect(m_transparency, &CTransparencyRow::moved, this, [this](int p) { m_page.OnTransparencySliderMoved(p); });
+    connect(m_transparency, &CTransparencyRow::moved, this,
+            [this](int p) { m_page.OnTransparencySliderMoved(p); });
     connect(m_transparency, &CTransparencyRow::released, this, [this](int p) {
         TakeControls();
         Q_EMIT reacted(m_page.OnTransparencySliderReleased(p));

@@ -118,7 +118,8 @@ void EditShadow(CPropertyPageWidget& page, CPropertySheetWidget& sheet, const Sh
     if (dialog.exec() != QDialog::Accepted) return;
     Q_EMIT page.reacted(take(logic.Block()));
     if (logic.ApplyToAll()) {
-        if (CDesignEditor* editor = sheet.ActiveEditor()) CPropertyEditorLink(*editor).GiveShadowToAll(logic.Block());
+        if (CDesignEditor* editor = sheet.ActiveEditor())
+            CPropertyEditorLink(*editor).GiveShadowToAll(logic.Block());
     }
 }
 
