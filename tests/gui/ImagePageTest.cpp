@@ -150,10 +150,8 @@ TEST_F(ImagePageTest, GreyChangesThePixelsAndUndoRestoresThem) {
     ASSERT_NE(Picture(), nullptr);
     EXPECT_EQ(Picture()->m_picture, original);
 
-    // Undo clears the selection and the page stays: its labels then open no dialog.
-    ModalAnswerer answerer;
-    ClickEffect(kEffectBrightness);
-    EXPECT_TRUE(answerer.titles.isEmpty());
+    // Undo clears the selection, and the property window goes back to its tips.
+    EXPECT_EQ(frame().PropertySheet().Tabs()->count(), 0);
 }
 
 TEST_F(ImagePageTest, SliderDialogPreviewsFromTheOpeningPictureAndCancelRestoresIt) {
