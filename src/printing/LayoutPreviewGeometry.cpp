@@ -25,11 +25,12 @@ LayoutPreview LayoutPreviewGeometry(QSizeF area, QSize sheet, QSize card, const 
     const QPointF first = kOrigin + QPointF(s.leftMargin, s.topMargin) * 100 * scale;
     const int rows = std::clamp(s.rows, 0, kMaxCount);
     const int columns = std::clamp(s.columns, 0, kMaxCount);
-    const int start = (s.startRow - 1) * columns + (s.startColumn - 1);
+    // Typed start cells may be any number.
+    const qint64 start = (qint64(s.startRow) - 1) * columns + (qint64(s.startColumn) - 1);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QRectF rect(first + QPointF(stepX * c, stepY * r), cell);
-            preview.cells.push_back({rect, r * columns + c >= start});
+            preview.cells.push_back({rect, qint64(r) * columns + c >= start});
         }
     }
     return preview;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "printing/LayoutPreviewGeometry.h"
 #include "printing/PrintOptionRules.h"
 
@@ -85,6 +88,11 @@ TEST(LayoutPreviewGeometry, CellsSitAtTheSheetScaleAndOnlyThoseFromTheStartCellA
     EXPECT_EQ(p.cells[9].rect.topLeft(), QPointF(10 + 15 + 80, 20 + 10 + 4 * 40));
     for (size_t i = 0; i < p.cells.size(); ++i)
         EXPECT_EQ(p.cells[i].filled, i >= 3) << i;  // (2, 2) is the fourth cell
+
+    // A start cell typed far past the sheet leaves every cell empty.
+    s.startRow = INT_MAX;
+    const LayoutPreview past = LayoutPreviewGeometry(QSizeF(190, 400), QSize(850, 1100), QSize(350, 200), s);
+    EXPECT_TRUE(std::none_of(past.cells.begin(), past.cells.end(), [](const auto& c) { return c.filled; }));
 
     // A tall sheet is fitted to the box's height instead of running out of it.
     const LayoutPreview tall = LayoutPreviewGeometry(QSizeF(190, 250), QSize(850, 1400), QSize(350, 200), s);

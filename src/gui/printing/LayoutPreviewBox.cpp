@@ -7,7 +7,7 @@
 namespace quillon {
 
 CLayoutPreviewBox::CLayoutPreviewBox(QWidget* parent) : QGroupBox(QStringLiteral("Layout Preview"), parent) {
-    setMinimumSize(230, 300);
+    setMinimumSize(270, 300);
 }
 
 void CLayoutPreviewBox::SetLayout(QSize sheet, QSize card, const PrintSettings& settings) {
