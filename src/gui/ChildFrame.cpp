@@ -30,7 +30,7 @@ constexpr int kTabsWidth = 158;
 
 // The commands the design's editor runs and reports on, besides its drawing tools.
 constexpr int kEditorCommands[] = {
-    kCopy, kCut, kPaste, kUndo, kRedo, kProperties, kFront, kBack, kOneStepFront, kOneStepBack,
+    kCopy, kCut, kPaste, kDelete, kUndo, kRedo, kProperties, kFront, kBack, kOneStepFront, kOneStepBack,
     kClearSelection, kDuplicate, kSelectAll, kSelectBackground, kAlignLeft, kAlignRight, kAlignCenter, kAlignTop,
     kAlignBottom, kAlignMiddle, kSameWidth, kSameHeight, kSameSize, kOptions, kLock, kUnlock, kLockAll,
     kUnlockAll, kBold, kItalic, kUnderline, kRemoveBackground, kRotateClockwise, kRotateAntiClockwise, kInsertBackground, kBackSide,
@@ -64,6 +64,9 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_view->SetEditor(m_editor.get());
     m_host->onStartTextEntry = [this](CText* text) { m_view->StartTextEntry(*text); };
     connect(m_view, &CQuillonView::inputHandled, this, &CChildFrame::stateChanged);
+    connect(m_view, &CQuillonView::textCommitted, this, [this](CElement* text) {
+        if (m_host->onTextEdited) m_host->onTextEdited(*text);
+    });
     for (CRulerView* ruler : {m_hRuler, m_vRuler}) {
         ruler->SetCentimetres(settings.unitType != 0);
         connect(ruler, &CRulerView::clicked, m_view, [this] { m_view->setFocus(); });
@@ -85,6 +88,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_sideLabel->setFixedWidth(kTabsWidth);
 
     connect(m_view, &CQuillonView::statusText, this, &CChildFrame::statusText);
+    connect(m_view, &CQuillonView::popupMenuRequested, this, &CChildFrame::popupMenuRequested);
     connect(m_view, &CQuillonView::originChanged, this, [this](double zoom, QPoint origin) {
         m_hRuler->Update(zoom, origin);
         m_vRuler->Update(zoom, origin);
@@ -119,11 +123,9 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CChildFrame::ResizeCard() {
-    CPubSizeDlg dialog(QSize(m_doc->CardWidth(), m_doc->CardHeight()), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    ApplyCardSize(*m_doc, dialog.NewSize());
-    m_doc->SetModified();
-    m_doc->UpdateAllViews();
+    CPubSizeDlg dialog(QSize(m_doc->CardWidth(), m_doc->CardHeight()),
+                       [this](const CardResizeRequest& request) { return m_editor->ChangeCardSize(request); }, this);
+    dialog.exec();
 }
 
 void CChildFrame::ChooseSide(int side) {

@@ -50,6 +50,7 @@ public:
 Q_SIGNALS:
     void statusText(int pane, const QString& text);
     void commandRequested(int id);  // links and commands handled by the main window
+    void popupMenuRequested(int menuId, QPoint globalPos);
     void stateChanged();
 
 protected:

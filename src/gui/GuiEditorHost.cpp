@@ -1,8 +1,7 @@
 #include "gui/GuiEditorHost.h"
 
 #include "gui/MessageBox.h"
-
-#include <QFileDialog>
+#include "gui/effects/BmpDialog.h"
 
 namespace quillon {
 
@@ -28,12 +27,9 @@ bool CGuiEditorHost::ShowMessage(const QString& text, MessageIcon icon, MessageB
 }
 
 std::optional<QString> CGuiEditorHost::ChoosePictureFile(const QString& filter, const QString& startPath) {
-    QFileDialog dialog(m_parent, QStringLiteral("Open"), startPath);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(NameFilters(filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    CBmpDialog dialog(m_parent, filter, startPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty()) return std::nullopt;
+    return dialog.ChosenPath();
 }
 
 void CGuiEditorHost::ShowProperties(CElement* element, bool makeVisible) {

@@ -21,6 +21,7 @@ public:
     std::function<void(CElement*, bool)> onShowProperties;
     std::function<void()> onOpenOptions;
     std::function<void(CText*)> onStartTextEntry;
+    std::function<void(CElement&)> onTextEdited;  // an in-place edit was committed
 
     bool ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) override;
     std::optional<QString> ChoosePictureFile(const QString& filter, const QString& startPath) override;

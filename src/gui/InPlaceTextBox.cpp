@@ -5,6 +5,7 @@
 #include "view/DesignEditor.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace quillon {
 
@@ -45,10 +46,23 @@ void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zo
 void CInPlaceTextBox::Finish() {
     if (!m_edit.IsEditing()) return;
     hide();
+    CElement* element = m_edit.Element();
     CPropertyEditorLink undo(m_editor);
-    m_edit.End(ToAnsi(toPlainText()), m_editor.Document(), undo, nullptr);
+    const bool present = m_edit.End(ToAnsi(toPlainText()), m_editor.Document(), undo, nullptr,
+                                    [this](CElement& e) { m_editor.TrackOnly(e); });
     m_editor.Document().UpdateAllViews();
+    if (present) Q_EMIT committed(element);
     Q_EMIT finished();
+}
+
+void CInPlaceTextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QWidget* view = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+        if (view) view->setFocus(Qt::OtherFocusReason);
+        Finish();  // when the focus could not move
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void CInPlaceTextBox::focusOutEvent(QFocusEvent* event) {

@@ -22,9 +22,14 @@ public:
 
 Q_SIGNALS:
     void finished();
+    // The element took the box's text (it was still in the design).
+    void committed(quillon::CElement* text);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Escape and Tab give the focus back to the design view, which ends the editing;
+    // the typed text is kept.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CDesignEditor& m_editor;

@@ -5,25 +5,28 @@
 #include "gui/CommandIcon.h"
 #include "gui/CommandIds.h"
 #include "gui/CommandTable.h"
+#include "gui/GuiEditorHost.h"
 #include "gui/ProgressBar.h"
 #include "gui/QuillonView.h"
 #include "gui/ToolbarTables.h"
+#include "gui/properties/OptionsCommand.h"
+#include "gui/properties/PropertyPages.h"
+#include "gui/properties/PropertySheetWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace quillon {
 
@@ -36,33 +39,6 @@ const char* const kRecentGroup = "Recent File List";
 
 // Panes right of the message pane, with their fixed widths.
 constexpr std::array<int, 6> kPaneWidths = {150, 150, 80, 200, 40, 40};
-
-QWidget* TipsPage(QWidget* parent) {
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    auto* group = new QGroupBox(QStringLiteral("Tips"), page);
-    auto* inner = new QVBoxLayout(group);
-    auto* heading = new QLabel(QStringLiteral(" What you can do: "), group);
-    QFont bold = heading->font();
-    bold.setPointSize(10);
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setStyleSheet(QStringLiteral("color: rgb(255, 64, 0); background: white;"));
-    auto* text = new QLabel(QStringLiteral(
-        "\n 1. To change a text - double click on it\n\n 2. To delete an item - click on it and hit delete key\n\n"
-        " 3. To resize an item - click and drag the black dots\n\n 4. To add more text or objects - Go to Insert "
-        "menu\n\n 5. For detailed help - Go to HELP menu"), group);
-    QFont body = text->font();
-    body.setPointSize(9);
-    text->setFont(body);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); background: white;"));
-    inner->addWidget(heading);
-    inner->addWidget(text, 1);
-    layout->addWidget(group);
-    return page;
-}
 
 }  // namespace
 
@@ -163,7 +139,13 @@ void CMainFrame::ResetToolBarPositions() {
 void CMainFrame::CreatePropertiesDock() {
     m_properties = new QDockWidget(QStringLiteral("Properties"), this);
     m_properties->setObjectName(QStringLiteral("properties"));
-    m_properties->setWidget(TipsPage(m_properties));
+    m_sheet = new CPropertySheetWidget(m_properties);
+    RegisterPropertyPages(*m_sheet);
+    m_sheet->showWindow = [this] { m_properties->show(); };
+    m_sheet->returnFocus = [this] {
+        if (CChildFrame* frame = ActiveDesignWindow()) frame->View().setFocus();
+    };
+    m_properties->setWidget(m_sheet);
     m_properties->setMinimumWidth(220);
     addDockWidget(Qt::RightDockWidgetArea, m_properties);
 }
@@ -259,8 +241,21 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
         if (frame == ActiveDesignWindow()) SetPaneText(pane, text);
     });
     connect(frame, &CChildFrame::commandRequested, this, &CMainFrame::RunCommand);
+    connect(frame, &CChildFrame::popupMenuRequested, this, &CMainFrame::ShowPopupMenu);
     connect(frame, &CChildFrame::stateChanged, this, &CMainFrame::UpdateCommandUI);
-    connect(frame, &QObject::destroyed, this, [this] { OnSubWindowActivated(m_mdi->activeSubWindow()); });
+    connect(frame, &QObject::destroyed, this, [this] {
+        // A closed design leaves the property window on its tips page.
+        m_sheet->SetActiveEditor(nullptr);
+        m_sheet->ShowProperties(nullptr, false);
+        OnSubWindowActivated(m_mdi->activeSubWindow());
+    });
+    frame->EditorHost().onShowProperties = [this, frame](CElement* element, bool makeVisible) {
+        if (frame == ActiveDesignWindow()) m_sheet->ShowProperties(element, makeVisible);
+    };
+    frame->EditorHost().onOpenOptions = [this, frame] { RunOptions(*frame, m_store, DesignWindows(), this); };
+    frame->EditorHost().onTextEdited = [this, frame](CElement& text) {
+        if (frame == ActiveDesignWindow()) m_sheet->ReloadTextPages(text);
+    };
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     OnSubWindowActivated(sub);
@@ -287,7 +282,12 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow*) {
         m_designMenu = design;
         BuildMenuBar(design ? MenuWithDesign() : MenuNoDesign());
     }
-    if (CChildFrame* frame = ActiveDesignWindow()) frame->View().RefreshStatus();
+    CChildFrame* active = ActiveDesignWindow();
+    if (m_sheet->ActiveEditor() != (active ? &active->Editor() : nullptr)) {
+        m_sheet->SetActiveEditor(active ? &active->Editor() : nullptr);
+        m_sheet->ShowProperties(nullptr, false);
+    }
+    if (active) active->View().RefreshStatus();
     else for (int pane = 1; pane <= 4; ++pane) SetPaneText(pane, QString());
     UpdateCommandUI();
 }
@@ -347,15 +347,48 @@ void CMainFrame::UpdateCommandUI() {
     CChildFrame* frame = ActiveDesignWindow();
     for (auto [id, action] : m_actions) {
         bool enabled = false, checked = false;
-        if (!FrameCommandState(id, enabled, checked) && !(frame && frame->CommandState(id, enabled, checked))) {
-            enabled = m_enabled && m_enabled(id);
-            checked = false;
-        }
-        if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
+        CommandUiState(id, enabled, checked);
         action->setEnabled(enabled);
         if (action->isCheckable()) action->setChecked(checked);
         if (frame)
             if (auto text = frame->CommandText(id)) action->setText(*text);
+    }
+}
+
+void CMainFrame::CommandUiState(int id, bool& enabled, bool& checked) const {
+    CChildFrame* frame = ActiveDesignWindow();
+    if (!FrameCommandState(id, enabled, checked) && !(frame && frame->CommandState(id, enabled, checked))) {
+        enabled = m_enabled && m_enabled(id);
+        checked = false;
+    }
+    if (id >= kFileMru1 && id <= kFileMru4) enabled = id - kFileMru1 < m_recent.size();
+}
+
+void CMainFrame::ShowPopupMenu(int menuId, QPoint globalPos) {
+    QMenu menu(this);
+    FillPopup(menu, PopupMenu(menuId));
+    menu.exec(globalPos);
+}
+
+// Popup items are actions of their own: their texts differ from the main menu's.
+void CMainFrame::FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes) {
+    CChildFrame* frame = ActiveDesignWindow();
+    for (const MenuNode& node : nodes) {
+        switch (node.kind) {
+        case MenuNode::Kind::Separator: menu.addSeparator(); break;
+        case MenuNode::Kind::Popup: FillPopup(*menu.addMenu(node.text), node.children); break;
+        case MenuNode::Kind::Item: {
+            const auto changed = frame ? frame->CommandText(node.id) : std::nullopt;
+            QAction* item = menu.addAction(changed ? *changed : node.text);
+            bool enabled = false, checked = false;
+            CommandUiState(node.id, enabled, checked);
+            item->setEnabled(enabled);
+            if (QAction* main = Action(node.id)) item->setIcon(main->icon());
+            item->setData(node.id);
+            connect(item, &QAction::triggered, this, [this, id = node.id] { RunCommand(id); });
+            break;
+        }
+        }
     }
 }
 

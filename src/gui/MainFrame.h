@@ -21,6 +21,7 @@ namespace quillon {
 
 class CChildFrame;
 class CProgressBar;
+class CPropertySheetWidget;
 class CSettingsStore;
 
 // The main window: menus, toolbars, the Properties dock, the status bar and the
@@ -42,6 +43,7 @@ public:
     QToolBar* ToolBar(int toggleOrIndex) const;
     const std::vector<QToolBar*>& ToolBars() const { return m_toolbars; }
     QDockWidget* PropertiesDock() const { return m_properties; }
+    CPropertySheetWidget& PropertySheet() const { return *m_sheet; }
     bool ShowsDesignMenu() const { return m_designMenu; }
 
     void AddDesignWindow(CChildFrame* frame);
@@ -59,6 +61,8 @@ public:
 
     void UpdateCommandUI();
     void RunCommand(int id);
+    // The design view's popup menu 133 or 138 at a screen position.
+    void ShowPopupMenu(int menuId, QPoint globalPos);
 
 Q_SIGNALS:
     void filesDropped(const QStringList& paths);
@@ -80,6 +84,8 @@ private:
     void ResetToolBarPositions();
     bool FrameCommand(int id);
     bool FrameCommandState(int id, bool& enabled, bool& checked) const;
+    void CommandUiState(int id, bool& enabled, bool& checked) const;
+    void FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void RestorePlacement();
     void SavePlacement();
@@ -88,6 +94,7 @@ private:
     std::map<int, QAction*> m_actions;
     std::vector<QToolBar*> m_toolbars;
     QDockWidget* m_properties = nullptr;
+    CPropertySheetWidget* m_sheet = nullptr;
     QMdiArea* m_mdi = nullptr;
     std::array<QLabel*, 7> m_panes{};
     std::unique_ptr<CProgressBar> m_progress;

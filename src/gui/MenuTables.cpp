@@ -74,7 +74,28 @@ std::vector<MenuNode> BuildWithDesign() {
     };
 }
 
+std::vector<MenuNode> BuildElementPopup() {
+    return {I(kCut, "Cu&t\tCtrl+X"), I(kCopy, "&Copy\tCtrl+C"), I(kPaste, "Pa&ste\tCtrl+V"), I(kDelete, "&Delete"),
+            S(),
+            P("&Move To", {I(kFront, "&Front"), I(kBack, "&Back"), I(kOneStepFront, "&One Step Front"),
+                           I(kOneStepBack, "O&ne Step Back")}),
+            S(), I(kLock, "&Lock"), I(kUnlock, "&Unlock"), S(), I(kProperties, "&Properties...")};
+}
+
+std::vector<MenuNode> BuildViewPopup() {
+    return {I(kUndo, "&Undo\tCtrl+Z"), I(kRedo, "&Redo\tCtrl+Y"), S(), I(kPaste, "&Paste\tCtrl+V"), S(),
+            I(kSelectBackground, "Select &Background..."), I(kRemoveBackground, "&Remove Background"), S(),
+            I(kZoomIn, "Zoom &In\tCtrl+="), I(kZoomOut, "Zoom &Out\tCtrl+ -"), S(),
+            I(kSelectAll, "Select &All\tCtrl+A"), I(kOptions, "&Options...")};
+}
+
 }  // namespace
+
+const std::vector<MenuNode>& PopupMenu(int menuId) {
+    static const std::vector<MenuNode> element = BuildElementPopup();
+    static const std::vector<MenuNode> view = BuildViewPopup();
+    return menuId == kElementPopupMenu ? element : view;
+}
 
 const std::vector<MenuNode>& MenuNoDesign() {
     static const std::vector<MenuNode> menu = BuildNoDesign();

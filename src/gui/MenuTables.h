@@ -17,5 +17,9 @@ struct MenuNode {
 // Menu 128 (no design open) and menu 129 (a design window active), as top-level popups.
 const std::vector<MenuNode>& MenuNoDesign();
 const std::vector<MenuNode>& MenuWithDesign();
+// The design view's popup menus: 133 over a selected element, 138 elsewhere.
+inline constexpr int kElementPopupMenu = 133;
+inline constexpr int kViewPopupMenu = 138;
+const std::vector<MenuNode>& PopupMenu(int menuId);
 
 }  // namespace quillon

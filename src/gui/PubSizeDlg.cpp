@@ -1,9 +1,6 @@
 #include "gui/PubSizeDlg.h"
 
-#include "gui/MessageBox.h"
 #include "view/CardResize.h"
-#include "wizard/StandardCardSizes.h"
-#include "wizard/StandardCardSizes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,7 +11,8 @@
 
 namespace quillon {
 
-CPubSizeDlg::CPubSizeDlg(QSize current, QWidget* parent) : QDialog(parent), m_current(current), m_newSize(current) {
+CPubSizeDlg::CPubSizeDlg(QSize current, Apply apply, QWidget* parent)
+    : QDialog(parent), m_applyRequest(std::move(apply)) {
     setWindowTitle(QStringLiteral("Change Publication Size"));
     m_interchange = new QRadioButton(QStringLiteral("Interchange width and height"), this);
     m_apply = new QRadioButton(QStringLiteral("Apply a new size"), this);
@@ -52,13 +50,7 @@ void CPubSizeDlg::EnableTyping(bool enable) {
 void CPubSizeDlg::accept() {
     const CardResizeRequest request{m_interchange->isChecked(), ParseTypedNumber(m_width->text()),
                                     ParseTypedNumber(m_height->text()), m_unit->currentIndex() == 1};
-    const auto size = NewCardSize(m_current, request);
-    if (!size) {
-        ShowMessage(this, QString::fromLatin1(kCardSizeRangeMessage));
-        return;
-    }
-    m_newSize = *size;
-    QDialog::accept();
+    if (m_applyRequest(request)) QDialog::accept();
 }
 
 }  // namespace quillon

@@ -2,19 +2,24 @@
 #include <QDialog>
 #include <QSize>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace quillon {
 
-// Change Publication Size: turns the card or gives it a typed size.
+struct CardResizeRequest;
+
+// Change Publication Size: turns the card or gives it a typed size. OK hands the
+// request to `apply`, which refuses it (and keeps the dialog open) by returning false.
 class CPubSizeDlg : public QDialog {
     Q_OBJECT
 public:
-    CPubSizeDlg(QSize current, QWidget* parent = nullptr);
+    using Apply = std::function<bool(const CardResizeRequest&)>;
+    CPubSizeDlg(QSize current, Apply apply, QWidget* parent = nullptr);
 
-    QSize NewSize() const { return m_newSize; }
     QRadioButton* Interchange() const { return m_interchange; }
     QRadioButton* ApplyNew() const { return m_apply; }
     QLineEdit* WidthBox() const { return m_width; }
@@ -26,8 +31,7 @@ public:
 private:
     void EnableTyping(bool enable);
 
-    QSize m_current;
-    QSize m_newSize;
+    Apply m_applyRequest;
     QRadioButton* m_interchange;
     QRadioButton* m_apply;
     QLineEdit* m_width;

@@ -9,6 +9,7 @@
 #include "view/StatusTexts.h"
 #include "view/ZoomLevels.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,6 +77,7 @@ void CQuillonView::SetEditor(CDesignEditor* editor) {
         viewport()->update();
         Q_EMIT inputHandled();
     });
+    connect(m_textBox, &CInPlaceTextBox::committed, this, &CQuillonView::textCommitted);
 }
 
 void CQuillonView::StartTextEntry(CElement& text) {
@@ -93,6 +95,12 @@ void CQuillonView::ApplyZoom(float zoom) {
 
 void CQuillonView::ToggleGrid() {
     m_settings.displayGrid = !m_settings.displayGrid;
+    viewport()->update();
+}
+
+void CQuillonView::SetSettings(const ViewSettings& settings) {
+    m_settings = settings;
+    RefreshStatus();
     viewport()->update();
 }
 
@@ -242,6 +250,12 @@ void CQuillonView::mousePressEvent(QMouseEvent* event) {
     else return;
     UpdateCursor(logical);
     AfterInput();
+}
+
+void CQuillonView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_editor) return;
+    // A menu key press has no right press before it: the selection decides alone.
+    Q_EMIT popupMenuRequested(m_editor->ContextMenu(), event->globalPos());
 }
 
 void CQuillonView::mouseReleaseEvent(QMouseEvent* event) {

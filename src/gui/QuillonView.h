@@ -28,7 +28,9 @@ public:
     bool Grid() const { return m_settings.displayGrid; }
     void ToggleGrid();
     void SetInnerBorder(bool shown);
+    bool InnerBorder() const { return m_innerBorder; }
     const ViewSettings& Settings() const { return m_settings; }
+    void SetSettings(const ViewSettings& settings);  // the Options dialog's OK
 
     void ShowSide(int side);
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
@@ -46,6 +48,8 @@ Q_SIGNALS:
     void originChanged(float zoom, QPoint origin);  // after zoom or scroll
     void mouseMarker(QPoint window, bool clear);     // for the rulers
     void inputHandled();                             // after a click, release or key
+    void textCommitted(quillon::CElement* text);     // an in-place edit ended on this element
+    void popupMenuRequested(int menuId, QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +60,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "wizard/StandardCardSizes.h"
+
 namespace quillon {
 
 class CQuillonDoc;
@@ -17,8 +19,8 @@ struct CardResizeRequest {
     bool centimetres = false;
 };
 
-inline const char* const kCardResizeRangeMessage =
-    "Please enter a width and height between 1 inch (2.54 cm) and 5 inch (12.7 cm).";
+// The same rule and message as the new design wizard's card size.
+inline const char* const kCardResizeRangeMessage = kCardSizeRangeMessage;
 
 // The dialog's boxes at opening: the current size in inches, "%2.2f".
 QString CardResizeFieldText(int hundredths);

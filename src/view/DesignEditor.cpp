@@ -62,6 +62,11 @@ void CDesignEditor::SelectOnly(CElement* element) {
     RebuildSelectionFromTracker();
 }
 
+void CDesignEditor::TrackOnly(CElement& element) {
+    m_tracker.RemoveAll();
+    m_tracker.Add(&element);
+}
+
 void CDesignEditor::ClearSelection() {
     m_tracker.RemoveAll();
     m_doc.Selection().clear();

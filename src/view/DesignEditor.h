@@ -80,6 +80,9 @@ public:
     // Shows side 1 or 2 (the card-side tabs); clears the selection on a change.
     void ShowSide(int side);
 
+    // Makes the element the only tracked one; the selection list is left as it is.
+    void TrackOnly(CElement& element);
+
     // Runs a menu, toolbar or accelerator command; false for a command it does not know.
     bool Execute(int command);
     CommandState State(int command) const;

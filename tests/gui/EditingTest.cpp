@@ -14,6 +14,10 @@
 #include "view/ViewMapping.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -164,4 +168,97 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     frame().RunCommand(cmd::kUndo);
     ASSERT_FALSE(doc.Elements().empty());
     EXPECT_EQ(doc.Elements().back()->m_text, "Old");
+}
+
+namespace {
+
+// Opens the view's popup menu with a right click and reads its items; `choose`
+// (a text without its "&") is triggered, otherwise the menu is closed.
+QStringList RightClickMenu(CChildFrame& design, QPoint at, const QString& choose = {}) {
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const QString text = action->text().remove('&').section('\t', 0, 0);
+            items << text;
+            if (text == choose) chosen = action;
+        }
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
+    QWidget* viewport = design.View().viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+    return items;
+}
+
+}  // namespace
+
+TEST_F(EditingTest, RightClickShowsTheElementOrTheViewPopupMenu) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {120, 110}, {220, 170});
+    const std::size_t count = doc.Elements().size();
+
+    EXPECT_EQ(RightClickMenu(*design, {170, 140}),
+              QStringList({"Cut", "Copy", "Paste", "Delete", "Move To", "Lock", "Unlock", "Properties..."}));
+    EXPECT_EQ(RightClickMenu(*design, {400, 240}),
+              QStringList({"Undo", "Redo", "Paste", "Select Background...", "Remove Background", "Zoom In",
+                           "Zoom Out", "Select All", "Options..."}));
+    RightClickMenu(*design, {170, 140}, QStringLiteral("Delete"));
+    EXPECT_EQ(doc.Elements().size(), count - 1);
+}
+
+TEST_F(EditingTest, EscapeInTheTextBoxKeepsTheTypedText) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    auto owned = std::make_unique<CText>(QPoint(100, 100), QPoint(250, 140));
+    owned->m_side = doc.CurrentSide();
+    CText* text = owned.get();
+    doc.AddElement(std::move(owned));
+
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    QTest::keyClicks(box, QStringLiteral("Typed"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(text->m_text, "Typed");
+    ASSERT_EQ(doc.Selection().size(), 1u);
+    EXPECT_EQ(doc.Selection().front(), text);
+}
+
+TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {120, 110}, {220, 170});
+    const std::size_t count = design->Document().Elements().size();
+    const QString path = sandbox.DataPath("saved.qcd");
+    {
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        });
+        frame().RunCommand(cmd::kFileSave);
+    }
+    EXPECT_FALSE(design->Document().IsModified());
+    EXPECT_EQ(design->Title(), "saved.qcd");
+    frame().RunCommand(cmd::kFileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame().DesignWindows().empty());
+
+    CChildFrame* reopened = app->OpenDesign(path);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->Document().Elements().size(), count);
+    ExpectRect(Rect(*reopened->Document().Elements().back()), 120, 110, 220, 170);
 }

@@ -9,6 +9,7 @@
 #include "gui/MainFrame.h"
 #include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -56,7 +57,13 @@ TEST(Snapshot, DISABLED_MainWindowWithSampleDesign) {
     const QString sample = qEnvironmentVariable("QUILLON_SNAPSHOT_DESIGN");
     ASSERT_TRUE(app.Start(sample.isEmpty() ? path : sample));
     app.MainFrame().showMaximized();
-    QTest::qWait(800);
+    QTest::qWait(300);
+    // QUILLON_SNAPSHOT_CLICK="x,y" selects what lies at that point of the design view first.
+    const QStringList click = qEnvironmentVariable("QUILLON_SNAPSHOT_CLICK").split(',');
+    if (click.size() == 2)
+        if (CChildFrame* design = app.MainFrame().ActiveDesignWindow())
+            QTest::mouseClick(design->View().viewport(), Qt::LeftButton, {}, {click[0].toInt(), click[1].toInt()});
+    QTest::qWait(500);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen->grabWindow(0);
     ASSERT_TRUE((shot.isNull() ? app.MainFrame().grab() : shot).save(out));

@@ -5,31 +5,16 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
-// PNG writer that deflates bands of rows on several threads. Each band is a
-// raw deflate stream ending on a byte boundary (sync flush), primed with the
-// previous band's last 32 KiB as dictionary, so the concatenated bands form one
-// valid zlib stream; the Adler-32 checks of the bands are combined.
+#include "export/BandDeflate.h"
+
+// PNG writer: the filtered rows are deflated in bands on several threads and
+// written as one IDAT chunk per band.
 namespace quillon {
 
 namespace {
-
-constexpr int kLevel = Z_DEFAULT_COMPRESSION;
-constexpr int kWindow = 32768;
-constexpr qint64 kBandBytes = 1 << 21;  // uncompressed bytes per band
-
-struct Band {
-    int firstRow = 0;
-    int endRow = 0;
-    std::vector<uchar> deflated;
-    uLong adler = 1;
-    uLong length = 0;
-    bool ok = false;
-};
 
 class RowFilter {
 public:
@@ -78,56 +63,6 @@ private:
     static unsigned Cost(uchar v) { return std::min(v, uchar(-v)); }
 };
 
-bool Drain(z_stream& zs, std::vector<uchar>& out, int flush) {
-    for (;;) {
-        const size_t used = out.size() - zs.avail_out;
-        if (zs.avail_out == 0) {
-            out.resize(std::max<size_t>(out.size() * 2, 1 << 16));
-            zs.next_out = out.data() + used;
-            zs.avail_out = uInt(out.size() - used);
-        }
-        const int rc = deflate(&zs, flush);
-        if (rc == Z_STREAM_ERROR)
-            return false;
-        if (flush == Z_FINISH ? rc == Z_STREAM_END : zs.avail_out != 0)
-            return true;
-    }
-}
-
-void DeflateBand(Band& band, const QImage& image, int bpp, bool last) {
-    RowFilter filter(image, bpp);
-    const qsizetype rowSize = filter.FilteredSize();
-    z_stream zs{};
-    if (deflateInit2(&zs, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return;
-    std::vector<uchar> row(rowSize);
-    if (band.firstRow > 0) {
-        const int dictRows = int(std::min<qsizetype>(band.firstRow, (kWindow + rowSize - 1) / rowSize));
-        std::vector<uchar> dict(rowSize * dictRows);
-        for (int i = 0; i < dictRows; ++i)
-            filter.Filter(band.firstRow - dictRows + i, dict.data() + i * rowSize);
-        const size_t dictSize = std::min<size_t>(dict.size(), kWindow);
-        deflateSetDictionary(&zs, dict.data() + dict.size() - dictSize, uInt(dictSize));
-    }
-    band.deflated.resize(size_t(rowSize) * (band.endRow - band.firstRow) / 8 + 1024);
-    zs.next_out = band.deflated.data();
-    zs.avail_out = uInt(band.deflated.size());
-    bool ok = true;
-    for (int y = band.firstRow; y < band.endRow && ok; ++y) {
-        filter.Filter(y, row.data());
-        band.adler = adler32(band.adler, row.data(), uInt(rowSize));
-        band.length += uLong(rowSize);
-        zs.next_in = row.data();
-        zs.avail_in = uInt(rowSize);
-        while (zs.avail_in > 0 && ok)
-            ok = Drain(zs, band.deflated, Z_NO_FLUSH);
-    }
-    ok = ok && Drain(zs, band.deflated, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.deflated.resize(band.deflated.size() - zs.avail_out);
-    deflateEnd(&zs);
-    band.ok = ok;
-}
-
 bool WriteChunk(QIODevice& out, const char* type, std::initializer_list<QByteArrayView> parts) {
     qint64 length = 0;
     for (const QByteArrayView& part : parts)
@@ -165,34 +100,16 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
     if ((!alpha && image.format() != QImage::Format_RGB888) || image.isNull())
         return false;
     const int bpp = alpha ? 4 : 3;
-    const qint64 rowSize = qint64(image.width()) * bpp + 1;
-
-    std::vector<Band> bands;
-    const int rowsPerBand = int(std::max<qint64>(1, kBandBytes / rowSize));
-    for (int y = 0; y < image.height(); y += rowsPerBand)
-        bands.push_back(Band{y, std::min(image.height(), y + rowsPerBand), {}, 1, 0, false});
-
-    if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::min<int>(threads, int(bands.size()));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < bands.size();)
-            DeflateBand(bands[i], image, bpp, i + 1 == bands.size());
+    const RowFilter filter(image, bpp);
+    const auto makeReader = [&filter]() -> RowReader {
+        return [&filter](int first, int count, unsigned char* out) {
+            for (int i = 0; i < count; ++i) filter.Filter(first + i, out + qsizetype(i) * filter.FilteredSize());
+            return true;
+        };
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
-
-    uLong adler = 1;
-    for (const Band& band : bands) {
-        if (!band.ok)
-            return false;
-        adler = adler32_combine(adler, band.adler, z_off_t(band.length));
-    }
+    const auto stream = DeflateRowBands(image.height(), filter.FilteredSize(), makeReader, {-1, threads});
+    if (!stream) return false;
+    const std::vector<QByteArray>& parts = *stream;
 
     static const char kSignature[] = "\x89PNG\r\n\x1A\n";
     QByteArray header = BigEndian32(quint32(image.width()), quint32(image.height()), 2);
@@ -200,16 +117,15 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
     const auto pixelsPerMetre = quint32(dpi / 0.0254 + 0.5);
     QByteArray phys = BigEndian32(pixelsPerMetre, pixelsPerMetre, 2);
     phys.append(char(1));  // unit: metre
-    const char zlibHeader[] = {'\x78', '\x9C'};
-    const QByteArray zlibTrailer = BigEndian32(quint32(adler));
 
     bool ok = out.write(kSignature, 8) == 8 && WriteChunk(out, "IHDR", {header}) &&
               WriteChunk(out, "pHYs", {phys});
-    for (size_t i = 0; i < bands.size() && ok; ++i) {
-        const QByteArrayView data(bands[i].deflated.data(), qsizetype(bands[i].deflated.size()));
-        const QByteArrayView prefix = i == 0 ? QByteArrayView(zlibHeader, 2) : QByteArrayView();
-        const QByteArrayView suffix = i + 1 == bands.size() ? QByteArrayView(zlibTrailer) : QByteArrayView();
-        ok = WriteChunk(out, "IDAT", {prefix, data, suffix});
+    // The zlib header goes with the first band and the checksum with the last.
+    const size_t last = parts.size() - 2;
+    for (size_t i = 1; i <= last && ok; ++i) {
+        const QByteArrayView prefix = i == 1 ? QByteArrayView(parts.front()) : QByteArrayView();
+        const QByteArrayView suffix = i == last ? QByteArrayView(parts.back()) : QByteArrayView();
+        ok = WriteChunk(out, "IDAT", {prefix, parts[i], suffix});
     }
     return ok && WriteChunk(out, "IEND", {});
 }

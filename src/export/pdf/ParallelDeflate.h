@@ -8,9 +8,7 @@
 namespace quillon::pdf {
 
 // The pixels of a BMP file as one zlib stream (RGB rows, top row first), ready to be a PDF image
-// stream with /FlateDecode. The rows are cut into pieces that are deflated on all cores at once
-// and joined into one valid stream: every piece but the last ends on a byte boundary without a
-// final block, and the checksums of the pieces are combined.
+// stream with /FlateDecode, deflated in bands on all cores.
 struct ZlibPieces {
     int width = 0;
     int height = 0;

@@ -1,0 +1,49 @@
+#pragma once
+#include <QRgb>
+#include <QString>
+#include <QToolButton>
+
+#include "properties/PageReaction.h"
+
+class QMenu;
+
+namespace quillon {
+
+// A button showing a colour swatch that drops down a palette: the automatic entry (the
+// button's default colour), a grid of named colours, and "More Colors..." through the
+// system colour dialog. A choice is shown on the button and announced by colorChosen;
+// the automatic entry is announced as nullopt.
+class CColorButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit CColorButton(QRgb automatic = 0xFF000000, QWidget* parent = nullptr);
+
+    void SetColor(QRgb color);
+    QRgb Color() const { return m_color; }
+    // The colour the automatic entry stands for.
+    void SetAutomatic(QRgb automatic);
+    QRgb Automatic() const { return m_automatic; }
+
+    // The palette's grid: one name and colour per cell, eight cells a row.
+    struct NamedColor {
+        const char* name;
+        QRgb color;
+    };
+    static const NamedColor* Palette(int* count);
+
+Q_SIGNALS:
+    void colorChosen(quillon::ColorChoice choice);
+
+private:
+    void Choose(ColorChoice choice);
+    void ChooseMore();
+    void BuildMenu();
+    void MarkCurrentCell();
+    void UpdateSwatch();
+
+    QRgb m_color = 0xFF000000;
+    QRgb m_automatic = 0xFF000000;
+    QMenu* m_menu;
+};
+
+}  // namespace quillon

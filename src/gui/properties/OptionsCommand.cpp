@@ -1,0 +1,49 @@
+#include "gui/properties/OptionsCommand.h"
+
+#include "app/SettingsStore.h"
+#include "app/TipsFile.h"
+#include "document/QuillonDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/GuiEditorHost.h"
+#include "gui/QuillonView.h"
+#include "gui/RulerView.h"
+#include "gui/properties/OptionsDlg.h"
+#include "properties/OptionsGeneral.h"
+
+namespace quillon {
+
+bool RunOptions(CChildFrame& design, CSettingsStore& store, const std::vector<CChildFrame*>& designs,
+                QWidget* parent) {
+    CQuillonView& view = design.View();
+    CQuillonDoc& doc = design.Document();
+    OptionsViewState state{view.Settings(), view.InnerBorder()};
+    state.settings.showTip = ShouldShowTipAtStartup(store);
+    COptionsGeneral page;
+    page.Load(state, doc.BackgroundColor(doc.CurrentSide()));
+    COptionsDlg dialog(page, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+
+    const bool unitChanged = (page.unitType != 0) != (state.settings.unitType != 0);
+    page.TakeOver(state, doc, &store);
+    view.SetSettings(state.settings);
+    view.SetInnerBorder(state.innerBorder);
+    // The unit is program-wide: the other designs keep their grids but show the new unit.
+    const bool cm = state.settings.unitType != 0;
+    for (CChildFrame* other : designs) {
+        if (other == &design) continue;
+        ViewSettings settings = other->View().Settings();
+        settings.unitType = state.settings.unitType;
+        other->View().SetSettings(settings);
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) other->Ruler(o).SetCentimetres(cm);
+    }
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) design.Ruler(o).SetCentimetres(cm);
+    view.RefreshStatus();
+    if (unitChanged) {
+        // The pages shown read lengths in the unit of their last load.
+        const auto& selection = doc.Selection();
+        design.EditorHost().ShowProperties(selection.size() == 1 ? selection.front() : nullptr, false);
+    }
+    return true;
+}
+
+}  // namespace quillon

@@ -1,0 +1,96 @@
+#include "gui/properties/PropShapeGeneralWidget.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "gui/properties/PageControls.h"
+#include "properties/PropShapeGeneral.h"
+
+namespace quillon {
+
+CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidget* parent)
+    : CPropertyPageWidget(parent),
+      m_page(page),
+      m_group(new QGroupBox(this)),
+      m_unitHint(new QLabel(m_group)),
+      m_rotation(MakeNumberEdit(this)),
+      m_rotationSlider(new QSlider(Qt::Horizontal, this)),
+      m_lock(new QCheckBox(QStringLiteral("Lock Shape"), this)),
+      m_actualSize(new QLabel(this)) {
+    using Field = CPositionSizeFields::Field;
+    static constexpr const char* kLabels[] = {"Left:", "Top:", "Width:", "Height:"};
+    auto* form = new QFormLayout;
+    for (int f = Field::Left; f <= Field::Height; ++f) {
+        m_fields[f] = MakeNumberEdit(m_group);
+        form->addRow(QString::fromLatin1(kLabels[f]), m_fields[f]);
+        connect(m_fields[f], &QLineEdit::editingFinished, this, [this, f] {
+            Q_EMIT reacted(m_page.OnPositionFocusLost(Field(f), m_fields[f]->text()));
+        });
+    }
+    m_unitHint->setWordWrap(true);
+    QFont hintFont = m_unitHint->font();
+    hintFont.setPointSizeF(hintFont.pointSizeF() * 0.9);
+    m_unitHint->setFont(hintFont);
+    m_unitHint->setForegroundRole(QPalette::PlaceholderText);
+    auto* groupLayout = new QVBoxLayout(m_group);
+    groupLayout->addLayout(form);
+    groupLayout->addWidget(m_unitHint);
+
+    m_rotationSlider->setRange(-180, 180);
+    m_rotationSlider->setTickPosition(QSlider::TicksBelow);
+    m_rotationSlider->setTickInterval(20);
+    m_rotationSlider->setSingleStep(1);
+    m_rotationSlider->setPageStep(20);
+    auto* rotationForm = new QFormLayout;
+    rotationForm->addRow(QStringLiteral("Rotation (Degree): "), m_rotation);
+    m_actualSize->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_group);
+    layout->addLayout(rotationForm);
+    layout->addWidget(m_rotationSlider);
+    layout->addWidget(m_lock);
+    layout->addWidget(m_actualSize);
+    layout->addStretch(1);
+
+    connect(m_rotation, &QLineEdit::editingFinished, this,
+            [this] { Q_EMIT reacted(m_page.OnRotationFocusLost(m_rotation->text())); });
+    connect(m_rotationSlider, &QSlider::sliderMoved, this, [this](int position) {
+        m_page.OnRotationSliderMoved(position);
+        ShowText(*m_rotation, m_page.RotationText());
+    });
+    const auto released = [this] { Q_EMIT reacted(m_page.OnRotationSliderReleased(m_rotationSlider->value())); };
+    connect(m_rotationSlider, &QSlider::sliderReleased, this, released);
+    connect(m_rotationSlider, &QSlider::valueChanged, this, [this, released] {
+        if (!m_rotationSlider->isSliderDown()) released();  // keys and clicks on the groove
+    });
+    connect(m_lock, &QCheckBox::clicked, this, [this](bool on) { Q_EMIT reacted(m_page.OnLock(on)); });
+    Refresh();
+}
+
+void CPropShapeGeneralWidget::Refresh() {
+    m_group->setTitle(m_page.GroupTitle());
+    m_unitHint->setText(m_page.UnitHint());
+    const bool editable = m_page.EditsEnabled();
+    for (int f = CPositionSizeFields::Left; f <= CPositionSizeFields::Height; ++f) {
+        ShowText(*m_fields[f], m_page.Position().Text(CPositionSizeFields::Field(f)));
+        m_fields[f]->setEnabled(editable);
+    }
+    ShowText(*m_rotation, m_page.RotationText());
+    m_rotation->setEnabled(editable);
+    {
+        const QSignalBlocker block(m_rotationSlider);
+        m_rotationSlider->setValue(m_page.RotationSliderPosition());
+    }
+    m_lock->setChecked(m_page.Locked());
+    m_actualSize->setText(m_page.ActualSizeText());
+    m_actualSize->setVisible(!m_page.ActualSizeText().isEmpty());
+}
+
+}  // namespace quillon

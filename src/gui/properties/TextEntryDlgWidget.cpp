@@ -1,0 +1,83 @@
+#include "gui/properties/TextEntryDlgWidget.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/properties/PropTextEditing.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kColumns = 16;
+constexpr int kCellSize = 25;
+
+QToolButton* MakeCell(const CTextEntryDlg::Cell& cell, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    // The logic pads the character with spaces for a left-aligned label; the cell centres it.
+    // The five codes Windows-1252 leaves undefined show as empty cells.
+    const QChar character = cell.text.back();
+    button->setText(character.isPrint() ? QString(character) : QString());
+    button->setFixedSize(kCellSize, kCellSize);
+    button->setFont(QFont(QStringLiteral("Arial"), 9));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { color: rgb(0, 0, 255); background: rgb(216, 216, 216); border: none; }"
+        "QToolButton:hover { background: rgb(236, 236, 236); }"
+        "QToolButton:pressed { background: rgb(196, 196, 196); }"));
+    return button;
+}
+
+}  // namespace
+
+CTextEntryDlgWidget::CTextEntryDlgWidget(const std::string& text, QWidget* parent)
+    : QDialog(parent), m_logic(text) {
+    setWindowTitle(QStringLiteral("Add Symbols"));
+    auto* prompt = new QLabel(QString::fromLatin1(CTextEntryDlg::kPrompt), this);
+
+    auto* cells = new QGridLayout;
+    cells->setSpacing(1);
+    for (const CTextEntryDlg::Cell& cell : CTextEntryDlg::Cells()) {
+        const int index = cell.id - CTextEntryDlg::kFirstCellId;
+        QToolButton* button = MakeCell(cell, this);
+        connect(button, &QToolButton::clicked, this, [this, index] { AddSymbol(index); });
+        cells->addWidget(button, index / kColumns, index % kColumns);
+        m_cells.push_back(button);
+    }
+
+    m_edit = new QPlainTextEdit(this);
+    m_edit->setPlainText(TextForEditing(text));
+    m_edit->setFixedHeight(m_edit->fontMetrics().lineSpacing() * 4 + 12);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addLayout(cells);
+    layout->addSpacing(6);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::string CTextEntryDlgWidget::Text() {
+    m_logic.SetText(TextFromEditor(m_edit->toPlainText()));
+    return m_logic.Text();
+}
+
+void CTextEntryDlgWidget::AddSymbol(int index) {
+    m_logic.SetText(TextFromEditor(m_edit->toPlainText()));
+    m_logic.OnCellClicked(index);
+    m_edit->setPlainText(TextForEditing(m_logic.Text()));
+    m_edit->moveCursor(QTextCursor::End);
+}
+
+}  // namespace quillon
