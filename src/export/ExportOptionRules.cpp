@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "wizard/StandardCardSizes.h"
+
 namespace quillon {
 
 const char* const kExportFileFilter = "PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|GIF "
@@ -51,7 +53,7 @@ ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex) {
 QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {
     const QString ending = unit == DisplayUnit::Centimetre ? " cm\n" : " inch\n";
     const auto length = [&](const char* label, double inches) {
-        return label + QString::asprintf("%2.2f", inches * InchFactor(unit)) + ending;
+        return label + FormatTwoDecimals(inches * InchFactor(unit)) + ending;
     };
     return QString::asprintf("%d", s.rows * s.columns) + " cards per sheet\n-----------------------\n" +
            QString::asprintf("Rows: %d, Columns: %d\n", s.rows, s.columns) + length("Left Margin: ", s.leftMargin) +

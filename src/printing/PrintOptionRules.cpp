@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "properties/PropertyUnits.h"
+#include "wizard/StandardCardSizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +44,9 @@ double GapValue(double typed) {
 
 bool MarginAccepted(double typed) { return typed >= 0 && typed <= kMaxSheetLength; }
 
-QString TwoDecimals(double value) { return QString::asprintf("%2.2f", value); }
-
 int SizeThroughDisplay(double inches, DisplayUnit unit) {
     const double factor = InchFactor(unit);
-    const double hundredths = std::floor(ReadTypedNumber(TwoDecimals(inches * factor)) / factor * 100 + 0.5);
+    const double hundredths = std::floor(ReadTypedNumber(FormatTwoDecimals(inches * factor)) / factor * 100 + 0.5);
     return hundredths > -1e9 && hundredths < 1e9 ? static_cast<int>(hundredths) : 0;
 }
 
@@ -58,8 +57,8 @@ QSize ShownSheetSize(const PrintSheetLayout& layout, bool vertical, DisplayUnit 
 
 QString SizeSummary(const QString& label, QSize hundredths, DisplayUnit unit) {
     const double factor = InchFactor(unit);
-    return label + TwoDecimals(hundredths.width() / 100.0 * factor) + " x " +
-           TwoDecimals(hundredths.height() / 100.0 * factor) + UnitSuffix(unit);
+    return label + FormatTwoDecimals(hundredths.width() / 100.0 * factor) + " x " +
+           FormatTwoDecimals(hundredths.height() / 100.0 * factor) + UnitSuffix(unit);
 }
 
 std::optional<int> ParseDialogInteger(const QString& text) {
@@ -78,7 +77,7 @@ QStringList LayoutEditorTexts(const PrintSheetLayout& l, DisplayUnit unit) {
     QStringList texts{l.name, QString::number(l.rows), QString::number(l.columns)};
     for (double v : {l.columnGap, l.rowGap, l.topMargin, l.leftMargin, l.sheetWidth, l.sheetHeight, l.cardWidth,
                      l.cardHeight})
-        texts << TwoDecimals(v * InchFactor(unit));
+        texts << FormatTwoDecimals(v * InchFactor(unit));
     return texts;
 }
 

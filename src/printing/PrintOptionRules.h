@@ -24,8 +24,6 @@ double GapValue(double typed);
 // A margin is kept when it lies within 0..15; otherwise its box is emptied.
 bool MarginAccepted(double typed);
 
-// A value as the dialogs show lengths: "%2.2f".
-QString TwoDecimals(double value);
 // A length in inches after its round trip through a two-decimal box in the display unit, in
 // hundredths of an inch: floor(shown / factor * 100 + 0.5).
 int SizeThroughDisplay(double inches, DisplayUnit unit);

@@ -5,6 +5,7 @@
 
 #include "printing/LayoutPreviewGeometry.h"
 #include "printing/PrintOptionRules.h"
+#include "wizard/StandardCardSizes.h"
 
 using namespace quillon;
 
@@ -30,7 +31,7 @@ TEST(PrintOptionRules, TypedValuesAreCleanedNotRefused) {
 }
 
 TEST(PrintOptionRules, LengthsAreShownWithTwoDecimalsInTheDisplayUnit) {
-    EXPECT_EQ(TwoDecimals(0.125 * 2.54), "0.32");  // a stored gap of 0.125 in, shown in centimetres
+    EXPECT_EQ(FormatTwoDecimals(0.125 * 2.54), "0.32");  // a stored gap of 0.125 in, shown in centimetres
     EXPECT_EQ(SizeSummary("Sheet Size: ", QSize(850, 1100), DisplayUnit::Inch), "Sheet Size: 8.50 x 11.00 inch");
     EXPECT_EQ(SizeSummary("Card Size: ", QSize(350, 200), DisplayUnit::Centimetre), "Card Size: 8.89 x 5.08 cm");
     // The sheet size comes back through its two-decimal boxes: a stored A4 sheet of 8.2677 inches

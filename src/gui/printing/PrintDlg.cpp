@@ -18,6 +18,7 @@
 #include "gui/printing/PrintLayoutDlg.h"
 #include "printing/PrintOptionRules.h"
 #include "properties/PropertyUnits.h"
+#include "wizard/StandardCardSizes.h"
 
 namespace quillon {
 
@@ -141,7 +142,7 @@ QWidget* CPrintDlg::CreateSettingsPart() {
     grid->addWidget(m_columns, 0, 4);
     const QString unitName = m_unit == DisplayUnit::Centimetre ? QStringLiteral("cm") : QStringLiteral("inch");
     for (const LengthRow& row : kLengthRows) {
-        QLineEdit* box = NumberBox(TwoDecimals(m_choice.*row.shown), group);
+        QLineEdit* box = NumberBox(FormatTwoDecimals(m_choice.*row.shown), group);
         m_lengths[row.length] = box;
         const int r = 1 + row.length / 2;
         const int c = (row.length % 2) * 3;
@@ -269,7 +270,7 @@ void CPrintDlg::SelectLayout(int index) {
         m_columns->setCurrentIndex(m_choice.columns >= 1 && m_choice.columns <= kMaxCount ? m_choice.columns - 1 : -1);
     }
     for (const LengthRow& row : kLengthRows)
-        m_lengths[row.length]->setText(TwoDecimals(m_choice.*row.shown));
+        m_lengths[row.length]->setText(FormatTwoDecimals(m_choice.*row.shown));
     const QSize appliedSheet(m_choice.sheetWidth, m_choice.sheetHeight);
     m_options.card = QSize(m_choice.cardWidth, m_choice.cardHeight);
     m_sheetText->setText(SizeSummary(QStringLiteral("Sheet Size: "), appliedSheet, m_unit));
