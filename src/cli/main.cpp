@@ -31,6 +31,7 @@ const Command kCommands[] = {
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
      "[--corner-marks] [layout options]"},
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
+    {"spell", quillon::cli::RunSpell, "spell FILE"},
 };
 
 int Usage() {

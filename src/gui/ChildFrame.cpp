@@ -146,6 +146,9 @@ bool CChildFrame::OnCommand(int id) {
         case CTabView::kResizeCard: ResizeCard(); break;
         default:
             if (!IsEditorCommand(id) || !m_editor->Execute(id)) return false;
+            // Undo and redo leave nothing selected: the property window shows its tips
+            // rather than the values of an element that is no longer there.
+            if ((id == kUndo || id == kRedo) && m_doc->Selection().empty()) m_host->ShowProperties(nullptr, false);
             m_view->viewport()->update();
             break;
         }

@@ -14,6 +14,7 @@
 #include "gui/TipOfTheDayDlg.h"
 #include "gui/UserProfileDlg.h"
 #include "gui/printing/PrintCommands.h"
+#include "gui/spelling/SpellCheckCommand.h"
 #include "app/TipsFile.h"
 
 #include <QApplication>
@@ -281,6 +282,7 @@ bool CQuillonApp::RunCommand(int id) {
     case kFileSave: SaveDesign(*frame); return true;
     case kFileSaveAs: SaveDesignAs(*frame); return true;
     case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
+    case kSpelling: CheckSpelling(m_mainFrame.get(), *frame); return true;
     default: return false;
     }
 }
@@ -301,7 +303,8 @@ bool CQuillonApp::IsCommandEnabled(int id) const {
     case kFilePrint:
     case kFilePrintPreview:
     case kSaveAsImage:
-    case kExportPdf: return m_mainFrame->ActiveDesignWindow() != nullptr;
+    case kExportPdf:
+    case kSpelling: return m_mainFrame->ActiveDesignWindow() != nullptr;
     default: return false;
     }
 }

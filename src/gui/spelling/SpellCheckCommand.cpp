@@ -1,0 +1,79 @@
+#include "gui/spelling/SpellCheckCommand.h"
+
+#include <QApplication>
+
+#include <exception>
+
+#include "gui/ChildFrame.h"
+#include "gui/GuiEditorHost.h"
+#include "gui/MessageBox.h"
+#include "gui/spelling/SpellCheckDlg.h"
+#include "properties/PropertyEditorLink.h"
+#include "spelling/HunspellChecker.h"
+#include "spelling/SpellCheckRun.h"
+#include "spelling/UserDictionary.h"
+#include "view/DesignEditor.h"
+#include "view/EditorHost.h"
+
+namespace quillon {
+namespace {
+
+// Shows a cursor while it lives.
+class OverrideCursor {
+public:
+    explicit OverrideCursor(Qt::CursorShape shape) { QApplication::setOverrideCursor(shape); }
+    ~OverrideCursor() { QApplication::restoreOverrideCursor(); }
+    OverrideCursor(const OverrideCursor&) = delete;
+    OverrideCursor& operator=(const OverrideCursor&) = delete;
+};
+
+class DialogPrompt : public ISpellPrompt {
+public:
+    explicit DialogPrompt(QWidget* parent) : m_parent(parent) {}
+    SpellAnswer Ask(const SpellQuestion& question) override {
+        OverrideCursor normal(Qt::ArrowCursor);
+        CSpellCheckDlg dialog(question, m_parent);
+        dialog.exec();
+        return dialog.Answer();
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void CheckSpelling(QWidget* parent, CChildFrame& design) {
+    const auto checker = CHunspellChecker::Open(FindHunspellDictionary());
+    if (!checker) {
+        ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning);
+        return;
+    }
+    CheckSpelling(parent, design.Editor(), *checker, CUserDictionary(CUserDictionary::DefaultPath()),
+                  design.EditorHost().onTextEdited);
+}
+
+void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checker,
+                   const CUserDictionary& userDictionary, const std::function<void(CElement&)>& textChanged) {
+    DialogPrompt prompt(parent);
+    CPropertyEditorLink undo(editor);
+    // The property window's text pages must not keep, and later apply, the old text.
+    const auto& selection = editor.Document().Selection();
+    CElement* shown = selection.empty() ? nullptr : selection.front();
+    const std::string shownText = shown ? shown->m_text : std::string();
+    SpellOutcome outcome = SpellOutcome::Completed;
+    try {
+        OverrideCursor wait(Qt::WaitCursor);
+        outcome = CSpellCheckRun(checker, prompt, &userDictionary).Run(editor.Document(), &undo);
+    } catch (const std::exception&) {
+        ShowMessage(parent, QString::fromLatin1(kUnexpectedErrorMessage), QMessageBox::Critical);
+        return;
+    }
+    if (shown && shown->m_text != shownText && textChanged) textChanged(*shown);
+    if (outcome == SpellOutcome::Canceled)
+        ShowMessage(parent, QString::fromLatin1(kSpellCanceledMessage), QMessageBox::Warning);
+    else
+        ShowMessage(parent, QString::fromLatin1(kSpellCompletedMessage), QMessageBox::Information);
+}
+
+}  // namespace quillon

@@ -1,0 +1,129 @@
+#include "gui/spelling/SpellCheckDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "document/Ansi.h"
+#include "gui/MessageBox.h"
+#include "spelling/SpellWordRules.h"
+
+namespace quillon {
+
+namespace {
+struct ButtonInfo {
+    CSpellCheckDlg::Button button;
+    const char* text;
+};
+constexpr ButtonInfo kButtons[] = {
+    {CSpellCheckDlg::kIgnore, "Ignore"},
+    {CSpellCheckDlg::kIgnoreAll, "Ignore All"},
+    {CSpellCheckDlg::kUseSelected, "Use Selected"},
+    {CSpellCheckDlg::kReplaceAll, "Replace All"},
+    {CSpellCheckDlg::kAddToDictionary, "Add to Dictionary"},
+    {CSpellCheckDlg::kCancelCheck, "Cancel Spell Check"},
+};
+}  // namespace
+
+CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
+    : QDialog(parent), m_wordAnsi(question.word) {
+    setWindowTitle(QStringLiteral("Spell Checker"));
+
+    m_text = new QPlainTextEdit(FromAnsi(question.text), this);
+    m_text->setReadOnly(true);
+    m_text->setFixedHeight(90);
+    // Windows-1252 has one character per byte, so byte offsets are character offsets.
+    if (const std::size_t at = FindWholeWord(question.text, question.word); at != std::string::npos) {
+        QTextCursor cursor(m_text->document());
+        cursor.setPosition(static_cast<int>(at));
+        cursor.setPosition(static_cast<int>(at + question.word.size()), QTextCursor::KeepAnchor);
+        m_text->setTextCursor(cursor);
+    }
+
+    m_word = new QLabel(FromAnsi(question.word), this);
+    QFont bold = m_word->font();
+    bold.setBold(true);
+    bold.setPointSize(10);
+    m_word->setFont(bold);
+    m_word->setStyleSheet(QStringLiteral("color: red"));
+    m_word->setTextFormat(Qt::PlainText);
+
+    m_suggestions = new QListWidget(this);
+    for (const std::string& s : question.suggestions) m_suggestions->addItem(FromAnsi(s));
+    if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
+    connect(m_suggestions, &QListWidget::itemDoubleClicked, this, [this] {
+        if (TakeSelection()) Finish(SpellAnswer::Action::Replace);
+    });
+    auto* group = new QGroupBox(QStringLiteral("Spelling Suggestions:"), this);
+    (new QVBoxLayout(group))->addWidget(m_suggestions);
+
+    auto* buttons = new QVBoxLayout;
+    for (const ButtonInfo& info : kButtons) {
+        m_buttons[info.button] = new QPushButton(QString::fromLatin1(info.text), this);
+        m_buttons[info.button]->setAutoDefault(false);
+        buttons->addWidget(m_buttons[info.button]);
+        if (info.button == kAddToDictionary) buttons->addSpacing(12);
+    }
+    buttons->addStretch();
+    m_buttons[kIgnore]->setDefault(true);
+
+    using Action = SpellAnswer::Action;
+    connect(m_buttons[kIgnore], &QPushButton::clicked, this, [this] { Finish(Action::Ignore); });
+    connect(m_buttons[kIgnoreAll], &QPushButton::clicked, this, [this] { Finish(Action::IgnoreAll); });
+    connect(m_buttons[kUseSelected], &QPushButton::clicked, this, [this] {
+        if (TakeSelection()) Finish(Action::Replace);
+    });
+    connect(m_buttons[kReplaceAll], &QPushButton::clicked, this, [this] {
+        if (TakeSelection()) Finish(Action::ReplaceAll);
+    });
+    connect(m_buttons[kAddToDictionary], &QPushButton::clicked, this, [this] { Finish(Action::AddToDictionary); });
+    connect(m_buttons[kCancelCheck], &QPushButton::clicked, this, &CSpellCheckDlg::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Your Text:"), this), 0, 0);
+    grid->addWidget(m_text, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Possible wrong spelling:"), this), 2, 0);
+    grid->addWidget(m_word, 3, 0);
+    grid->addWidget(group, 4, 0);
+    grid->addLayout(buttons, 0, 1, 5, 1);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        if (desktop.width() - 420 > 0 && desktop.height() - 460 > 0)
+            move(desktop.width() - 420, desktop.height() - 460);
+    }
+}
+
+bool CSpellCheckDlg::TakeSelection() {
+    if (m_suggestions->count() == 0) {
+        ShowMessage(this, QString::fromLatin1(kNoSuggestionsMessage));
+        return false;
+    }
+    const QList<QListWidgetItem*> chosen = m_suggestions->selectedItems();
+    if (chosen.isEmpty()) {
+        ShowMessage(this, QString::fromLatin1(kSelectSuggestionMessage));
+        return false;
+    }
+    m_answer.replacement = ToAnsi(chosen.front()->text());
+    return true;
+}
+
+void CSpellCheckDlg::Finish(SpellAnswer::Action action) {
+    m_answer.action = action;
+    accept();
+}
+
+// Escape, the close box and Cancel Spell Check end the whole check.
+void CSpellCheckDlg::reject() {
+    m_answer = {SpellAnswer::Action::Cancel, {}};
+    QDialog::reject();
+}
+
+}  // namespace quillon

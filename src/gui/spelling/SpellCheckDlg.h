@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "spelling/SpellCheckRun.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quillon {
+
+// The Spell Checker dialog for one suspected word: the text, the word and the
+// suggestions; its answer is what the user chose.
+class CSpellCheckDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Button { kIgnore, kIgnoreAll, kUseSelected, kReplaceAll, kAddToDictionary, kCancelCheck, kButtonCount };
+
+    CSpellCheckDlg(const SpellQuestion& question, QWidget* parent = nullptr);
+
+    const SpellAnswer& Answer() const { return m_answer; }
+    QPushButton* ButtonOf(Button button) const { return m_buttons[button]; }
+    QListWidget* Suggestions() const { return m_suggestions; }
+    QPlainTextEdit* YourText() const { return m_text; }
+    QLabel* SuspectedWord() const { return m_word; }
+
+    void reject() override;
+
+private:
+    void Finish(SpellAnswer::Action action);
+    // Use Selected and Replace All: false, after saying why, when there is no suggestion to use.
+    bool TakeSelection();
+
+    std::string m_wordAnsi;
+    SpellAnswer m_answer;
+    QPlainTextEdit* m_text;
+    QLabel* m_word;
+    QListWidget* m_suggestions;
+    QPushButton* m_buttons[kButtonCount]{};
+};
+
+}  // namespace quillon
