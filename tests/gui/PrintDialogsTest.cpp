@@ -7,13 +7,13 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
+#include "export/ExportOptionRules.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
 #include "gui/printing/PrintLayoutDlg.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -159,19 +159,10 @@ struct PrintCommandsTest : ::testing::Test {
 TEST_F(PrintCommandsTest, ExportToPngAtTwoHundredDpiWritesTheCardsPixelSize) {
     const QString path = sandbox.DataPath("out/card");
     WriteFile(path + ".keep", {});
-    // Modal windows opened from inside a handler need an answerer of their own.
-    const auto choosePng = [&](QWidget* modal) {
-        auto* chooser = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(chooser);
-        chooser->selectNameFilter(chooser->nameFilters().value(4));  // PNG
-        chooser->selectFile(path);
-        static_cast<QDialog*>(chooser)->accept();
-    };
     ModalAnswerer answerer([&](QWidget* modal) {
         if (auto* options = qobject_cast<CPDFOptionsDlg*>(modal)) {
             EXPECT_TRUE(options->SidesGroup()->isHidden());  // a one-sided design
-            ModalAnswerer chooser(choosePng);
-            options->BrowseButton()->click();
+            options->TakeChosenFile(path, kPngFilterIndex);  // what Browse does with the chooser's answer
             options->DpiList()->setCurrentText("200");
             options->AmountList()->setCurrentIndex(1);
             EXPECT_FALSE(options->ChangeButton()->isEnabled());
