@@ -36,7 +36,7 @@ ExportResult CardExport::Run(const ExportRequest& request) {
     try {
         result = request.imageOutput ? ExportImage(request, sides) : ExportPdf(request, sides);
     } catch (const std::exception&) {
-        result = {false, kUnexpectedError};
+        result = {false, kUnexpectedError, true};
     }
     m_progress.Close();
     return result;
@@ -98,7 +98,8 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
     pdf::FreePdf(pdf);
     if (!placed || !written)
         return {false, "Error writing to pdf file: " + request.outputPath +
-                           "\nFile may be used by some other application. Close the file and try again."};
+                           "\nFile may be used by some other application. Close the file and try again.",
+                true};
     m_progress.SetPosition(3 * int(sides.size()));
     return {true, "PDF file has been successfully created at:\n" + request.outputPath};
 }

@@ -19,6 +19,7 @@ using SideRenderer = std::function<QImage(CQuillonDoc& doc, int side, double f)>
 struct ExportResult {
     bool ok = false;
     QString message;
+    bool error = false;  // shown with an error icon: the PDF could not be written, or an exception
 };
 
 // Exports a design as an image file or a PDF of raster pages: each exported side is rendered once,

@@ -13,6 +13,7 @@
 #include "gui/NewCardWizard.h"
 #include "gui/TipOfTheDayDlg.h"
 #include "gui/UserProfileDlg.h"
+#include "gui/printing/PrintCommands.h"
 #include "gui/spelling/SpellCheckCommand.h"
 #include "app/TipsFile.h"
 
@@ -49,6 +50,11 @@ QFileDialog* MakeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const
     dialog->setNameFilters(NameFiltersFromResource(filter));
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     return dialog;
+}
+
+// The print and export commands live beside the application as its child object.
+CPrintCommands& Printing(const QObject& app) {
+    return *app.findChild<CPrintCommands*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QString ProposedName(const CQuillonDoc& doc, const QString& title) {
@@ -90,6 +96,7 @@ CQuillonApp::CQuillonApp(CSettingsStore& store, QObject* parent)
     m_mainFrame = std::make_unique<CMainFrame>(store);
     m_mainFrame->SetCommandHandler([this](int id) { return RunCommand(id); },
                                    [this](int id) { return IsCommandEnabled(id); });
+    new CPrintCommands(*m_mainFrame, m_printer, m_lastPath, this);
     connect(m_mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths) OpenDesign(path);
     });
@@ -206,8 +213,7 @@ void CQuillonApp::SaveDesignAs(CChildFrame& frame) {
     const int filter = NameFiltersFromResource(kSaveAsFilter).indexOf(dialog->selectedNameFilter());
     const QString path = SaveAsFileName(m_lastPath, filter);
     if (filter == 1) {
-        ShowMessage(m_mainFrame.get(), QStringLiteral("PDF export is not available in this build."),
-                    QMessageBox::Information);
+        Printing(*this).Export(frame, path, QStringLiteral("pdf"));
         return;
     }
     SaveTo(frame, path);
@@ -267,6 +273,10 @@ bool CQuillonApp::RunCommand(int id) {
         return true;
     }
     if (!frame) return false;
+    if (CPrintCommands::Handles(id)) {
+        Printing(*this).Run(id, *frame);
+        return true;
+    }
     switch (id) {
     case kFileClose: frame->parentWidget()->close(); return true;
     case kFileSave: SaveDesign(*frame); return true;
@@ -290,6 +300,10 @@ bool CQuillonApp::IsCommandEnabled(int id) const {
     case kFileSave:
     case kFileSaveAs:
     case kSaveAsTemplate:
+    case kFilePrint:
+    case kFilePrintPreview:
+    case kSaveAsImage:
+    case kExportPdf:
     case kSpelling: return m_mainFrame->ActiveDesignWindow() != nullptr;
     default: return false;
     }

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include "document/QuillonDoc.h"
 #include "printing/SheetRenderer.h"
 
@@ -23,12 +25,12 @@ PrintJob::PrintJob(const CQuillonDoc& doc, PrintSettings settings) : m_doc(doc),
 }
 
 std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, double dotsPerUnit,
-                                            QPointF printerOffset) const {
+                                            QPointF printerOffset, int first, int last) const {
     QPainter painter(&device);
     const SheetDevice sheet{dotsPerUnit, printerOffset};
     std::optional<QString> error;
-    for (int page = 1; page <= PageCount(); ++page) {
-        if (page > 1)
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
             device.newPage();
         try {
             DrawSheetPage(painter, sheet, m_doc, m_settings, page);
@@ -42,7 +44,12 @@ std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, double do
 std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
     const int dpi = printer.resolution();
     const QPointF offsetInches = QPointF(printer.pageLayout().paintRectPixels(dpi).topLeft()) / dpi;
-    return PrintPages(printer, dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches);
+    int first = 1, last = PageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage());
+    }
+    return PrintPages(printer, dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches, first, last);
 }
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
@@ -58,7 +65,7 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
         const QSizeF sheet(m_doc.PaperWidth() / 100.0, m_doc.PaperHeight() / 100.0);
         pdf.setPageSize(QPageSize(sheet, QPageSize::Inch, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (std::optional<QString> error = PrintPages(pdf, kPdfResolution / 100.0, QPointF()))
+        if (std::optional<QString> error = PrintPages(pdf, kPdfResolution / 100.0, QPointF(), 1, PageCount()))
             return error;  // the unfinished file is discarded
     }
     if (!file.commit())

@@ -128,10 +128,12 @@ TEST_F(Export, UnwritableOutputsFailWithTheirMessageAndLeaveNothing) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "Error writing to pdf file: " + pdf.outputPath +
                                   "\nFile may be used by some other application. Close the file and try again.");
+    EXPECT_TRUE(result.error);  // shown with an error icon
     ExportRequest image = Request("missing/out.png", true);
     image.dpiFactor = 1;
     result = Run(image);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "Failed to save.");
+    EXPECT_FALSE(result.error);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

@@ -122,9 +122,10 @@ TEST_F(MainFrameTest, ToolbarTogglesHideTheirBarAndCheckTheItem) {
 
 TEST_F(MainFrameTest, UnbuiltCommandsAreDisabled) {
     NewDesign();
-    for (int id : std::initializer_list<int>{cmd::kUndo, cmd::kAlignLeft, cmd::kFilePrint})
+    for (int id : std::initializer_list<int>{cmd::kUndo, cmd::kAlignLeft})
         EXPECT_FALSE(frame().Action(id)->isEnabled()) << id;
-    for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile, cmd::kRectangle})
+    for (int id : {cmd::kFileNew, cmd::kFileSave, cmd::kZoomIn, cmd::kGrid, cmd::kEditProfile, cmd::kRectangle,
+                   cmd::kFilePrint})
         EXPECT_TRUE(frame().Action(id)->isEnabled()) << id;
 }
 

@@ -140,6 +140,25 @@ TEST_F(PrintedPdf, PrinterMarginsAreTakenOffTheSheetOffsets) {
     EXPECT_EQ(At(page, 74, 60), qRgb(255, 255, 255));
 }
 
+TEST_F(PrintedPdf, APageRangeChosenInThePrintDialogPrintsOnlyThosePages) {
+    // Both sides of two sheets make four pages; pages 2 to 3 are the first back and the second front.
+    EnsureGuiApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.path() + "/range.pdf";
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    PrintSettings s;
+    s.sideToPrint = PrintSide::Both;
+    s.pages = 2;
+    ASSERT_EQ(PrintJob(doc, s).PrintOn(printer), std::nullopt);
+    ASSERT_EQ(test::PdfPageCount(path), 2);
+    EXPECT_EQ(At(test::RasterisePdfPage(path, 1, 50), 75 + 115, 50 + 90, 50), kBack);
+    EXPECT_EQ(At(test::RasterisePdfPage(path, 2, 50), 75 + 165, 50 + 90, 50), kFront);
+}
+
 TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
     const QString path = dir.path() + "/missing/print.pdf";
     const auto error = PrintJob(doc, PrintSettings{}).PrintToPdf(path);

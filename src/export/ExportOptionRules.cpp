@@ -1,0 +1,64 @@
+#include "export/ExportOptionRules.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "wizard/StandardCardSizes.h"
+
+namespace quillon {
+
+const char* const kExportFileFilter = "PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|GIF "
+                                      "image(*.gif)|*.gif|PNG image(*.png)|*.png|Tiff image(*.tif)|*.tif||";
+
+namespace export_texts {
+const QString kSheetAmount = "Export many cards on a sheet (for printing in your printer)";
+const QString kOneCardAmount = "Export just one card (mostly for printing by a printshop)";
+const QString kOneCardSummary =
+    "Only 1 card will be exported. You can send this to your printshop for printing multiple cards.";
+const QString kPdfOnly = "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ";
+const QString kEnterFileName = "Please enter a filename by clicking on the Browse button.";
+const QString kFileTypeHelp = "You can export your card as an image or pdf file.\nHere are some tips:\n"
+                              "\nPDF - this is for opening and printing from Adobe Acrobat."
+                              "\nPNG - this does not lose any image quality and also file size becomes less."
+                              "\nJPG - this reduces file size but loses image quality."
+                              "\nBMP - this does not lose any image quality but image size becomes huge."
+                              "\nGIF - this saves limited color.";
+const QString kDpiHelp = "DPI (dots per inch)\n============================\n"
+                         "DPI is a print quality measure.\nHere are some tips:\n"
+                         "If you want to print your cards from this image or pdf file\nat your local store (e.g. "
+                         "Kinko's), we recommend an DPI resolution \nof at least 300."
+                         "\n\nImages with higher DPI resolution produces better \nprint quality, but the file size "
+                         "becomes bigger."
+                         "\n\nNote: This dpi setting only affects the vector elements \nlike text, lines, boxes etc.";
+const QString kDpiNote = "100 = Draft quality, smaller file\n600 = Best quality, larger file";
+}  // namespace export_texts
+
+namespace {
+const QStringList kFilterTypes = {"pdf", "bmp", "jpg", "gif", "png", "tif"};
+const QStringList kKnownTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
+}  // namespace
+
+ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex) {
+    const int index = filterIndex >= 0 && filterIndex < kFilterTypes.size() ? filterIndex : kPngFilterIndex;
+    const QString filterType = kFilterTypes[index];
+    ChosenExportFile file{chosen, filterType, index != kPdfFilterIndex};
+    const QString extension = QFileInfo(chosen).suffix().toLower();
+    if (kKnownTypes.contains(extension))
+        file.fileType = extension;
+    else
+        file.path += "." + filterType;
+    return file;
+}
+
+QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {
+    const QString ending = unit == DisplayUnit::Centimetre ? " cm\n" : " inch\n";
+    const auto length = [&](const char* label, double inches) {
+        return label + FormatTwoDecimals(inches * InchFactor(unit)) + ending;
+    };
+    return QString::asprintf("%d", s.rows * s.columns) + " cards per sheet\n-----------------------\n" +
+           QString::asprintf("Rows: %d, Columns: %d\n", s.rows, s.columns) + length("Left Margin: ", s.leftMargin) +
+           length("Top Margin: ", s.topMargin) + length("Gap between rows: ", s.rowGap) +
+           length("Gap between cols: ", s.columnGap);
+}
+
+}  // namespace quillon

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+#include "app/DisplayUnit.h"
+#include "printing/PrintSettings.h"
+
+// The rules and fixed texts of the export options dialog.
+namespace quillon {
+
+// The file chooser's filter; its entries give the file types pdf, bmp, jpg, gif, png and tif.
+extern const char* const kExportFileFilter;
+constexpr int kPdfFilterIndex = 0;
+constexpr int kPngFilterIndex = 4;
+
+// What a name picked in the chooser under filter `filterIndex` becomes: a name whose extension
+// is a known type keeps it as typed and takes it as its type; any other name gets the filter's
+// extension. The filter alone decides between image and PDF output.
+struct ChosenExportFile {
+    QString path;
+    QString fileType;  // lower case
+    bool imageOutput = false;
+};
+ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex);
+
+// The "Current Card Layout" summary of a sheet export, lengths (inches) shown in the display unit.
+QString LayoutSummary(const PrintSettings& settings, DisplayUnit unit);
+
+// The resolution list: "100" to "600"; entry i is the DPI factor i + 1.
+constexpr int kDpiChoices = 6;
+constexpr int kDefaultDpiIndex = 2;
+
+namespace export_texts {
+extern const QString kSheetAmount;
+extern const QString kOneCardAmount;
+extern const QString kOneCardSummary;
+extern const QString kPdfOnly;
+extern const QString kEnterFileName;
+extern const QString kFileTypeHelp;
+extern const QString kDpiHelp;
+extern const QString kDpiNote;
+}  // namespace export_texts
+
+}  // namespace quillon

@@ -1,0 +1,221 @@
+#include "gui/printing/PDFOptionsDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "export/ExportChecks.h"
+#include "export/ExportOptionRules.h"
+#include "gui/MessageBox.h"
+#include "gui/QuillonApp.h"
+
+namespace quillon {
+
+namespace {
+// A blue link that shows a help text when clicked.
+QLabel* HelpLink(const QString& text, const QString& help, QWidget* parent) {
+    auto* link = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(text.toHtmlEscaped()),
+                            parent);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(link, &QLabel::linkActivated, parent,
+                     [parent, help] { ShowMessage(parent, help, QMessageBox::Information); });
+    return link;
+}
+
+bool Yes(QWidget* parent, const QString& question) {
+    return ShowMessage(parent, question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+}  // namespace
+
+CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, DisplayUnit unit, PrintLayoutStore layouts,
+                               QString& lastPath, QWidget* parent)
+    : QDialog(parent), m_options(options), m_unit(unit), m_layouts(std::move(layouts)), m_lastPath(lastPath) {
+    setWindowTitle(QStringLiteral("Options - Save As PDF or Image"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(CreateFilePart());
+    box->addWidget(CreateQualityPart());
+    box->addWidget(CreateAmountPart());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPDFOptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    box->addWidget(buttons);
+
+    m_both->setChecked(true);
+    m_dpi->setCurrentIndex(kDefaultDpiIndex);
+    m_amount->setCurrentIndex(0);
+    m_sides->setVisible(m_options.sideCount > 1);
+    if (m_options.request.fileType != "pdf")
+        m_current->setChecked(true);
+    m_path->setText(m_options.request.outputPath);
+    WriteSummary();
+}
+
+QWidget* CPDFOptionsDlg::CreateFilePart() {
+    auto* group = new QGroupBox(QStringLiteral("File Name (click on browse)"), this);
+    auto* grid = new QGridLayout(group);
+    m_path = new QLineEdit(group);
+    m_path->setReadOnly(true);
+    m_path->setMinimumWidth(320);
+    m_browse = new QPushButton(QStringLiteral("Browse..."), group);
+    m_browse->setAutoDefault(false);
+    connect(m_browse, &QPushButton::clicked, this, &CPDFOptionsDlg::Browse);
+    grid->addWidget(m_path, 0, 0);
+    grid->addWidget(m_browse, 0, 1);
+    grid->addWidget(HelpLink(QStringLiteral("Click for help on File Type!"), export_texts::kFileTypeHelp, this), 1, 0);
+    return group;
+}
+
+QWidget* CPDFOptionsDlg::CreateQualityPart() {
+    auto* part = new QWidget(this);
+    auto* row = new QHBoxLayout(part);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* quality = new QGroupBox(QStringLiteral("Print Quality (DPI)"), part);
+    auto* grid = new QGridLayout(quality);
+    m_dpi = new QComboBox(quality);
+    for (int i = 1; i <= kDpiChoices; ++i)
+        m_dpi->addItem(QString::number(i * 100));
+    grid->addWidget(new QLabel(QStringLiteral("Print DPI Quality"), quality), 0, 0);
+    grid->addWidget(m_dpi, 0, 1);
+    grid->addWidget(new QLabel(export_texts::kDpiNote, quality), 1, 0, 1, 3);
+    grid->addWidget(HelpLink(QStringLiteral("Click here for Help on DPI"), export_texts::kDpiHelp, this), 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    row->addWidget(quality, 1);
+
+    m_sides = new QGroupBox(QStringLiteral("Sides to export"), part);
+    auto* sides = new QVBoxLayout(m_sides);
+    m_both = new QRadioButton(QStringLiteral("Export both sides"), m_sides);
+    m_current = new QRadioButton(QStringLiteral("Export current side"), m_sides);
+    connect(m_both, &QRadioButton::clicked, this, &CPDFOptionsDlg::BothSidesClicked);
+    sides->addWidget(m_both);
+    sides->addWidget(m_current);
+    sides->addStretch(1);
+    row->addWidget(m_sides);
+    return part;
+}
+
+QWidget* CPDFOptionsDlg::CreateAmountPart() {
+    auto* part = new QWidget(this);
+    auto* box = new QVBoxLayout(part);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* amount = new QGroupBox(QStringLiteral("How many cards to export as image/pdf?"), part);
+    auto* amountBox = new QVBoxLayout(amount);
+    m_amount = new QComboBox(amount);
+    m_amount->addItems({export_texts::kSheetAmount, export_texts::kOneCardAmount});
+    connect(m_amount, &QComboBox::currentIndexChanged, this, &CPDFOptionsDlg::AmountChosen);
+    amountBox->addWidget(m_amount);
+    box->addWidget(amount);
+
+    auto* layout = new QGroupBox(QStringLiteral("Current Card Layout"), part);
+    auto* grid = new QGridLayout(layout);
+    m_summary = new QLabel(layout);
+    m_summary->setWordWrap(true);
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 8);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_change = new QPushButton(QStringLiteral("Change..."), layout);
+    m_change->setAutoDefault(false);
+    connect(m_change, &QPushButton::clicked, this, &CPDFOptionsDlg::ChangeLayout);
+    grid->addWidget(m_summary, 0, 0, 2, 1);
+    grid->addWidget(m_change, 0, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    box->addWidget(layout);
+    return part;
+}
+
+void CPDFOptionsDlg::WriteSummary() {
+    if (m_amount->currentIndex() == 1)
+        m_summary->setText(export_texts::kOneCardSummary);
+    else
+        m_summary->setText(LayoutSummary(m_options.layout.settings, m_unit));
+}
+
+void CPDFOptionsDlg::AmountChosen(int index) {
+    m_change->setEnabled(index != 1);
+    WriteSummary();
+}
+
+void CPDFOptionsDlg::BothSidesClicked() {
+    if (m_options.request.fileType == "pdf")
+        return;
+    ShowMessage(this, export_texts::kPdfOnly, QMessageBox::Warning);
+    m_current->setChecked(true);
+}
+
+void CPDFOptionsDlg::Browse() {
+    const QStringList filters = NameFiltersFromResource(kExportFileFilter);
+    QFileDialog chooser(this, QStringLiteral("Save As"), m_lastPath);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setOption(QFileDialog::HideNameFilterDetails);
+    chooser.setNameFilters(filters);
+    chooser.selectNameFilter(filters.value(m_options.request.fileType == "pdf" ? kPdfFilterIndex : kPngFilterIndex));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    m_lastPath = chooser.selectedFiles().constFirst();
+    TakeChosenFile(m_lastPath, int(filters.indexOf(chooser.selectedNameFilter())));
+}
+
+void CPDFOptionsDlg::TakeChosenFile(const QString& chosen, int filterIndex) {
+    const ChosenExportFile file = ReadChosenExportFile(chosen, filterIndex);
+    ExportRequest& request = m_options.request;
+    request.outputPath = file.path;
+    request.fileType = file.fileType;
+    request.imageOutput = file.imageOutput;
+    if (request.fileType != "pdf")
+        m_current->setChecked(true);
+    m_path->setText(request.outputPath);
+}
+
+void CPDFOptionsDlg::ChangeLayout() {
+    CPrintDlg dialog(m_layouts, m_options.layout, m_unit, true, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Marks, pages and side belong to printing and stay as they were.
+    const PrintSettings& chosen = dialog.Options().settings;
+    PrintSettings& s = m_options.layout.settings;
+    s.rows = chosen.rows;
+    s.columns = chosen.columns;
+    s.startRow = chosen.startRow;
+    s.startColumn = chosen.startColumn;
+    s.rowGap = chosen.rowGap;
+    s.columnGap = chosen.columnGap;
+    s.topMargin = chosen.topMargin;
+    s.leftMargin = chosen.leftMargin;
+    m_options.layout.sheet = dialog.Options().sheet;
+    m_options.layout.card = dialog.Options().card;
+    WriteSummary();
+}
+
+void CPDFOptionsDlg::accept() {
+    ExportRequest& request = m_options.request;
+    const QString path = m_path->text().trimmed();
+    if (path.isEmpty()) {
+        ShowMessage(this, export_texts::kEnterFileName, QMessageBox::Warning);
+        return;
+    }
+    request.outputPath = path;
+    request.bothSides = m_both->isChecked();
+    request.oneCard = m_amount->currentIndex() == 1;
+    request.dpiFactor = m_dpi->currentIndex() + 1;
+
+    const PrintOptions& layout = m_options.layout;
+    const std::optional<QString> fit =
+        FitQuestion(request, layout.settings.rows, layout.settings.columns, layout.card.width(),
+                    layout.card.height(), layout.sheet.width(), layout.sheet.height());
+    if (fit && !Yes(this, *fit))
+        return;
+    const std::optional<QString> time = TimeQuestion(request, m_options.sideCount);
+    if (time && !Yes(this, *time))
+        return;
+    QDialog::accept();
+}
+
+}  // namespace quillon

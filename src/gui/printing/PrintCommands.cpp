@@ -1,0 +1,133 @@
+#include "gui/printing/PrintCommands.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/DisplayUnit.h"
+#include "document/QuillonDoc.h"
+#include "export/CardExport.h"
+#include "export/CardRenderer.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/MainFrame.h"
+#include "gui/MessageBox.h"
+#include "gui/printing/PDFOptionsDlg.h"
+#include "gui/printing/PrintDlg.h"
+#include "gui/printing/PrintWays.h"
+#include "gui/printing/StatusBarProgress.h"
+#include "printing/PrintJob.h"
+
+namespace quillon {
+
+using namespace cmd;
+
+CPrintCommands::CPrintCommands(CMainFrame& mainFrame, QPrinter& printer, QString& lastPath, QObject* parent)
+    : QObject(parent), m_main(mainFrame), m_printer(printer), m_lastPath(lastPath) {}
+
+bool CPrintCommands::Handles(int id) {
+    return id == kFilePrint || id == kFilePrintPreview || id == kSaveAsImage || id == kExportPdf;
+}
+
+void CPrintCommands::Run(int id, CChildFrame& frame) {
+    switch (id) {
+    case kFilePrint: Print(frame); break;
+    case kFilePrintPreview: Preview(frame); break;
+    case kSaveAsImage: Export(frame, QString(), QStringLiteral("jpg")); break;
+    case kExportPdf: Export(frame, QString(), QStringLiteral("pdf")); break;
+    default: break;
+    }
+}
+
+PrintSettings& CPrintCommands::Settings(CChildFrame& frame) {
+    const auto found = m_settings.find(&frame);
+    if (found != m_settings.end())
+        return found->second;
+    connect(&frame, &QObject::destroyed, this, [this, key = &frame] { m_settings.erase(key); });
+    return m_settings[&frame];
+}
+
+PrintLayoutStore CPrintCommands::Layouts() const { return m_layouts ? *m_layouts : PrintLayoutStore(); }
+
+void CPrintCommands::ShowPrintOptions(CChildFrame& frame) {
+    CQuillonDoc& doc = frame.Document();
+    PrintSettings& settings = Settings(frame);
+    const PrintOptions options{settings, QSize(doc.CardWidth(), doc.CardHeight()),
+                               QSize(doc.PaperWidth(), doc.PaperHeight())};
+    CPrintDlg dialog(Layouts(), options, CurrentDisplayUnit(), false, &m_main);
+    if (dialog.exec() != QDialog::Accepted)
+        return;  // the previous settings stay
+    settings = dialog.Options().settings;
+    doc.SetPaperSize(dialog.Options().sheet.width(), dialog.Options().sheet.height());
+}
+
+void CPrintCommands::Print(CChildFrame& frame) {
+    CPrintWays ways(&m_main);
+    const int way = ways.exec();
+    if (way == CPrintWays::kExportFile) {
+        Export(frame, QString(), QStringLiteral("pdf"));
+        return;
+    }
+    if (way != CPrintWays::kPrintHere)
+        return;
+    ShowPrintOptions(frame);
+    // The job prints whether the options were confirmed or not.
+    const PrintJob job(frame.Document(), Settings(frame));
+    m_printer.setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&m_printer, &m_main);
+    dialog.setMinMax(1, job.PageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> error = job.PrintOn(m_printer);
+    QApplication::restoreOverrideCursor();
+    if (error)
+        ShowMessage(&m_main, *error, QMessageBox::Critical);
+}
+
+void CPrintCommands::Preview(CChildFrame& frame) {
+    ShowPrintOptions(frame);
+    const PrintJob job(frame.Document(), Settings(frame));
+    m_printer.setPrintRange(QPrinter::AllPages);
+    QPrintPreviewDialog preview(&m_printer, &m_main);
+    preview.resize(m_main.size() * 9 / 10);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job, &preview](QPrinter* printer) {
+        if (const std::optional<QString> error = job.PrintOn(*printer))
+            ShowMessage(&preview, *error, QMessageBox::Critical);
+    });
+    preview.exec();
+}
+
+void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QString& fileType) {
+    CQuillonDoc& doc = frame.Document();
+    PrintSettings& settings = Settings(frame);
+    ExportOptions options;
+    options.request.outputPath = path;
+    options.request.fileType = fileType;
+    options.layout = {settings, QSize(doc.CardWidth(), doc.CardHeight()), QSize(doc.PaperWidth(), doc.PaperHeight())};
+    options.sideCount = doc.SideCount();
+    CPDFOptionsDlg dialog(options, CurrentDisplayUnit(), Layouts(), m_lastPath, &m_main);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // The layout chosen for the export becomes the design window's, and its sizes the design's.
+    const ExportOptions& chosen = dialog.Options();
+    settings = chosen.layout.settings;
+    const QSize card = chosen.layout.card;
+    if (card != QSize(doc.CardWidth(), doc.CardHeight())) {
+        doc.SetCardSize(card.width(), card.height(), doc.ExactCardWidth(), doc.ExactCardHeight());
+        doc.SetModified();
+    }
+    doc.SetPaperSize(chosen.layout.sheet.width(), chosen.layout.sheet.height());
+    doc.UpdateAllViews();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CStatusBarProgress progress(m_main.Progress());
+    const ExportResult result = CardExport(doc, settings, RenderSide, progress).Run(chosen.request);
+    QApplication::restoreOverrideCursor();
+    m_main.SetPaneText(0, QStringLiteral("Ready"));
+    ShowMessage(&m_main, result.message, result.error ? QMessageBox::Critical : QMessageBox::NoIcon);
+}
+
+}  // namespace quillon

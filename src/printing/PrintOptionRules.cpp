@@ -1,0 +1,101 @@
+#include "printing/PrintOptionRules.h"
+
+#include <QLocale>
+
+#include "properties/PropertyUnits.h"
+#include "wizard/StandardCardSizes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon {
+
+namespace print_texts {
+const QString kBothSidesHelp =
+    "Select this option if your card has content in both sides,\nand your printer supports 2-sided (duplex) "
+    "printing.\n\nIf your printer does not support 2-sided (duplex) printing \nyou can print front-side and then"
+    "\nturn the print-sheet over and print the back side. ";
+const QString kLayoutHint =
+    "If you don't see your paper stock select a similar layout and click Add or Edit. Buy Business Card papers "
+    "from office stores like Staples, Office Depot etc.";
+const QString kVerticalAdvice = "For standard vertical cards, use 'Landscape' setting from 'File->Print Setup' menu "
+                                "for printing and print-preview.";
+const QString kHorizontalAdvice = "Please adjust card layout according to your paper size.";
+const QString kUnitTip = "[TIP: 1 inch = 2.54 cm\nGo to Tools/Option menu to see in cm]";
+const QString kEnterAllData = "Please enter data in all boxes";
+const QString kEnterInteger = "Please enter an integer.";
+const QString kEnterNumber = "Please enter a number.";
+}  // namespace print_texts
+
+
+int PagesToPrint(int typed) { return typed <= 0 || typed > 1000 ? 1 : typed; }
+
+int StartCell(int typed, int count) {
+    if (typed <= 0)
+        return 1;
+    return count >= 1 && typed > count ? count : typed;
+}
+
+double GapValue(double typed) {
+    if (!(typed > 0))
+        return 0;
+    return std::min(typed, kMaxSheetLength);
+}
+
+bool MarginAccepted(double typed) { return typed >= 0 && typed <= kMaxSheetLength; }
+
+int SizeThroughDisplay(double inches, DisplayUnit unit) {
+    const double factor = InchFactor(unit);
+    const double hundredths = std::floor(ReadTypedNumber(FormatTwoDecimals(inches * factor)) / factor * 100 + 0.5);
+    return hundredths > -1e9 && hundredths < 1e9 ? static_cast<int>(hundredths) : 0;
+}
+
+QSize ShownSheetSize(const PrintSheetLayout& layout, bool vertical, DisplayUnit unit) {
+    const QSize size(SizeThroughDisplay(layout.sheetWidth, unit), SizeThroughDisplay(layout.sheetHeight, unit));
+    return vertical ? size.transposed() : size;
+}
+
+QString SizeSummary(const QString& label, QSize hundredths, DisplayUnit unit) {
+    const double factor = InchFactor(unit);
+    return label + FormatTwoDecimals(hundredths.width() / 100.0 * factor) + " x " +
+           FormatTwoDecimals(hundredths.height() / 100.0 * factor) + UnitSuffix(unit);
+}
+
+std::optional<int> ParseDialogInteger(const QString& text) {
+    bool ok = false;
+    const int value = QLocale::c().toInt(text.trimmed(), &ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> ParseDialogNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QStringList LayoutEditorTexts(const PrintSheetLayout& l, DisplayUnit unit) {
+    QStringList texts{l.name, QString::number(l.rows), QString::number(l.columns)};
+    for (double v : {l.columnGap, l.rowGap, l.topMargin, l.leftMargin, l.sheetWidth, l.sheetHeight, l.cardWidth,
+                     l.cardHeight})
+        texts << FormatTwoDecimals(v * InchFactor(unit));
+    return texts;
+}
+
+std::optional<PrintSheetLayout> LayoutFromEditorTexts(const QStringList& texts, DisplayUnit unit) {
+    if (texts.size() != PrintSheetLayout::kFieldCount)
+        return std::nullopt;
+    for (const QString& text : texts)
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+    PrintSheetLayout l;
+    l.name = texts[0];
+    l.rows = ReadTypedInteger(texts[1]);
+    l.columns = ReadTypedInteger(texts[2]);
+    double* lengths[] = {&l.columnGap, &l.rowGap,      &l.topMargin, &l.leftMargin,
+                         &l.sheetWidth, &l.sheetHeight, &l.cardWidth, &l.cardHeight};
+    for (int i = 0; i < 8; ++i)
+        *lengths[i] = ReadTypedNumber(texts[3 + i]) / InchFactor(unit);
+    return l;
+}
+
+}  // namespace quillon

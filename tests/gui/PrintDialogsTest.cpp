@@ -1,0 +1,215 @@
+#include "app/DisplayUnit.h"
+#include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
+#include "export/ExportOptionRules.h"
+#include "gui/printing/PDFOptionsDlg.h"
+#include "gui/printing/PrintDlg.h"
+#include "gui/printing/PrintLayoutDlg.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+const QByteArray kLetter = "Letter 10|5|2|0.0000|0.0000|0.5000|0.7500|8.5000|11.0000|3.5000|2.0000";
+const QByteArray kA4 = "A4 10|5|2|0.3897|0.1250|0.5556|0.6000|8.2677|11.6929|3.3465|2.1260";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct PrintDialogs : ::testing::Test {
+    Sandbox sandbox;
+    QString installed = sandbox.DataPath("paperstock.lay");
+    QString user = sandbox.DataPath("user.lay");
+
+    void SetUp() override {
+        SetCurrentDisplayUnit(DisplayUnit::Inch);
+        WriteFile(installed, kLetter + "\r\n" + kA4);
+    }
+    PrintLayoutStore Layouts() const { return PrintLayoutStore(installed, user); }
+};
+
+TEST_F(PrintDialogs, ChoosingALayoutFillsTheFieldsAndOkHandsBackInches) {
+    CPrintDlg dialog(Layouts(), PrintOptions{}, DisplayUnit::Centimetre, false);
+    ASSERT_EQ(dialog.LayoutList()->count(), 2);
+    EXPECT_EQ(dialog.LayoutList()->currentRow(), 0);
+    EXPECT_EQ(dialog.LengthBox(CPrintDlg::LeftMargin)->text(), "1.91");
+
+    dialog.LayoutList()->setCurrentRow(1);
+    EXPECT_EQ(dialog.RowsList()->currentText(), "5");
+    EXPECT_EQ(dialog.ColumnsList()->currentText(), "2");
+    EXPECT_EQ(dialog.LengthBox(CPrintDlg::ColumnGap)->text(), "0.99");
+    EXPECT_EQ(dialog.LengthBox(CPrintDlg::RowGap)->text(), "0.32");
+    EXPECT_EQ(dialog.LengthBox(CPrintDlg::TopMargin)->text(), "1.41");
+    EXPECT_EQ(dialog.SheetSizeText()->text(), "Sheet Size: 20.98 x 29.69 cm");
+    EXPECT_EQ(dialog.CardSizeText()->text(), "Card Size: 8.48 x 5.38 cm");
+
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const PrintOptions& out = dialog.Options();
+    EXPECT_DOUBLE_EQ(out.settings.rowGap, 0.32 / 2.54);
+    EXPECT_DOUBLE_EQ(out.settings.leftMargin, 1.52 / 2.54);
+    EXPECT_EQ(out.card, QSize(334, 212));
+    EXPECT_EQ(out.sheet, QSize(827, 1169));  // through its two-decimal display, where the card is cut
+    EXPECT_EQ(out.settings.sideToPrint, PrintSide::Front);
+    EXPECT_EQ(out.settings.pages, 1);
+}
+
+TEST_F(PrintDialogs, AVerticalDesignUsesTheLayoutTransposedAndTypedValuesAreCleaned) {
+    PrintOptions vertical;
+    vertical.card = QSize(200, 350);
+    vertical.settings.startRow = 3;
+    CPrintDlg dialog(Layouts(), vertical, DisplayUnit::Inch, false);
+    EXPECT_EQ(dialog.RowsList()->currentText(), "2");
+    EXPECT_EQ(dialog.ColumnsList()->currentText(), "5");
+    EXPECT_EQ(dialog.LengthBox(CPrintDlg::TopMargin)->text(), "0.75");
+    EXPECT_EQ(dialog.StartRowBox()->text(), "3");  // the start cell carries over
+
+    ModalAnswerer answerer;
+    QLineEdit* start = dialog.StartRowBox();
+    start->selectAll();
+    QTest::keyClicks(start, "7");
+    EXPECT_EQ(start->text(), "2");  // not past the two rows
+    QLineEdit* pages = dialog.PagesBox();
+    pages->selectAll();
+    QTest::keyClicks(pages, "0");
+    EXPECT_EQ(pages->text(), "1");
+    QLineEdit* margin = dialog.LengthBox(CPrintDlg::LeftMargin);
+    margin->setText("16");
+    Q_EMIT margin->editingFinished();
+    EXPECT_EQ(margin->text(), "");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(answerer.messages, QStringList({"Please enter a number."}));
+}
+
+TEST_F(PrintDialogs, AnEditedLayoutIsSavedToTheUsersLayoutsFile) {
+    CPrintDlg dialog(Layouts(), PrintOptions{}, DisplayUnit::Inch, false);
+    dialog.LayoutList()->setCurrentRow(1);
+    ModalAnswerer answerer([](QWidget* modal) {
+        auto* editor = qobject_cast<CPrintLayoutDlg*>(modal);
+        if (!editor)
+            return static_cast<QDialog*>(modal)->reject();
+        editor->Box(0)->setText("My|Stock");
+        editor->Box(1)->setText("4");
+        editor->accept();
+    });
+    dialog.EditButton()->click();
+    EXPECT_EQ(answerer.titles, QStringList({"Edit Print Layout"}));
+    EXPECT_EQ(answerer.messages, QStringList());
+    EXPECT_EQ(ReadAll(user).toStdString(), (kLetter + "\r\n" +
+                                 "My/Stock|4|2|0.3900|0.1300|0.5600|0.6000|8.2700|11.6900|3.3500|2.1300").toStdString());
+    EXPECT_EQ(ReadAll(installed), kLetter + "\r\n" + kA4);  // the installed file stays as shipped
+    EXPECT_EQ(dialog.LayoutList()->item(1)->text(), "My/Stock");
+    EXPECT_EQ(dialog.LayoutList()->currentRow(), 1);
+    EXPECT_EQ(dialog.RowsList()->currentText(), "4");
+}
+
+// The whole program: a design window and its commands.
+struct PrintCommandsTest : ::testing::Test {
+    Sandbox sandbox;
+    QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    std::unique_ptr<CSettingsStore> store;
+    std::unique_ptr<CQuillonApp> app;
+    CChildFrame* design = nullptr;
+
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", sandbox.DataPath("home").toUtf8());
+        WriteFile(sandbox.DataPath("paperstock.lay"), kLetter);
+        SetCurrentDisplayUnit(DisplayUnit::Inch);
+        store = std::make_unique<CSettingsStore>();
+        app = std::make_unique<CQuillonApp>(*store);
+        app->MainFrame().show();
+        ModalAnswerer cancelWizard;
+        design = app->NewDesign();
+        ASSERT_TRUE(design);
+    }
+    void TearDown() override {
+        design->Document().SetModified(false);
+        app->MainFrame().close();
+        app.reset();
+        qputenv("XDG_DATA_HOME", oldDataHome);
+    }
+};
+
+TEST_F(PrintCommandsTest, ExportToPngAtTwoHundredDpiWritesTheCardsPixelSize) {
+    const QString path = sandbox.DataPath("out/card");
+    WriteFile(path + ".keep", {});
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPDFOptionsDlg*>(modal)) {
+            EXPECT_TRUE(options->SidesGroup()->isHidden());  // a one-sided design
+            options->TakeChosenFile(path, kPngFilterIndex);  // what Browse does with the chooser's answer
+            options->DpiList()->setCurrentText("200");
+            options->AmountList()->setCurrentIndex(1);
+            EXPECT_FALSE(options->ChangeButton()->isEnabled());
+            options->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    app->RunCommand(cmd::kSaveAsImage);
+    EXPECT_EQ(answerer.titles, QStringList({"Options - Save As PDF or Image"}));
+    EXPECT_EQ(answerer.messages, QStringList({"Image file has been successfully created at:\n" + path + ".png"}));
+    QImageReader reader(path + ".png");
+    EXPECT_EQ(reader.format(), "png");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), QSize(700, 400));
+    EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 200);
+    EXPECT_EQ(app->MainFrame().PaneText(0), "Ready");
+}
+
+TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {
+    CQuillonDoc& doc = design->Document();
+    doc.SetSideCount(2);
+    auto back = std::make_unique<CRectangle>(QPoint(100, 100), QPoint(200, 200));
+    back->m_side = 2;
+    doc.AddElement(std::move(back));
+
+    int previewPages = -1;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+            options->PagesBox()->setText("3");
+            ModalAnswerer duplexHelp;
+            options->SideButton(PrintSide::Both)->click();  // explains duplex printing first
+            EXPECT_EQ(duplexHelp.messages.size(), 1);
+            EXPECT_TRUE(duplexHelp.messages.value(0).startsWith("Select this option if your card has content in both sides,"));
+            options->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            ASSERT_TRUE(pages);
+            previewPages = pages->pageCount();
+            preview->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    app->RunCommand(cmd::kFilePrintPreview);
+    EXPECT_EQ(answerer.titles, QStringList({"Print Options", "Print Preview"}));
+    EXPECT_EQ(previewPages, 6);
+}
+
+}  // namespace
