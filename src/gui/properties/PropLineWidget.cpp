@@ -17,8 +17,8 @@
 #include "gui/MessageBox.h"
 #include "gui/properties/ColorButton.h"
 #include "gui/properties/PageControls.h"
-#include "gui/properties/ShadowDialog.h"
 #include "gui/properties/StepSpinBox.h"
+#include "gui/properties/StyleControlsWiring.h"
 #include "gui/properties/TransparencyRow.h"
 #include "properties/TransparencySlider.h"
 
@@ -111,26 +111,12 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
         TakeControls();
         Q_EMIT reacted(m_page.OnShadowChecked(on));
     });
-    connect(m_shadowButton, &QToolButton::clicked, this, [this] {
-        EditShadow(*this, m_sheet, m_page.Shadow(), [this](const ShadowBlock& block) {
-            TakeControls();
-            return m_page.OnShadowDialogOk(block);
-        });
-    });
     connect(m_lock, &QCheckBox::clicked, this, [this](bool on) {
         TakeControls();
         Q_EMIT reacted(m_page.OnLock(on));
     });
-    connect(m_transparency, &CTransparencyRow::moved, this,
-            [this](int p) { m_page.OnTransparencySliderMoved(p); });
-    connect(m_transparency, &CTransparencyRow::released, this, [this](int p) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnTransparencySliderReleased(p));
-    });
-    connect(m_apply, &QPushButton::clicked, this, [this] {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnApply());
-    });
+    ConnectShadowTransparencyApply(*this, m_page, m_sheet, m_shadowButton, m_transparency, m_apply,
+                                   [this] { TakeControls(); });
     Refresh();
 }
 
