@@ -10,6 +10,8 @@
 #include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
 #include "gui/QuillonView.h"
+#include "gui/printing/PDFOptionsDlg.h"
+#include "gui/printing/PrintDlg.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,4 +81,28 @@ TEST(Snapshot, DISABLED_NewDesignWizard) {
     wizard.show();
     QTest::qWait(300);
     ASSERT_TRUE(wizard.grab().save(out));
+}
+
+// The print options and export options dialogs over the installed layouts, saved as
+// QUILLON_SNAPSHOT with "-print" and "-export" before the extension.
+TEST(Snapshot, DISABLED_PrintAndExportOptions) {
+    const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
+    ASSERT_FALSE(out.isEmpty());
+    Sandbox sandbox;
+    const QString installed = QString::fromLocal8Bit(qgetenv("QUILLON_RESOURCES")) + "/paperstock.lay";
+    const auto saveAs = [&](const char* suffix) {
+        QString path = out;
+        return path.insert(path.lastIndexOf('.'), QString::fromLatin1(suffix));
+    };
+    CPrintDlg print(PrintLayoutStore(installed, sandbox.DataPath("user.lay")), PrintOptions{}, DisplayUnit::Inch,
+                    false);
+    print.show();
+    QTest::qWait(300);
+    ASSERT_TRUE(print.grab().save(saveAs("-print")));
+    QString lastPath = sandbox.DataPath("card.pdf");
+    CPDFOptionsDlg exportOptions(ExportOptions{}, DisplayUnit::Inch,
+                                 PrintLayoutStore(installed, sandbox.DataPath("user.lay")), lastPath);
+    exportOptions.show();
+    QTest::qWait(300);
+    ASSERT_TRUE(exportOptions.grab().save(saveAs("-export")));
 }
