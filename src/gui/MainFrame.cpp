@@ -72,7 +72,10 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
 
 CMainFrame::~CMainFrame() {
     m_destroying = true;
+    // The design windows are destroyed after this part of the object: nothing of
+    // theirs may call back into it.
     m_mdi->disconnect(this);
+    for (CChildFrame* frame : m_mdi->findChildren<CChildFrame*>()) frame->disconnect(this);
 }
 
 void CMainFrame::SetCommandHandler(std::function<bool(int)> run, std::function<bool(int)> enabled) {
