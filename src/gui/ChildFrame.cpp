@@ -111,6 +111,14 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
 
 CChildFrame::~CChildFrame() { m_view->SetEditor(nullptr); }
 
+void CChildFrame::SetUnit(int unitType) {
+    ViewSettings settings = m_view->Settings();
+    settings.unitType = unitType;
+    m_view->SetSettings(settings);
+    for (CRulerView* ruler : {m_hRuler, m_vRuler}) ruler->SetCentimetres(unitType != 0);
+    m_view->RefreshStatus();
+}
+
 void CChildFrame::SetTitle(const QString& title) {
     m_title = title;
     setWindowTitle(title);

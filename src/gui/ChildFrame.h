@@ -34,6 +34,9 @@ public:
     CSideLabelView& SideLabel() { return *m_sideLabel; }
     CRulerView& Ruler(Qt::Orientation o) { return o == Qt::Horizontal ? *m_hRuler : *m_vRuler; }
 
+    // Shows lengths in the program-wide unit (0 inch, 1 cm): rulers and status texts.
+    void SetUnit(int unitType);
+
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
 

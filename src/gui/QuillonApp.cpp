@@ -147,6 +147,8 @@ CChildFrame* CQuillonApp::NewDesign() {
     if (wizard.exec() == QDialog::Accepted) {
         const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
         if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
+        // The wizard may have switched the program-wide unit.
+        for (CChildFrame* open : m_mainFrame->DesignWindows()) open->SetUnit(m_store.ReadUnitType());
     }
     return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
 }

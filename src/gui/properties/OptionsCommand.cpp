@@ -6,7 +6,6 @@
 #include "gui/ChildFrame.h"
 #include "gui/GuiEditorHost.h"
 #include "gui/QuillonView.h"
-#include "gui/RulerView.h"
 #include "gui/properties/OptionsDlg.h"
 #include "properties/OptionsGeneral.h"
 
@@ -28,16 +27,8 @@ bool RunOptions(CChildFrame& design, CSettingsStore& store, const std::vector<CC
     view.SetSettings(state.settings);
     view.SetInnerBorder(state.innerBorder);
     // The unit is program-wide: the other designs keep their grids but show the new unit.
-    const bool cm = state.settings.unitType != 0;
-    for (CChildFrame* other : designs) {
-        if (other == &design) continue;
-        ViewSettings settings = other->View().Settings();
-        settings.unitType = state.settings.unitType;
-        other->View().SetSettings(settings);
-        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) other->Ruler(o).SetCentimetres(cm);
-    }
-    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) design.Ruler(o).SetCentimetres(cm);
-    view.RefreshStatus();
+    for (CChildFrame* other : designs) other->SetUnit(state.settings.unitType);
+    design.SetUnit(state.settings.unitType);
     if (unitChanged) {
         // The pages shown read lengths in the unit of their last load.
         const auto& selection = doc.Selection();
