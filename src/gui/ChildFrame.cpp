@@ -158,6 +158,7 @@ bool CChildFrame::OnCommand(int id) {
             // rather than the values of an element that is no longer there.
             if ((id == kUndo || id == kRedo) && m_doc->Selection().empty()) m_host->ShowProperties(nullptr, false);
             m_view->viewport()->update();
+            m_view->RefreshStatus();
             break;
         }
     }

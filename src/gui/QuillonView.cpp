@@ -134,6 +134,7 @@ void CQuillonView::RefreshStatus() {
     Q_EMIT statusText(3, ZoomStatusText(m_zoom));
     Q_EMIT statusText(1, CardSizeStatusText(m_doc.ExactCardWidth(), m_doc.ExactCardHeight(),
                                             CurrentDisplayUnit()));
+    RefreshSelectionStatus();
 }
 
 // Zoom In and Zoom Out set these extents; the fixed levels and the first display
@@ -239,6 +240,7 @@ void CQuillonView::UpdateCursor(QPoint logical) {
 
 void CQuillonView::AfterInput() {
     viewport()->update();
+    RefreshSelectionStatus();
     Q_EMIT inputHandled();
 }
 
@@ -288,12 +290,15 @@ void CQuillonView::mouseMoveEvent(QMouseEvent* event) {
         UpdateCursor(logical);
         if (m_editor->IsGestureActive()) viewport()->update();
     }
-    const DisplayUnit unit = CurrentDisplayUnit();
-    Q_EMIT statusText(2, MouseStatusText(logical, unit));
+    Q_EMIT statusText(2, MouseStatusText(logical, CurrentDisplayUnit()));
+    RefreshSelectionStatus();
+    Q_EMIT mouseMarker(event->position().toPoint(), false);
+}
+
+void CQuillonView::RefreshSelectionStatus() {
     const auto& selection = m_doc.Selection();
     Q_EMIT statusText(4, SelectionStatusText(selection.size() == 1 ? std::optional(selection.front()->GetRect())
-                                                                   : std::nullopt, unit));
-    Q_EMIT mouseMarker(event->position().toPoint(), false);
+                                                                   : std::nullopt, CurrentDisplayUnit()));
 }
 
 void CQuillonView::leaveEvent(QEvent* event) {

@@ -68,6 +68,7 @@ private:
     void DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const;
     void UpdateCursor(QPoint logical);
     void AfterInput();
+    void RefreshSelectionStatus();  // status pane 4
     void UpdateScrollBars();
     void ApplyZoom(float zoom);
     ViewMapping Mapping() const;

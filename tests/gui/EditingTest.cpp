@@ -89,6 +89,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
     ASSERT_EQ(doc.Selection().size(), 1u);
     EXPECT_EQ(doc.Selection().front(), drawn);
     EXPECT_TRUE(frame().Action(cmd::kCopy)->isEnabled());
+    EXPECT_TRUE(frame().PaneText(4).startsWith("Selected Object: 1.00 x 0.60")) << frame().PaneText(4).toStdString();
     const QImage marks = first->View().viewport()->grab().toImage();
     const auto drawnMarks = first->Editor().Tracker().Marks(
         ViewMapping::ForScreen(QSize(doc.CardWidth(), doc.CardHeight()), 1.0f));
