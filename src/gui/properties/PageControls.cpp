@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSlider>
 
 #include "properties/PropShape.h"
 
@@ -27,6 +28,21 @@ QLineEdit* MakeNumberEdit(QWidget* parent) {
 
 void ShowText(QLineEdit& edit, const QString& text) {
     if (edit.text() != text) edit.setText(text);
+}
+
+QSlider* MakeRotationSlider(QWidget* parent, std::function<void(int)> moved, std::function<void(int)> released) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(-180, 180);
+    slider->setSingleStep(1);
+    slider->setPageStep(20);
+    slider->setTickInterval(20);
+    slider->setTickPosition(QSlider::TicksBelow);
+    QObject::connect(slider, &QSlider::sliderMoved, parent, std::move(moved));
+    QObject::connect(slider, &QSlider::sliderReleased, parent, [slider, released] { released(slider->value()); });
+    QObject::connect(slider, &QSlider::valueChanged, parent, [slider, released](int position) {
+        if (!slider->isSliderDown()) released(position);
+    });
+    return slider;
 }
 
 }  // namespace quillon

@@ -1,9 +1,12 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QSlider;
 class QWidget;
 
 // Small pieces the shape and line pages share.
@@ -17,6 +20,11 @@ void SetRowEnabled(QFormLayout& form, QWidget* field, bool on);
 
 // A short edit for a number in the current unit.
 QLineEdit* MakeNumberEdit(QWidget* parent);
+
+// The rotation slider of the Text and Size & Pos pages: -180 to 180 degrees, ticks and
+// page steps of 20. `moved` follows a drag; `released` comes when the drag ends and for
+// keys and clicks on the groove, which move the slider without a drag.
+QSlider* MakeRotationSlider(QWidget* parent, std::function<void(int)> moved, std::function<void(int)> released);
 
 // Shows text in an edit, leaving the edit (and its cursor) alone when it already reads so.
 void ShowText(QLineEdit& edit, const QString& text);

@@ -20,7 +20,13 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
       m_group(new QGroupBox(this)),
       m_unitHint(new QLabel(m_group)),
       m_rotation(MakeNumberEdit(this)),
-      m_rotationSlider(new QSlider(Qt::Horizontal, this)),
+      m_rotationSlider(MakeRotationSlider(
+          this,
+          [this](int position) {
+              m_page.OnRotationSliderMoved(position);
+              ShowText(*m_rotation, m_page.RotationText());
+          },
+          [this](int position) { Q_EMIT reacted(m_page.OnRotationSliderReleased(position)); })),
       m_lock(new QCheckBox(QStringLiteral("Lock Shape"), this)),
       m_actualSize(new QLabel(this)) {
     using Field = CPositionSizeFields::Field;
@@ -41,11 +47,6 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
     groupLayout->addLayout(form);
     groupLayout->addWidget(m_unitHint);
 
-    m_rotationSlider->setRange(-180, 180);
-    m_rotationSlider->setTickPosition(QSlider::TicksBelow);
-    m_rotationSlider->setTickInterval(20);
-    m_rotationSlider->setSingleStep(1);
-    m_rotationSlider->setPageStep(20);
     auto* rotationForm = new QFormLayout;
     rotationForm->addRow(QStringLiteral("Rotation (Degree): "), m_rotation);
     m_actualSize->setWordWrap(true);
@@ -60,17 +61,6 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
 
     connect(m_rotation, &QLineEdit::editingFinished, this,
             [this] { Q_EMIT reacted(m_page.OnRotationFocusLost(m_rotation->text())); });
-    connect(m_rotationSlider, &QSlider::sliderMoved, this, [this](int position) {
-        m_page.OnRotationSliderMoved(position);
-        ShowText(*m_rotation, m_page.RotationText());
-    });
-    const auto released = [this] {
-        Q_EMIT reacted(m_page.OnRotationSliderReleased(m_rotationSlider->value()));
-    };
-    connect(m_rotationSlider, &QSlider::sliderReleased, this, released);
-    connect(m_rotationSlider, &QSlider::valueChanged, this, [this, released] {
-        if (!m_rotationSlider->isSliderDown()) released();  // keys and clicks on the groove
-    });
     connect(m_lock, &QCheckBox::clicked, this, [this](bool on) { Q_EMIT reacted(m_page.OnLock(on)); });
     Refresh();
 }

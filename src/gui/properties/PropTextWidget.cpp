@@ -153,21 +153,13 @@ QWidget* CPropTextWidget::MakeRotationAndLook() {
 
     m_rotationEdit = MakeNumberEdit(area);
     OnEdited(m_rotationEdit, this, [this](const QString& typed) { React(m_logic.OnRotationFocusLost(typed)); });
-    m_rotationSlider = new QSlider(Qt::Horizontal, area);
-    m_rotationSlider->setRange(-180, 180);
-    m_rotationSlider->setSingleStep(1);
-    m_rotationSlider->setPageStep(20);
-    m_rotationSlider->setTickInterval(20);
-    m_rotationSlider->setTickPosition(QSlider::TicksBelow);
-    connect(m_rotationSlider, &QSlider::sliderMoved, this, [this](int position) {
-        m_logic.OnRotationSliderMoved(position);
-        SetText(m_rotationEdit, m_logic.RotationText());
-    });
-    const auto released = [this] { React(m_logic.OnRotationSliderReleased(m_rotationSlider->value())); };
-    connect(m_rotationSlider, &QSlider::sliderReleased, this, released);
-    connect(m_rotationSlider, &QSlider::valueChanged, this, [this, released] {
-        if (!m_rotationSlider->isSliderDown()) released();  // keys and clicks on the groove
-    });
+    m_rotationSlider = MakeRotationSlider(
+        area,
+        [this](int position) {
+            m_logic.OnRotationSliderMoved(position);
+            SetText(m_rotationEdit, m_logic.RotationText());
+        },
+        [this](int position) { React(m_logic.OnRotationSliderReleased(position)); });
     auto* rotation = new QFormLayout;
     rotation->addRow(QStringLiteral("Rotation:"), m_rotationEdit);
     layout->addLayout(rotation);
