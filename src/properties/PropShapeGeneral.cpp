@@ -29,8 +29,7 @@ ElementRect KeepAspect(const CBtImage& picture, const ElementRect& r, const CPro
 void CPropShapeGeneral::Load(const CElement& e, DisplayUnit unit) {
     m_unit = unit;
     m_position.Load(e.GetRect(), InchFactor(unit));
-    m_rotation = e.m_rotation;
-    m_rotationText = QString::number(e.m_rotation);
+    m_rotation.Load(e.m_rotation);
     m_locked = e.m_locked != 0;
     m_actualSize.clear();
     if (const auto* picture = dynamic_cast<const CBtImage*>(&e))
@@ -44,7 +43,7 @@ void CPropShapeGeneral::Write(CElement& e, const CPropShape& style) const {
         e.ResizeRect(r);
     else
         e.SetRect(r);
-    e.m_rotation = m_rotation;
+    e.m_rotation = m_rotation.Rotation();
     if (auto* picture = dynamic_cast<CBtImage*>(&e); picture && style.IsPicture())
         e.SetRect(KeepAspect(*picture, r, style));
 }
@@ -55,15 +54,12 @@ PageReaction CPropShapeGeneral::OnPositionFocusLost(CPositionSizeFields::Field f
 }
 
 PageReaction CPropShapeGeneral::OnRotationFocusLost(const QString& typed) {
-    const CheckedRotation checked = CheckRotationText(typed);
-    m_rotationText = checked.text;
-    m_rotation = checked.rotation;
+    m_rotation.Typed(typed);
     return PageReaction::Apply;
 }
 
 PageReaction CPropShapeGeneral::OnRotationSliderReleased(int position) {
-    m_rotationText = QString::number(position);
-    m_rotation = position;
+    m_rotation.SliderReleased(position);
     return PageReaction::Apply;
 }
 
@@ -72,7 +68,6 @@ PageReaction CPropShapeGeneral::OnLock(bool on) {
     return PageReaction::Apply;
 }
 
-int CPropShapeGeneral::RotationSliderPosition() const { return std::clamp(m_rotation, -180, 180); }
 
 QString CPropShapeGeneral::GroupTitle() const {
     return m_unit == DisplayUnit::Centimetre ? QStringLiteral("Position && Size (cm)")

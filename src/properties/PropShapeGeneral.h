@@ -4,6 +4,7 @@
 #include "app/DisplayUnit.h"
 #include "properties/PageReaction.h"
 #include "properties/PositionSizeFields.h"
+#include "properties/PropertyUnits.h"
 
 namespace quillon {
 
@@ -23,14 +24,14 @@ public:
 
     PageReaction OnPositionFocusLost(CPositionSizeFields::Field field, const QString& typed);
     PageReaction OnRotationFocusLost(const QString& typed);
-    void OnRotationSliderMoved(int position) { m_rotationText = QString::number(position); }
+    void OnRotationSliderMoved(int position) { m_rotation.SliderMoved(position); }
     PageReaction OnRotationSliderReleased(int position);
     PageReaction OnLock(bool on);
 
     const CPositionSizeFields& Position() const { return m_position; }
-    const QString& RotationText() const { return m_rotationText; }
-    int Rotation() const { return m_rotation; }
-    int RotationSliderPosition() const;
+    const QString& RotationText() const { return m_rotation.Text(); }
+    int Rotation() const { return m_rotation.Rotation(); }
+    int RotationSliderPosition() const { return m_rotation.SliderPosition(); }
     bool Locked() const { return m_locked; }
     bool EditsEnabled() const { return !m_locked; }
     // "Actual Size: w x h Pixels" for a picture, empty otherwise.
@@ -40,8 +41,7 @@ public:
 
 private:
     CPositionSizeFields m_position;
-    QString m_rotationText = QStringLiteral("0");
-    int m_rotation = 0;
+    RotationField m_rotation;
     bool m_locked = false;
     QString m_actualSize;
     DisplayUnit m_unit = DisplayUnit::Inch;

@@ -12,8 +12,7 @@ namespace quillon {
 void CPropText::Load(const CElement& e, DisplayUnit unit) {
     m_unit = unit;
     m_text = e.m_text;
-    m_rotation = e.m_rotation;
-    m_rotationText = QString::number(e.m_rotation);
+    m_rotation.Load(e.m_rotation);
     m_hAlign = e.m_hAlign;
     m_vAlign = e.m_vAlign;
     m_vertical = e.m_vertical != 0;
@@ -27,7 +26,7 @@ void CPropText::Load(const CElement& e, DisplayUnit unit) {
 
 void CPropText::Write(CElement& e, const CFontPage& font) const {
     e.m_text = m_text;
-    e.m_rotation = m_rotation;
+    e.m_rotation = m_rotation.Rotation();
     e.m_vertical = m_vertical ? 1 : 0;
     e.m_hAlign = m_hAlign;
     e.m_vAlign = m_vAlign;
@@ -76,17 +75,12 @@ PageReaction CPropText::OnPositionFocusLost(CPositionSizeFields::Field field, co
 }
 
 PageReaction CPropText::OnRotationFocusLost(const QString& typed) {
-    const CheckedRotation checked = CheckRotationText(typed);
-    m_rotationText = checked.text;
-    m_rotation = checked.rotation;
+    m_rotation.Typed(typed);
     return PageReaction::Apply;
 }
 
-void CPropText::OnRotationSliderMoved(int position) { m_rotationText = QString::number(position); }
-
 PageReaction CPropText::OnRotationSliderReleased(int position) {
-    m_rotationText = QString::number(position);
-    m_rotation = position;
+    m_rotation.SliderReleased(position);
     return PageReaction::Apply;
 }
 
@@ -111,7 +105,6 @@ PageReaction CPropText::OnApply() {
     return PageReaction::Apply;
 }
 
-int CPropText::RotationSliderPosition() const { return std::clamp(m_rotation, -180, 180); }
 
 QString CPropText::TransparencyLabel() const { return SliderLabel(m_transparencyPosition); }
 

@@ -6,6 +6,7 @@
 #include "app/DisplayUnit.h"
 #include "properties/PageReaction.h"
 #include "properties/PositionSizeFields.h"
+#include "properties/PropertyUnits.h"
 #include "properties/ShadowBlock.h"
 
 namespace quillon {
@@ -40,7 +41,7 @@ public:
     PageReaction OnLock(bool on);
     PageReaction OnPositionFocusLost(CPositionSizeFields::Field field, const QString& typed);
     PageReaction OnRotationFocusLost(const QString& typed);
-    void OnRotationSliderMoved(int position);
+    void OnRotationSliderMoved(int position) { m_rotation.SliderMoved(position); }
     PageReaction OnRotationSliderReleased(int position);
     void OnTransparencySliderMoved(int position) { m_transparencyPosition = position; }
     PageReaction OnTransparencySliderReleased(int position);
@@ -56,9 +57,9 @@ public:
     bool Locked() const { return m_locked; }
     bool PositionEditsEnabled() const { return !m_locked; }
     const CPositionSizeFields& Position() const { return m_position; }
-    const QString& RotationText() const { return m_rotationText; }
-    int Rotation() const { return m_rotation; }
-    int RotationSliderPosition() const;
+    const QString& RotationText() const { return m_rotation.Text(); }
+    int Rotation() const { return m_rotation.Rotation(); }
+    int RotationSliderPosition() const { return m_rotation.SliderPosition(); }
     int TransparencySliderPosition() const { return m_transparencyPosition; }
     QString TransparencyLabel() const;
     const ShadowBlock& Shadow() const { return m_shadowBlock; }
@@ -76,8 +77,7 @@ private:
     int m_transparencyPosition = 0;
     ShadowBlock m_shadowBlock;
     CPositionSizeFields m_position;
-    QString m_rotationText = QStringLiteral("0");
-    int m_rotation = 0;  // kept by the slider and the edit's focus handling
+    RotationField m_rotation;
     DisplayUnit m_unit = DisplayUnit::Inch;
 };
 

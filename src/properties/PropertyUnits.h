@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <algorithm>
+
 #include "app/DisplayUnit.h"
 #include "elements/Element.h"
 
@@ -56,5 +58,31 @@ struct CheckedRotation {
 // Rotation edits: cleaned to an integer r; when r is 0 or outside -360 to 360 the text
 // shows r modulo 360 (C remainder). The rotation is r itself.
 CheckedRotation CheckRotationText(const QString& typed);
+
+// The rotation box and slider of the Text and Size & Pos pages: the text shown and the
+// rotation kept. A slider drag shows its position; the release or a typed value takes it.
+class RotationField {
+public:
+    void Load(int rotation) { Set(QString::number(rotation), rotation); }
+    void Typed(const QString& typed) {
+        const CheckedRotation checked = CheckRotationText(typed);
+        Set(checked.text, checked.rotation);
+    }
+    void SliderMoved(int position) { m_text = QString::number(position); }
+    void SliderReleased(int position) { Load(position); }
+
+    const QString& Text() const { return m_text; }
+    int Rotation() const { return m_rotation; }
+    int SliderPosition() const { return std::clamp(m_rotation, -180, 180); }
+
+private:
+    void Set(const QString& text, int rotation) {
+        m_text = text;
+        m_rotation = rotation;
+    }
+
+    QString m_text = QStringLiteral("0");
+    int m_rotation = 0;
+};
 
 }  // namespace quillon
