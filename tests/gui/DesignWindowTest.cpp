@@ -42,8 +42,7 @@ struct DesignWindowTest : ::testing::Test {
         app->MainFrame().show();
     }
     void TearDown() override {
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
     }
     CMainFrame& frame() { return app->MainFrame(); }
 

@@ -40,9 +40,7 @@ struct EditingTest : ::testing::Test {
         app->MainFrame().show();
     }
     void TearDown() override {
-        for (CChildFrame* design : frame().DesignWindows()) design->Document().SetModified(false);
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
     }
     CMainFrame& frame() { return app->MainFrame(); }
     CChildFrame* NewDesign() {

@@ -2,6 +2,10 @@
 
 #include "app/ProgramFolders.h"
 #include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,6 +58,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app) {
+    for (CChildFrame* design : app->MainFrame().DesignWindows()) design->Document().SetModified(false);
+    app->MainFrame().close();
+    app.reset();
 }
 
 }  // namespace quillon::test

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace quillon {
+class CQuillonApp;
+}
+
 namespace quillon::test {
 
 // Answers every modal window that opens while it lives: records its title (and a
@@ -45,5 +49,8 @@ private:
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// Closes the program's main window without asking to save any design, and destroys it.
+void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app);
 
 }  // namespace quillon::test

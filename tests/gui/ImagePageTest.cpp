@@ -71,9 +71,7 @@ struct ImagePageTest : ::testing::Test {
         InsertPicture(path);
     }
     void TearDown() override {
-        for (CChildFrame* d : frame().DesignWindows()) d->Document().SetModified(false);
-        frame().close();
-        app.reset();
+        CloseWithoutSaving(app);
     }
     CMainFrame& frame() { return app->MainFrame(); }
     CDesignEditor& editor() { return design->Editor(); }

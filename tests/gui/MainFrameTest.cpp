@@ -46,8 +46,7 @@ struct AppFixture : ::testing::Test {
         app = std::make_unique<CQuillonApp>(*store);
     }
     void TearDown() override {
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
     }
     CMainFrame& frame() { return app->MainFrame(); }
     CChildFrame* NewDesign() {

@@ -149,9 +149,7 @@ struct PrintCommandsTest : ::testing::Test {
         ASSERT_TRUE(design);
     }
     void TearDown() override {
-        design->Document().SetModified(false);
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
         qputenv("XDG_DATA_HOME", oldDataHome);
     }
 };

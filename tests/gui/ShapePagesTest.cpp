@@ -69,9 +69,7 @@ struct ShapePagesTest : ::testing::Test {
         ASSERT_NE(design, nullptr);
     }
     void TearDown() override {
-        for (CChildFrame* d : frame().DesignWindows()) d->Document().SetModified(false);
-        frame().close();
-        app.reset();
+        CloseWithoutSaving(app);
         SetCurrentDisplayUnit(DisplayUnit::Inch);
     }
     CMainFrame& frame() { return app->MainFrame(); }

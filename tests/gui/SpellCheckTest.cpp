@@ -55,9 +55,7 @@ struct SpellCheckTest : ::testing::Test {
     void TearDown() override {
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("QUILLON_SPELL_DICTIONARY");
-        for (CChildFrame* d : app->MainFrame().DesignWindows()) d->Document().SetModified(false);
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
     }
     void AddText(const char* text, int side) {
         auto e = std::make_unique<CText>(QPoint(60, 60), QPoint(300, 120));

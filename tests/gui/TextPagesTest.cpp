@@ -50,9 +50,7 @@ struct TextPagesTest : ::testing::Test {
         ASSERT_NE(design, nullptr);
     }
     void TearDown() override {
-        for (CChildFrame* d : app->MainFrame().DesignWindows()) d->Document().SetModified(false);
-        app->MainFrame().close();
-        app.reset();
+        CloseWithoutSaving(app);
         SetCurrentDisplayUnit(DisplayUnit::Inch);
     }
     CQuillonDoc& doc() { return design->Document(); }
