@@ -7,7 +7,7 @@
 
 #include "app/ProgramFolders.h"
 #include "app/SettingsStore.h"
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 

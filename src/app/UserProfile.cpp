@@ -1,7 +1,7 @@
 #include "app/UserProfile.h"
 
 #include "app/SettingsStore.h"
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 namespace {

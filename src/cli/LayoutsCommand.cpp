@@ -1,7 +1,7 @@
 #include <QTextStream>
 
 #include "cli/Commands.h"
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "printing/PrintLayoutStore.h"
 
 namespace quillon::cli {

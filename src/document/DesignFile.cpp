@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <new>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "document/QuillonDoc.h"
 
 QString qt_error_string(int errorCode);

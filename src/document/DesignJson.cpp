@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "document/QuillonDoc.h"
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/Ansi.h"
-#include "document/Archive.h"
+#include "core/Ansi.h"
+#include "core/Archive.h"
 #include "elements/ElementRegistry.h"
 #include "elements/PictureElements.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include <QImage>
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "elements/ElementRegistry.h"
 
 namespace quillon {

@@ -1,7 +1,7 @@
 // The drawing entry points shared by every kind.
 #include "elements/Element.h"
 
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include "elements/FillShape.h"
 #include "elements/graphics/Graphics.h"
 #include <QTransform>

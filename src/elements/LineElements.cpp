@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 
 namespace quillon {
 

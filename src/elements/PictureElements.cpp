@@ -3,7 +3,7 @@
 #include <QtEndian>
 #include <cstring>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "document/MemoryAdvice.h"
 #include "elements/PictureOps.h"
 

@@ -1,6 +1,6 @@
 #include "elements/TextElement.h"
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 
 namespace quillon {
 

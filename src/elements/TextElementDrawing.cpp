@@ -1,5 +1,5 @@
 // Figure of the text element.
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "elements/TextElement.h"
 #include "elements/graphics/Graphics.h"
 

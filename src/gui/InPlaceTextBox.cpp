@@ -1,6 +1,6 @@
 #include "gui/InPlaceTextBox.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "properties/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
 

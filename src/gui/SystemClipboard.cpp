@@ -1,6 +1,6 @@
 #include "gui/SystemClipboard.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 
 #include "app/ProgramFolders.h"
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 #include <algorithm>
 #include <climits>

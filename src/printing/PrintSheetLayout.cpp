@@ -1,6 +1,6 @@
 #include "printing/PrintSheetLayout.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 #include <QList>
 

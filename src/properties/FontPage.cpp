@@ -1,6 +1,6 @@
 #include "properties/FontPage.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "properties/PropertyUnits.h"
 #include "view/ViewMapping.h"
 

@@ -8,7 +8,7 @@
 #include <QLocale>
 
 #include "app/ProgramFolders.h"
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 namespace {

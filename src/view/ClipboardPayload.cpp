@@ -1,6 +1,6 @@
 #include "view/ClipboardPayload.h"
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
 #include "view/InPlaceTextSymbols.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 

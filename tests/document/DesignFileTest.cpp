@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "document/ByteWriter.h"
 #include "document/QuillonDoc.h"
 #include "elements/BasicShapes.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "document/ByteWriter.h"
 #include "elements/BasicShapes.h"
 #include "elements/ElementRegistry.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
-#include "document/Archive.h"
+#include "core/Archive.h"
 #include "elements/PictureElements.h"
 #include "elements/TextElement.h"
 #include "view/ClipboardPayload.h"

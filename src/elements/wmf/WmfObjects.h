@@ -1,5 +1,5 @@
 #pragma once
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include "elements/wmf/WmfDcState.h"
 #include "elements/wmf/WmfParams.h"
 

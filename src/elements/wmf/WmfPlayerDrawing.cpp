@@ -1,7 +1,7 @@
 // Drawing records of WmfPlayer: shapes, text and bitmaps.
 #include "elements/wmf/WmfPlayer.h"
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "elements/PictureDecoder.h"
 #include "elements/wmf/WmfDib.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include "gui/effects/EffectSliderRow.h"
 #include "gui/properties/ColorButton.h"
 

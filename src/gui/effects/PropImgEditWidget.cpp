@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include "elements/PictureElements.h"
 #include "gui/effects/ClickLabel.h"
 #include "gui/effects/EditorPictureRequests.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "document/ColorRef.h"
+#include "core/ColorRef.h"
 #include "gui/properties/ColorButton.h"
 #include "gui/properties/PropertyPageWidget.h"
 #include "gui/properties/PropertySheetWidget.h"

@@ -11,7 +11,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "gui/MessageBox.h"
 #include "spelling/SpellWordRules.h"
 

@@ -1,4 +1,4 @@
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "document/Archive.h"
-#include "document/ColorRef.h"
+#include "core/Archive.h"
+#include "core/ColorRef.h"
 
 #include <QtEndian>
 #include <cstring>
 
-#include "document/Ansi.h"
+#include "core/Ansi.h"
 #include "document/MemoryAdvice.h"
 #include "elements/ElementRegistry.h"
 
