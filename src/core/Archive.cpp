@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "core/Ansi.h"
-#include "document/MemoryAdvice.h"
-#include "elements/ElementRegistry.h"
+#include "core/MemoryAdvice.h"
 
 namespace quillon {
 
@@ -19,7 +18,7 @@ constexpr uint16_t kBigTag = 0x7FFF;
 constexpr uint16_t kClassTagBit = 0x8000;
 constexpr uint32_t kBigClassTagBit = 0x80000000u;
 constexpr std::size_t kMaxClassNameLength = 64;
-constexpr uint16_t kElementSchema = 0;
+constexpr uint16_t kObjectSchema = 0;
 
 [[noreturn]] void Fail(CArchiveException::Cause cause, const char* what) { throw CArchiveException(cause, what); }
 
@@ -169,13 +168,13 @@ void CArchive::WriteCount(uint32_t count) {
 
 uint32_t CArchive::NextTableNumber() { return ++m_storedCount; }
 
-void CArchive::WriteObject(CElement* element) {
+void CArchive::WriteObject(CArchiveObject* object) {
     CheckStoring();
-    if (!element) {
+    if (!object) {
         WriteWord(kNullTag);
         return;
     }
-    if (auto it = m_storedObjects.find(element); it != m_storedObjects.end()) {
+    if (auto it = m_storedObjects.find(object); it != m_storedObjects.end()) {
         if (it->second < kBigTag) {
             WriteWord(static_cast<uint16_t>(it->second));
         } else {
@@ -184,7 +183,7 @@ void CArchive::WriteObject(CElement* element) {
         }
         return;
     }
-    const std::string className = element->ClassName();
+    const std::string className = object->ClassName();
     if (auto it = m_storedClasses.find(className); it != m_storedClasses.end()) {
         if (it->second < kBigTag) {
             WriteWord(static_cast<uint16_t>(kClassTagBit | it->second));
@@ -194,18 +193,13 @@ void CArchive::WriteObject(CElement* element) {
         }
     } else {
         WriteWord(kNewClassTag);
-        WriteWord(kElementSchema);
+        WriteWord(kObjectSchema);
         WriteWord(static_cast<uint16_t>(className.size()));
         WriteRaw(className.data(), className.size());
         m_storedClasses.emplace(className, NextTableNumber());
     }
-    m_storedObjects.emplace(element, NextTableNumber());
-    element->Serialize(*this);
-}
-
-void CArchive::WriteObjectList(const std::vector<std::unique_ptr<CElement>>& elements) {
-    WriteCount(static_cast<uint32_t>(elements.size()));
-    for (const auto& element : elements) WriteObject(element.get());
+    m_storedObjects.emplace(object, NextTableNumber());
+    object->Serialize(*this);
 }
 
 // --- reading ---------------------------------------------------------------
@@ -321,55 +315,39 @@ uint32_t CArchive::ReadCount() {
     return w < 0xFFFF ? w : ReadUInt32();
 }
 
-std::unique_ptr<CElement> CArchive::ReadObject() {
+std::unique_ptr<CArchiveObject> CArchive::ReadObject(const ArchiveClassFactory& make) {
     CheckLoading();
     const uint16_t tag = ReadWord();
     const uint32_t value = tag == kBigTag ? ReadUInt32() : ((uint32_t(tag) & 0x8000u) << 16) | (tag & 0x7FFFu);
 
     if (!(value & kBigClassTagBit)) {
         if (value == 0) return nullptr;
-        // Any reference to an entry already read: an element cannot be owned twice.
+        // Any reference to an entry already read: an object cannot be owned twice.
         Fail(CArchiveException::kBadIndex, "object reference");
     }
 
-    std::string className;
+    std::unique_ptr<CArchiveObject> object;
     if (tag == kNewClassTag) {
         const uint16_t schema = ReadWord();
         const uint16_t nameLength = ReadWord();
         if (nameLength >= kMaxClassNameLength) Fail(CArchiveException::kBadClass, "class name too long");
-        className.resize(nameLength);
+        std::string className(nameLength, '\0');
         Fill(className.data(), nameLength);
-        if (!FindKindByClassName(className)) Fail(CArchiveException::kBadClass, "unknown class");
-        if (schema != kElementSchema) Fail(CArchiveException::kBadSchema, "schema mismatch");
-        m_loadedEntries.push_back(className);
+        object = make(className);
+        if (!object) Fail(CArchiveException::kBadClass, "unknown class");
+        if (schema != kObjectSchema) Fail(CArchiveException::kBadSchema, "schema mismatch");
+        m_loadedEntries.push_back(std::move(className));
     } else {
         const uint32_t classNumber = value & ~kBigClassTagBit;
         if (classNumber == 0 || classNumber > m_loadedEntries.size() || m_loadedEntries[classNumber - 1].empty())
             Fail(CArchiveException::kBadIndex, "bad class index");
-        className = m_loadedEntries[classNumber - 1];
+        object = make(m_loadedEntries[classNumber - 1]);
+        if (!object) Fail(CArchiveException::kBadClass, "unknown class");
     }
 
-    std::unique_ptr<CElement> element = CreateElement(className);
     m_loadedEntries.emplace_back();
-    element->Serialize(*this);
-    return element;
-}
-
-void CArchive::ReadObjectList(std::vector<std::unique_ptr<CElement>>& elements) {
-    const uint32_t count = ReadCount();
-    // Every object takes at least its two-byte tag.
-    RequireRemaining(2 * static_cast<qint64>(count));
-    for (uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<CElement> element = ReadObject();
-        if (!element) Fail(CArchiveException::kBadIndex, "null element in list");
-        elements.push_back(std::move(element));
-    }
-}
-
-void CArchive::Exchange(ElementRect& r) {
-    int32_t v[4] = {r.left, r.top, r.right, r.bottom};
-    for (int32_t& x : v) Exchange(x);
-    r = {v[0], v[1], v[2], v[3]};
+    object->Serialize(*this);
+    return object;
 }
 
 }  // namespace quillon

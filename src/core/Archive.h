@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "elements/Element.h"
+#include "core/ArchiveObject.h"
 
 namespace quillon {
 
@@ -25,7 +25,7 @@ private:
 };
 
 // The object-archive byte stream of design files, templates and the clipboard payload:
-// little-endian primitives, length-prefixed 8-bit strings, counts, and elements tagged
+// little-endian primitives, length-prefixed 8-bit strings, counts, and objects tagged
 // with their class through a per-stream table of classes and objects.
 //
 // The archive also carries the state that element bodies consult while they are read:
@@ -74,8 +74,7 @@ public:
     void WriteString(std::string_view text);
     void WriteCount(uint32_t count);
     // Writes the object's tag and, for an object not yet written, its body.
-    void WriteObject(CElement* element);
-    void WriteObjectList(const std::vector<std::unique_ptr<CElement>>& elements);
+    void WriteObject(CArchiveObject* object);
 
     uint8_t ReadByte();
     uint16_t ReadWord();
@@ -88,11 +87,10 @@ public:
     // Accepts the 8-bit and the wide (UTF-16) forms; wide text becomes Windows-1252.
     std::string ReadString();
     uint32_t ReadCount();
-    // Reads one tagged object; nullptr for the null tag. An element can be owned only
-    // once, so a reference to an object read earlier is refused (kBadIndex).
-    std::unique_ptr<CElement> ReadObject();
-    // Appends the objects of a list; null entries are refused (kBadIndex).
-    void ReadObjectList(std::vector<std::unique_ptr<CElement>>& elements);
+    // Reads one tagged object, made by `make` from its class name; nullptr for the null
+    // tag. A class `make` does not know is refused (kBadClass). An object can be owned
+    // only once, so a reference to an object read earlier is refused (kBadIndex).
+    std::unique_ptr<CArchiveObject> ReadObject(const ArchiveClassFactory& make);
 
     // Block access for bulk data such as pixels. ReadSpace gives the next size bytes,
     // WriteSpace room for size more bytes that the caller fills; either pointer is valid
@@ -108,7 +106,6 @@ public:
     void Exchange(uint32_t& v) { IsStoring() ? WriteUInt32(v) : void(v = ReadUInt32()); }
     void Exchange(float& v) { IsStoring() ? WriteFloat(v) : void(v = ReadFloat()); }
     void Exchange(std::string& v) { IsStoring() ? WriteString(v) : void(v = ReadString()); }
-    void Exchange(ElementRect& r);
     void ExchangeColor(QRgb& v) { IsStoring() ? WriteColor(v) : void(v = ReadColor()); }
 
 private:
@@ -132,7 +129,7 @@ private:
     // Storing: classes and objects share one numbering from 1.
     uint32_t m_storedCount = 0;
     std::unordered_map<std::string, uint32_t> m_storedClasses;
-    std::unordered_map<const CElement*, uint32_t> m_storedObjects;
+    std::unordered_map<const CArchiveObject*, uint32_t> m_storedObjects;
     // Loading: what each number stands for. A class entry holds its name; an object
     // entry holds an empty name.
     std::vector<std::string> m_loadedEntries;

@@ -4,6 +4,7 @@
 
 #include "core/Ansi.h"
 #include "core/Archive.h"
+#include "elements/ElementArchive.h"
 #include "elements/ElementRegistry.h"
 #include "elements/PictureElements.h"
 
@@ -89,7 +90,7 @@ QStringList CQuillonDoc::Load(CArchive& ar) {
     ar.SetElementSubVersion(1);
     m_elements.clear();
     m_selection.clear();
-    ar.ReadObjectList(m_elements);
+    ReadElementList(ar, m_elements);
     ReadTail(ar, earlyHeader);
 
     for (const auto& element : m_elements) {
@@ -140,7 +141,7 @@ void CQuillonDoc::Store(CArchive& ar, bool withBackgrounds) {
     {
         FileCoordinates guard(*this);
         if (withBackgrounds) {
-            ar.WriteObjectList(m_elements);
+            WriteElementList(ar, m_elements);
         } else {
             std::vector<CElement*> kept;
             for (const auto& element : m_elements)

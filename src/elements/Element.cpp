@@ -39,7 +39,9 @@ void CElement::SerializeCommon(CArchive& ar) {
     ar.ExchangeColor(m_fillColor);
     ar.ExchangeColor(m_patternColor);
     ar.Exchange(m_dashStyle);
-    ar.Exchange(m_rect);
+    int32_t corners[4] = {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom};
+    for (int32_t& v : corners) ar.Exchange(v);
+    m_rect = {corners[0], corners[1], corners[2], corners[3]};
     ar.Exchange(m_reserved);
     ar.Exchange(m_lineWidth);
     ar.Exchange(m_rotation);

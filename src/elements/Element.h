@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "core/ArchiveObject.h"
 #include "elements/Numeric.h"
 
 class QPainter;
@@ -67,16 +68,15 @@ struct Placement {
 
 // Base of every design element: the shared fields, the common stored block and the
 // geometry shared by all kinds.
-class CElement {
+class CElement : public CArchiveObject {
 public:
     static constexpr int16_t kOtherKind = 99;
 
     CElement() = default;
     virtual ~CElement() = default;
 
-    virtual const char* ClassName() const = 0;
     // Reads or writes the element body, depending on the archive's direction.
-    virtual void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     // A copy of the same kind and properties; the copy is unlocked.
     virtual std::unique_ptr<CElement> Clone() const = 0;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/Archive.h"
-#include "document/MemoryAdvice.h"
+#include "core/MemoryAdvice.h"
 #include "elements/PictureOps.h"
 
 namespace quillon {

@@ -1,7 +1,7 @@
 #include "gui/InPlaceTextBox.h"
 
 #include "core/Ansi.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
 
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "properties/FontPage.h"
 
 #include "core/Ansi.h"
+#include "core/MulDiv.h"
 #include "properties/PropertyUnits.h"
-#include "view/ViewMapping.h"
 
 namespace quillon {
 

@@ -7,7 +7,7 @@
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
 #include "elements/TextElement.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 
 namespace quillon {
 

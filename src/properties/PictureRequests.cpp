@@ -2,7 +2,7 @@
 
 #include "document/QuillonDoc.h"
 #include "elements/PictureElements.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 
 namespace quillon {
 

@@ -2,7 +2,7 @@
 
 #include "document/QuillonDoc.h"
 #include "elements/TextElement.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 #include "spelling/SpellWordRules.h"
 #include "spelling/UserDictionary.h"
 

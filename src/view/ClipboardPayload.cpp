@@ -1,6 +1,7 @@
 #include "view/ClipboardPayload.h"
 
 #include "core/Archive.h"
+#include "elements/ElementArchive.h"
 
 namespace quillon {
 
@@ -24,7 +25,7 @@ ElementList ReadClipboardPayload(const QByteArray& block) {
     ar.SetFormatVersion(CQuillonDoc::kCurrentFormatVersion);
     ar.SetElementSubVersion(ar.ReadInt32());
     ElementList elements;
-    ar.ReadObjectList(elements);
+    ReadElementList(ar, elements);
     return elements;
 }
 

@@ -7,7 +7,7 @@
 
 #include "document/QuillonDoc.h"
 #include "properties/ModelessPropSheet.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 #include "view/ViewMapping.h"
 
 namespace quillon {

@@ -31,19 +31,6 @@ ElementRect DesignArea(QSize card) {
     return {0, 0, card.width() + 2 * kDesignMargin, card.height() + 2 * kDesignMargin};
 }
 
-int MulDiv(int a, int b, int c) {
-    if (c == 0)
-        return -1;
-    const std::int64_t num = static_cast<std::int64_t>(a) * b;
-    std::int64_t q = num / c;
-    const std::int64_t rem = num % c;
-    if (2 * std::abs(rem) >= std::abs(static_cast<std::int64_t>(c)))
-        q += (num < 0) != (c < 0) ? -1 : 1;
-    if (q < std::numeric_limits<int>::min() || q > std::numeric_limits<int>::max())
-        return -1;
-    return static_cast<int>(q);
-}
-
 ViewMapping::ViewMapping(QSize windowExtent, QSize viewportExtent, QPoint viewportOrigin)
     : m_windowExtent(windowExtent), m_viewportExtent(viewportExtent), m_viewportOrigin(viewportOrigin) {}
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QTransform>
 
+#include "core/MulDiv.h"
 #include "elements/Element.h"
 
 namespace quillon {
@@ -16,10 +17,6 @@ inline constexpr int kScreenDpi = 96;
 
 ElementRect CardRect(QSize card);
 ElementRect DesignArea(QSize card);
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 when c
-// is 0 or the result does not fit, as the Windows routine of that name does.
-int MulDiv(int a, int b, int c);
 
 // How a drawing surface maps logical units to device pixels: the window extent
 // (logical) scales to the viewport extent (pixels), then the viewport origin

@@ -7,6 +7,7 @@
 
 #include "document/ByteWriter.h"
 #include "elements/BasicShapes.h"
+#include "elements/ElementArchive.h"
 #include "elements/TextElement.h"
 
 using namespace quillon;
@@ -143,7 +144,7 @@ TEST(Archive, ObjectListTagsClassesAndObjectsWithOneCounter) {
     list.push_back(std::make_unique<CRectangle>());
     list.push_back(std::make_unique<CText>());
     list.push_back(std::make_unique<CRectangle>());
-    const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteObjectList(list); });
+    const QByteArray bytes = Stored([&](CArchive& ar) { WriteElementList(ar, list); });
 
     const QByteArray rectBody = Stored([&](CArchive& ar) { list[0]->Serialize(ar); });
     const QByteArray textBody = Stored([&](CArchive& ar) { list[1]->Serialize(ar); });
@@ -160,12 +161,12 @@ TEST(Archive, ObjectListTagsClassesAndObjectsWithOneCounter) {
 
     std::vector<std::unique_ptr<CElement>> read;
     CArchive in(bytes);
-    in.ReadObjectList(read);
+    ReadElementList(in, read);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_STREQ(read[0]->ClassName(), "CRectangle");
     EXPECT_STREQ(read[1]->ClassName(), "CText");
     EXPECT_STREQ(read[2]->ClassName(), "CRectangle");
-    EXPECT_EQ(Stored([](CArchive& ar) { ar.WriteObjectList({}); }).toHex(), QByteArray("0000"));
+    EXPECT_EQ(Stored([](CArchive& ar) { WriteElementList(ar, {}); }).toHex(), QByteArray("0000"));
 }
 
 TEST(Archive, UsesLongTagsFromNumber0x7FFF) {
@@ -175,14 +176,14 @@ TEST(Archive, UsesLongTagsFromNumber0x7FFF) {
     for (int i = 0; i < 0x7FFD; ++i) list.push_back(std::make_unique<CRectangle>());
     list.push_back(std::make_unique<CText>());  // class 0x7FFF, object 0x8000
     list.push_back(std::make_unique<CText>());
-    const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteObjectList(list); });
+    const QByteArray bytes = Stored([&](CArchive& ar) { WriteElementList(ar, list); });
     const QByteArray textBody = Stored([&](CArchive& ar) { list.back()->Serialize(ar); });
     const QByteArray tail = ByteWriter().u16(0x7FFF).u32(0x80007FFF).raw(textBody).bytes;
     EXPECT_EQ(bytes.right(tail.size()).toHex(), tail.toHex());
 
     std::vector<std::unique_ptr<CElement>> read;
     CArchive in(bytes);
-    in.ReadObjectList(read);
+    ReadElementList(in, read);
     ASSERT_EQ(read.size(), list.size());
     EXPECT_STREQ(read.back()->ClassName(), "CText");
 }
@@ -215,7 +216,7 @@ TEST(Archive, RefusesMalformedTags) {
     for (const Case& c : cases) {
         EXPECT_EQ(FailureOf(c.bytes,
                             [](CArchive& ar) {
-                                for (;;) ar.ReadObject();
+                                for (;;) ReadElement(ar);
                             }),
                   c.cause)
             << c.name;
@@ -225,11 +226,11 @@ TEST(Archive, RefusesMalformedTags) {
 TEST(Archive, NullTagIsNoObjectButANullListEntryIsRefused) {
     const QByteArray nullTag = QByteArray::fromHex("0000");
     CArchive in(nullTag);
-    EXPECT_EQ(in.ReadObject(), nullptr);
+    EXPECT_EQ(ReadElement(in), nullptr);
     std::vector<std::unique_ptr<CElement>> list;
-    EXPECT_EQ(FailureOf(QByteArray::fromHex("01000000"), [&](CArchive& ar) { ar.ReadObjectList(list); }),
+    EXPECT_EQ(FailureOf(QByteArray::fromHex("01000000"), [&](CArchive& ar) { ReadElementList(ar, list); }),
               CArchiveException::kBadIndex);
-    EXPECT_EQ(FailureOf(QByteArray::fromHex("ffffffffff00"), [&](CArchive& ar) { ar.ReadObjectList(list); }),
+    EXPECT_EQ(FailureOf(QByteArray::fromHex("ffffffffff00"), [&](CArchive& ar) { ReadElementList(ar, list); }),
               CArchiveException::kEndOfFile)
         << "a count that cannot fit the remaining bytes";
 }

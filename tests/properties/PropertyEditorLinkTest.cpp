@@ -2,7 +2,7 @@
 
 #include "elements/BasicShapes.h"
 #include "properties/ModelessPropSheet.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 #include "view/CommandIds.h"
 #include "view/EditorTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/DisplayUnit.h"
 #include "document/QuillonDoc.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 
 namespace quillon::test {
 

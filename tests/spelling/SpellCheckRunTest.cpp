@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "elements/TextElement.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/UserDictionary.h"
 #include "spelling/SpellTestSupport.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/properties/PropertyPageWidget.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
 
 namespace quillon {

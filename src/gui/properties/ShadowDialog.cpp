@@ -14,7 +14,7 @@
 #include "gui/properties/PropertySheetWidget.h"
 #include "gui/properties/StepSpinBox.h"
 #include "gui/properties/TransparencyRow.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 
 namespace quillon {
 

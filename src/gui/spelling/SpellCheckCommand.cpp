@@ -8,7 +8,7 @@
 #include "gui/GuiEditorHost.h"
 #include "gui/MessageBox.h"
 #include "gui/spelling/SpellCheckDlg.h"
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 #include "spelling/HunspellChecker.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/UserDictionary.h"

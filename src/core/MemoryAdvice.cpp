@@ -1,4 +1,4 @@
-#include "document/MemoryAdvice.h"
+#include "core/MemoryAdvice.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "properties/ShadowBlock.h"
-#include "properties/UndoStepRecorder.h"
+#include "document/UndoStepRecorder.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "properties/PropertyEditorLink.h"
+#include "view/PropertyEditorLink.h"
 
 #include "properties/ModelessPropSheet.h"
 #include "view/DesignEditor.h"
