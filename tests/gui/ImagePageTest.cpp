@@ -8,7 +8,7 @@
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
 #include "gui/effects/BmpDialog.h"
-#include "gui/effects/ClickLabel.h"
+#include "gui/properties/Label.h"
 #include "gui/effects/EdgeEffectsDlg.h"
 #include "gui/effects/EditorPictureRequests.h"
 #include "gui/effects/EffectSliderRow.h"
@@ -105,7 +105,7 @@ struct ImagePageTest : ::testing::Test {
             if (radio->text() == text) QTest::mouseClick(radio, Qt::LeftButton);
     }
     void ClickEffect(int code) {
-        CClickLabel* label = Page()->EffectLabel(code);
+        CLabel* label = Page()->EffectLabel(code);
         ASSERT_NE(label, nullptr);
         ASSERT_TRUE(label->isVisible());
         QTest::mouseClick(label, Qt::LeftButton);

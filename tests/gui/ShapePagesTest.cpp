@@ -365,6 +365,14 @@ TEST(Label, ClickNotifiesOnlyWhenAsked) {
     label.SetLink(CLabel::LinkKind::None, true);
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+    // A notifying label is also a keyboard control.
+    EXPECT_EQ(label.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&label, Qt::Key_Space);
+    QTest::keyClick(&label, Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
+    // A release without a press on the label is no click.
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace

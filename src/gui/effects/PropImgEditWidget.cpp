@@ -8,9 +8,9 @@
 
 #include "core/ColorRef.h"
 #include "elements/PictureElements.h"
-#include "gui/effects/ClickLabel.h"
 #include "gui/effects/EditorPictureRequests.h"
 #include "gui/effects/EffectDialogRunner.h"
+#include "gui/properties/Label.h"
 #include "gui/properties/PropertySheetWidget.h"
 #include "view/DesignEditor.h"
 
@@ -61,13 +61,16 @@ CPropImgEditWidget::CPropImgEditWidget(CPropertySheetWidget& sheet, QWidget* par
     labels->setSpacing(6);
     for (const GroupButton& button : kGroupButtons) {
         for (const CPropImgEdit::EffectLabel& effect : CPropImgEdit::LabelsOf(button.group)) {
-            auto* label = new CClickLabel(LabelText(effect.text), m_box);
-            QFont font = label->font();
-            font.setPointSize(10);
-            label->setFont(font);
+            auto* label = new CLabel(LabelText(effect.text), m_box);
+            label->SetFontSize(10)
+                .SetTextColor(label->palette().color(QPalette::Link))
+                .SetLink(CLabel::LinkKind::None, true)
+                .SetLinkCursor(Qt::PointingHandCursor)
+                .SetUnderlineOnHover(true);
+            label->setTextFormat(Qt::PlainText);
             label->setObjectName(QStringLiteral("effect%1").arg(effect.code));
             const int code = effect.code;
-            connect(label, &CClickLabel::clicked, this, [this, code] { RunEffect(code); });
+            connect(label, &CLabel::clicked, this, [this, code] { RunEffect(code); });
             labels->addWidget(label);
             m_labels[code] = label;
             m_labelsOfGroup[button.group].push_back(label);
@@ -79,7 +82,7 @@ CPropImgEditWidget::CPropImgEditWidget(CPropertySheetWidget& sheet, QWidget* par
     Refresh();
 }
 
-CClickLabel* CPropImgEditWidget::EffectLabel(int code) const {
+CLabel* CPropImgEditWidget::EffectLabel(int code) const {
     const auto it = m_labels.find(code);
     return it == m_labels.end() ? nullptr : it->second;
 }
@@ -89,7 +92,7 @@ void CPropImgEditWidget::Refresh() {
     m_groups->button(int(current))->setChecked(true);
     m_box->setTitle(m_logic.Caption());
     for (const auto& [group, labels] : m_labelsOfGroup)
-        for (CClickLabel* label : labels) label->setVisible(group == current);
+        for (CLabel* label : labels) label->setVisible(group == current);
 }
 
 void CPropImgEditWidget::ChooseGroup(Group group) {

@@ -10,7 +10,7 @@ class QGroupBox;
 
 namespace quillon {
 
-class CClickLabel;
+class CLabel;
 class CPropertySheetWidget;
 
 // The "Image" page: a choice of effect group and one clickable label per effect of the
@@ -26,7 +26,7 @@ public:
     CPropImgEdit& Logic() { return m_logic; }
     QGroupBox* EffectsBox() const { return m_box; }
     // The label of an effect code, or nullptr.
-    CClickLabel* EffectLabel(int code) const;
+    CLabel* EffectLabel(int code) const;
 
 private:
     void ChooseGroup(CPropImgEdit::Group group);
@@ -36,8 +36,8 @@ private:
     CPropImgEdit m_logic;
     QButtonGroup* m_groups;
     QGroupBox* m_box;
-    std::map<int, CClickLabel*> m_labels;
-    std::map<CPropImgEdit::Group, std::vector<CClickLabel*>> m_labelsOfGroup;
+    std::map<int, CLabel*> m_labels;
+    std::map<CPropImgEdit::Group, std::vector<CLabel*>> m_labelsOfGroup;
 };
 
 }  // namespace quillon

@@ -1,10 +1,13 @@
 #include "gui/properties/Label.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+
+#include <utility>
 
 namespace quillon {
 
@@ -111,6 +114,7 @@ CLabel& CLabel::FlashBackground(bool on) {
 CLabel& CLabel::SetLink(LinkKind kind, bool notifyOnClick) {
     m_link = kind;
     m_notify = notifyOnClick;
+    setFocusPolicy(notifyOnClick ? Qt::StrongFocus : Qt::NoFocus);
     return Changed();
 }
 
@@ -127,6 +131,16 @@ CLabel& CLabel::SetLinkCursor(const QCursor& cursor) {
 CLabel& CLabel::SetRotation(int degrees) {
     m_rotation = degrees;
     return Changed();
+}
+
+CLabel& CLabel::SetUnderlineOnHover(bool on) {
+    m_underlineOnHover = on;
+    ShowHover(underMouse() || hasFocus());
+    return *this;
+}
+
+void CLabel::ShowHover(bool hovered) {
+    if (m_underlineOnHover) SetUnderline(hovered);
 }
 
 void CLabel::paintEvent(QPaintEvent* event) {
@@ -162,9 +176,15 @@ void CLabel::paintEvent(QPaintEvent* event) {
     painter.drawText(box, Qt::AlignCenter, text());
 }
 
+void CLabel::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
 void CLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool pressed = std::exchange(m_pressed, false);
     QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (!pressed || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
     if (m_notify) {
         Q_EMIT clicked();
     } else if (m_link == LinkKind::Web) {
@@ -172,6 +192,35 @@ void CLabel::mouseReleaseEvent(QMouseEvent* event) {
     } else if (m_link == LinkKind::Mail) {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + text()));
     }
+}
+
+void CLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (m_notify && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CLabel::enterEvent(QEnterEvent* event) {
+    ShowHover(true);
+    QLabel::enterEvent(event);
+}
+
+void CLabel::leaveEvent(QEvent* event) {
+    ShowHover(hasFocus());
+    QLabel::leaveEvent(event);
+}
+
+void CLabel::focusInEvent(QFocusEvent* event) {
+    ShowHover(true);
+    QLabel::focusInEvent(event);
+}
+
+void CLabel::focusOutEvent(QFocusEvent* event) {
+    ShowHover(underMouse());
+    QLabel::focusOutEvent(event);
 }
 
 }  // namespace quillon

@@ -7,6 +7,9 @@ namespace quillon {
 
 // A text label with its own colours and font, an optional two-colour background,
 // flashing, rotation and link behaviour. Every setter repaints the label.
+//
+// A label that notifies on click is also a keyboard control: it takes the focus and
+// Space or Enter click it. A click is a left press and release both on the label.
 class CLabel : public QLabel {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     CLabel& SetLinkAddress(const QString& address);
     CLabel& SetLinkCursor(const QCursor& cursor);
     CLabel& SetRotation(int degrees);
+    // Underlines the text while the mouse is over the label or it has the focus.
+    CLabel& SetUnderlineOnHover(bool on);
 
     Flash Flashing() const { return m_flash; }
     bool FlashShown() const { return m_flashShown; }
@@ -44,10 +49,17 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void StartFlash(Flash flash, bool on);
+    void ShowHover(bool hovered);
     CLabel& Changed();
 
     QColor m_background;
@@ -61,6 +73,8 @@ private:
     bool m_flashShown = true;
     QTimer m_flashTimer;
     int m_rotation = 0;
+    bool m_underlineOnHover = false;
+    bool m_pressed = false;
 };
 
 }  // namespace quillon

@@ -3,24 +3,18 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/MessageBox.h"
 #include "gui/properties/ColorButton.h"
 #include "gui/properties/PageControls.h"
 #include "gui/properties/StepSpinBox.h"
-#include "gui/properties/StyleControlsWiring.h"
 #include "gui/properties/TransparencyRow.h"
-#include "properties/TransparencySlider.h"
 
 namespace quillon {
 
@@ -28,22 +22,11 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     : CPropertyPageWidget(parent),
       m_page(page),
       m_sheet(sheet),
-      m_color(new CColorButton(0xFF000000, this)),
-      m_width(new CStepSpinBox(CPropLine::kMinWidth, CPropLine::kMaxWidth, this)),
-      m_style(MakeDashStyleList(this)),
+      m_rows(MakeStyleRows(this, {"Line", "Line color:", "Line width:", "Line style:", "Show Shadow"},
+                           CPropLine::kMinWidth, CPropLine::kMaxWidth)),
       m_types(new QButtonGroup(this)),
       m_position(new QGroupBox(this)),
-      m_transparency(new CTransparencyRow(kStyleSliderMax, this)),
-      m_shadow(new QCheckBox(QStringLiteral("Show Shadow"), this)),
-      m_shadowButton(new QToolButton(this)),
-      m_lock(new QCheckBox(QStringLiteral("Lock shape"), this)),
-      m_apply(new QPushButton(QStringLiteral("Apply"), this)) {
-    auto* look = new QGroupBox(QStringLiteral("Line"), this);
-    auto* lookForm = new QFormLayout(look);
-    lookForm->addRow(QStringLiteral("Line color:"), m_color);
-    lookForm->addRow(QStringLiteral("Line width:"), m_width);
-    lookForm->addRow(QStringLiteral("Line style:"), m_style);
-
+      m_lock(new QCheckBox(QStringLiteral("Lock shape"), this)) {
     auto* direction = new QGroupBox(QStringLiteral("Line Type"), this);
     auto* directionColumn = new QVBoxLayout(direction);
     static constexpr const char* kTypes[] = {"Horizontal [--]", "Vertical [|]", "Diagonal Up [/]",
@@ -69,60 +52,36 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     edgeGrid->setColumnStretch(1, 1);
     edgeGrid->setColumnStretch(3, 1);
 
-    m_shadowButton->setText(QStringLiteral("..."));
-    m_shadowButton->setToolTip(QStringLiteral("Shadow Settings"));
-    auto* shadowRow = new QHBoxLayout;
-    shadowRow->addWidget(m_shadow);
-    shadowRow->addWidget(m_shadowButton);
-    shadowRow->addStretch(1);
-
-    auto* applyRow = new QHBoxLayout;
-    applyRow->addStretch(1);
-    applyRow->addWidget(m_apply);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(look);
+    layout->addWidget(m_rows.stroke);
     layout->addWidget(direction);
     layout->addWidget(m_position);
-    layout->addWidget(m_transparency);
-    layout->addLayout(shadowRow);
+    layout->addWidget(m_rows.transparency);
+    layout->addLayout(m_rows.shadowRow);
     layout->addWidget(m_lock);
-    layout->addLayout(applyRow);
+    layout->addLayout(m_rows.applyRow);
     layout->addStretch(1);
 
-    connect(m_width, &CStepSpinBox::stepped, this, [this](bool up) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnWidthSpin(up));
-    });
-    connect(m_width, &QSpinBox::editingFinished, this, [this] { m_page.OnWidthTyped(m_width->text()); });
-    connect(m_style, &QComboBox::activated, this, [this] {
-        TakeControls();
-        Q_EMIT reacted(PageReaction::Apply);  // a new style applies at once on this page
-    });
-    connect(m_types, &QButtonGroup::idClicked, this, [this](int type) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnLineType(type));
-    });
-    connect(m_color, &CColorButton::colorChosen, this, [this](ColorChoice choice) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnColorChosen(choice));
-    });
-    connect(m_shadow, &QCheckBox::clicked, this, [this](bool on) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnShadowChecked(on));
-    });
-    connect(m_lock, &QCheckBox::clicked, this, [this](bool on) {
-        TakeControls();
-        Q_EMIT reacted(m_page.OnLock(on));
-    });
-    ConnectShadowTransparencyApply(*this, m_page, m_sheet, m_shadowButton, m_transparency, m_apply,
-                                   [this] { TakeControls(); });
+    const auto take = [this] { TakeControls(); };
+    ConnectReaction(*this, m_rows.width, &CStepSpinBox::stepped, take,
+                    [this](bool up) { return m_page.OnWidthSpin(up); });
+    connect(m_rows.width, &QSpinBox::editingFinished, this, [this] { m_page.OnWidthTyped(m_rows.width->text()); });
+    // A new style applies at once on this page.
+    ConnectReaction(*this, m_rows.style, &QComboBox::activated, take, [](int) { return PageReaction::Apply; });
+    ConnectReaction(*this, m_types, &QButtonGroup::idClicked, take,
+                    [this](int type) { return m_page.OnLineType(type); });
+    ConnectReaction(*this, m_rows.color, &CColorButton::colorChosen, take,
+                    [this](ColorChoice choice) { return m_page.OnColorChosen(choice); });
+    ConnectReaction(*this, m_rows.shadow, &QCheckBox::clicked, take,
+                    [this](bool on) { return m_page.OnShadowChecked(on); });
+    ConnectReaction(*this, m_lock, &QCheckBox::clicked, take, [this](bool on) { return m_page.OnLock(on); });
+    ConnectShadowTransparencyApply(*this, m_page, m_sheet, m_rows, take);
     Refresh();
 }
 
 void CPropLineWidget::TakeControls() {
-    m_page.OnWidthTyped(m_width->text());
-    m_page.OnDashStyleChosen(m_style->currentIndex());
+    m_page.OnWidthTyped(m_rows.width->text());
+    m_page.OnDashStyleChosen(m_rows.style->currentIndex());
 }
 
 void CPropLineWidget::OnEdgeFinished(CPropLine::Edge edge) {
@@ -135,17 +94,17 @@ void CPropLineWidget::OnEdgeFinished(CPropLine::Edge edge) {
 }
 
 void CPropLineWidget::Refresh() {
-    m_color->SetColor(m_page.LineColor());
-    m_width->setValue(m_page.LineWidth());
-    m_style->setCurrentIndex(m_page.DashStyle());
+    m_rows.color->SetColor(m_page.LineColor());
+    m_rows.width->setValue(m_page.LineWidth());
+    m_rows.style->setCurrentIndex(m_page.DashStyle());
     if (QAbstractButton* type = m_types->button(m_page.LineType())) type->setChecked(true);
     m_position->setTitle(m_page.GroupTitle());
     for (int edge = CPropLine::Left; edge <= CPropLine::Bottom; ++edge) {
         ShowText(*m_edges[edge], m_page.EdgeText(CPropLine::Edge(edge)));
         m_edges[edge]->setEnabled(m_page.EdgeEditsEnabled());
     }
-    m_transparency->SetPosition(m_page.TransparencySliderPosition());
-    m_shadow->setChecked(m_page.Shadow().shadow != 0);
+    m_rows.transparency->SetPosition(m_page.TransparencySliderPosition());
+    m_rows.shadow->setChecked(m_page.Shadow().shadow != 0);
     m_lock->setChecked(m_page.Locked());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/properties/PropertyPageWidget.h"
+#include "gui/properties/StyleControlsWiring.h"
 #include "properties/PropLine.h"
 
 class QButtonGroup;
@@ -25,16 +26,16 @@ public:
 
     void Refresh() override;
 
-    CColorButton* LineColor() const { return m_color; }
-    CStepSpinBox* LineWidth() const { return m_width; }
-    QComboBox* LineStyle() const { return m_style; }
+    CColorButton* LineColor() const { return m_rows.color; }
+    CStepSpinBox* LineWidth() const { return m_rows.width; }
+    QComboBox* LineStyle() const { return m_rows.style; }
     QButtonGroup* LineTypes() const { return m_types; }
     QLineEdit* EdgeEdit(CPropLine::Edge edge) const { return m_edges[edge]; }
-    CTransparencyRow* Transparency() const { return m_transparency; }
-    QCheckBox* ShadowBox() const { return m_shadow; }
-    QToolButton* ShadowButton() const { return m_shadowButton; }
+    CTransparencyRow* Transparency() const { return m_rows.transparency; }
+    QCheckBox* ShadowBox() const { return m_rows.shadow; }
+    QToolButton* ShadowButton() const { return m_rows.shadowButton; }
     QCheckBox* LockBox() const { return m_lock; }
-    QPushButton* ApplyButton() const { return m_apply; }
+    QPushButton* ApplyButton() const { return m_rows.apply; }
 
 private:
     // Takes the width text and the style list, which apply only with the next apply.
@@ -43,17 +44,11 @@ private:
 
     CPropLine& m_page;
     CPropertySheetWidget& m_sheet;
-    CColorButton* m_color;
-    CStepSpinBox* m_width;
-    QComboBox* m_style;
+    StyleRows m_rows;
     QButtonGroup* m_types;
     QGroupBox* m_position;
     QLineEdit* m_edges[4];
-    CTransparencyRow* m_transparency;
-    QCheckBox* m_shadow;
-    QToolButton* m_shadowButton;
     QCheckBox* m_lock;
-    QPushButton* m_apply;
 };
 
 }  // namespace quillon

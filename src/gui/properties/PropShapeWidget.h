@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/properties/PropertyPageWidget.h"
+#include "gui/properties/StyleControlsWiring.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,17 +26,17 @@ public:
 
     void Refresh() override;
 
-    CColorButton* BorderColor() const { return m_borderColor; }
-    CStepSpinBox* BorderWidth() const { return m_borderWidth; }
-    QComboBox* BorderStyle() const { return m_borderStyle; }
+    CColorButton* BorderColor() const { return m_rows.color; }
+    CStepSpinBox* BorderWidth() const { return m_rows.width; }
+    QComboBox* BorderStyle() const { return m_rows.style; }
     CColorButton* FillColor() const { return m_fillColor; }
     CColorButton* PatternColor() const { return m_patternColor; }
     CGradientPatternCbo* FillPattern() const { return m_fillPattern; }
-    QCheckBox* ShadowBox() const { return m_shadow; }
-    QToolButton* ShadowButton() const { return m_shadowButton; }
+    QCheckBox* ShadowBox() const { return m_rows.shadow; }
+    QToolButton* ShadowButton() const { return m_rows.shadowButton; }
     QCheckBox* NoFillBox() const { return m_noFill; }
-    CTransparencyRow* Transparency() const { return m_transparency; }
-    QPushButton* ApplyButton() const { return m_apply; }
+    CTransparencyRow* Transparency() const { return m_rows.transparency; }
+    QPushButton* ApplyButton() const { return m_rows.apply; }
 
 private:
     // Takes the texts and lists that apply only with the next apply into the page.
@@ -44,18 +45,12 @@ private:
     CPropShape& m_page;
     CPropertySheetWidget& m_sheet;
     QFormLayout* m_fillForm;
-    CColorButton* m_borderColor;
-    CStepSpinBox* m_borderWidth;
-    QComboBox* m_borderStyle;
+    StyleRows m_rows;
     CColorButton* m_fillColor;
     CColorButton* m_patternColor;
     CGradientPatternCbo* m_fillPattern;
     QLabel* m_aspectText;
-    QCheckBox* m_shadow;
-    QToolButton* m_shadowButton;
     QCheckBox* m_noFill;
-    CTransparencyRow* m_transparency;
-    QPushButton* m_apply;
 };
 
 }  // namespace quillon

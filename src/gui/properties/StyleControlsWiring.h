@@ -8,33 +8,72 @@
 #include "gui/properties/ShadowDialog.h"
 #include "gui/properties/TransparencyRow.h"
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+
 namespace quillon {
 
+class CColorButton;
 class CPropertySheetWidget;
+class CStepSpinBox;
 
-// Wires the controls the Style and Line pages share: the shadow "..." button, the
-// transparency row and Apply. Each first takes what was typed into the page's other
-// controls, then asks the page logic and passes its reaction on.
+// The rows the Style and Line pages share: a group with the colour, width and style of
+// the border or line; the shadow check box with its "..." settings button; the
+// transparency row; and Apply in a row of its own.
+struct StyleRows {
+    QGroupBox* stroke;
+    CColorButton* color;
+    CStepSpinBox* width;
+    QComboBox* style;
+    QCheckBox* shadow;
+    QToolButton* shadowButton;
+    QHBoxLayout* shadowRow;
+    CTransparencyRow* transparency;
+    QPushButton* apply;
+    QHBoxLayout* applyRow;
+};
+
+// The captions of the shared rows on one page.
+struct StyleRowTexts {
+    const char* group;
+    const char* color;
+    const char* width;
+    const char* style;
+    const char* shadow;  // the check box's own text; the page may set it later
+};
+
+StyleRows MakeStyleRows(QWidget* page, const StyleRowTexts& texts, int minWidth, int maxWidth);
+
+// Connects a control's signal so that the page first takes what was typed into its other
+// controls, then passes on the reaction `react` returns for the signal's arguments.
+template <class Sender, class Owner, class... Args, class React>
+void ConnectReaction(CPropertyPageWidget& widget, Sender* sender, void (Owner::*signal)(Args...),
+                     std::function<void()> takeControls, React react) {
+    QObject::connect(sender, signal, &widget, [&widget, takeControls, react](Args... args) {
+        takeControls();
+        Q_EMIT widget.reacted(react(args...));
+    });
+}
+
+// Wires the shared rows whose reactions both pages take alike: the shadow "..." button,
+// the transparency row and Apply.
 template <class Page>
 void ConnectShadowTransparencyApply(CPropertyPageWidget& widget, Page& page, CPropertySheetWidget& sheet,
-                                    QToolButton* shadowButton, CTransparencyRow* transparency, QPushButton* apply,
-                                    std::function<void()> takeControls) {
-    QObject::connect(shadowButton, &QToolButton::clicked, &widget, [&widget, &page, &sheet, takeControls] {
+                                    const StyleRows& rows, std::function<void()> takeControls) {
+    QObject::connect(rows.shadowButton, &QToolButton::clicked, &widget, [&widget, &page, &sheet, takeControls] {
         EditShadow(widget, sheet, page.Shadow(), [&page, takeControls](const ShadowBlock& block) {
             takeControls();
             return page.OnShadowDialogOk(block);
         });
     });
-    QObject::connect(transparency, &CTransparencyRow::moved, &widget,
+    QObject::connect(rows.transparency, &CTransparencyRow::moved, &widget,
                      [&page](int p) { page.OnTransparencySliderMoved(p); });
-    QObject::connect(transparency, &CTransparencyRow::released, &widget, [&widget, &page, takeControls](int p) {
-        takeControls();
-        Q_EMIT widget.reacted(page.OnTransparencySliderReleased(p));
-    });
-    QObject::connect(apply, &QPushButton::clicked, &widget, [&widget, &page, takeControls] {
-        takeControls();
-        Q_EMIT widget.reacted(page.OnApply());
-    });
+    ConnectReaction(widget, rows.transparency, &CTransparencyRow::released, takeControls,
+                    [&page](int p) { return page.OnTransparencySliderReleased(p); });
+    ConnectReaction(widget, rows.apply, &QPushButton::clicked, takeControls,
+                    [&page](bool) { return page.OnApply(); });
 }
 
 }  // namespace quillon
