@@ -6,30 +6,38 @@
 namespace quillon {
 namespace {
 constexpr std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
-    {"Company", "*Company: ", 1144, "{{_COMPANY_}}", "My Company"},
-    {"Name", "*Your Name: ", 1145, "{{_NAME_}}", "John Doe"},
-    {"Title", "Job Title: ", 1146, "{{_TITLE_}}", "President"},
-    {"Address", "*Address: ", 1214, "{{_ADDRESS_}}", "SE 45th St"},
-    {"City", "*City: ", 1147, "{{_CITY_}}", "New York"},
-    {"State", "*State: ", 1148, "{{_STATE_}}", "NY"},
-    {"Zip", "Zip:", 1149, "{{_ZIP_}}", "11234"},
-    {"Country", "Country: ", 1150, "{{_COUNTRY_}}", "USA"},
-    {"WorkPhone", "*Work Phone: ", 1151, "{{_WORKPHONE_}}", "(123) 555-0100"},
-    {"HomePhone", "Home Phone: ", 1152, "{{_HOMEPHONE_}}", "(123) 555-0101"},
-    {"CellPhone", "Cell Phone: ", 1159, "{{_CELLPHONE_}}", "(123) 555-0102"},
-    {"Fax", "Fax: ", 1153, "{{_FAX_}}", "(123) 555-0103"},
-    {"Email", "Email: ", 1154, "{{_EMAIL_}}", "info@example.com"},
-    {"Website", "Website: ", 1155, "{{_WEBSITE_}}", "www.example.com"},
-    {"CompanySlogan1", "Company Slogan 1: ", 1215, "{{_COMPANYSLOGAN1_}}",
+    {ProfileField::Company, "Company", "*Company: ", 1144, "{{_COMPANY_}}", "My Company"},
+    {ProfileField::Name, "Name", "*Your Name: ", 1145, "{{_NAME_}}", "John Doe"},
+    {ProfileField::Title, "Title", "Job Title: ", 1146, "{{_TITLE_}}", "President"},
+    {ProfileField::Address, "Address", "*Address: ", 1214, "{{_ADDRESS_}}", "SE 45th St"},
+    {ProfileField::City, "City", "*City: ", 1147, "{{_CITY_}}", "New York"},
+    {ProfileField::State, "State", "*State: ", 1148, "{{_STATE_}}", "NY"},
+    {ProfileField::Zip, "Zip", "Zip:", 1149, "{{_ZIP_}}", "11234"},
+    {ProfileField::Country, "Country", "Country: ", 1150, "{{_COUNTRY_}}", "USA"},
+    {ProfileField::WorkPhone, "WorkPhone", "*Work Phone: ", 1151, "{{_WORKPHONE_}}", "(123) 555-0100"},
+    {ProfileField::HomePhone, "HomePhone", "Home Phone: ", 1152, "{{_HOMEPHONE_}}", "(123) 555-0101"},
+    {ProfileField::CellPhone, "CellPhone", "Cell Phone: ", 1159, "{{_CELLPHONE_}}", "(123) 555-0102"},
+    {ProfileField::Fax, "Fax", "Fax: ", 1153, "{{_FAX_}}", "(123) 555-0103"},
+    {ProfileField::Email, "Email", "Email: ", 1154, "{{_EMAIL_}}", "info@example.com"},
+    {ProfileField::Website, "Website", "Website: ", 1155, "{{_WEBSITE_}}", "www.example.com"},
+    {ProfileField::CompanySlogan1, "CompanySlogan1", "Company Slogan 1: ", 1215, "{{_COMPANYSLOGAN1_}}",
      "Great product, awesome service!"},
-    {"CompanySlogan2", "Company Slogan 2: ", 1216, "{{_COMPANYSLOGAN2_}}",
+    {ProfileField::CompanySlogan2, "CompanySlogan2", "Company Slogan 2: ", 1216, "{{_COMPANYSLOGAN2_}}",
      "We are serving your area since 1980"},
-    {"CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}", "Custom text1"},
-    {"CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}", "Custom text2"},
-    {"WhatWeDo", "Summary Info: ", 1158, "{{_WHATWEDO_}}", "Professional home improvement services"},
+    {ProfileField::CustomField1, "CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}", "Custom text1"},
+    {ProfileField::CustomField2, "CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}", "Custom text2"},
+    {ProfileField::WhatWeDo, "WhatWeDo", "Summary Info: ", 1158, "{{_WHATWEDO_}}",
+     "Professional home improvement services"},
 }};
 
 constexpr std::size_t Index(ProfileField f) { return static_cast<std::size_t>(f); }
+
+constexpr bool TableFollowsFieldOrder() {
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (Index(kFields[i].field) != i) return false;
+    return true;
+}
+static_assert(TableFollowsFieldOrder(), "kFields must list the profile fields in ProfileField order");
 
 bool IsPhone(std::size_t i) {
     return i == Index(ProfileField::WorkPhone) || i == Index(ProfileField::HomePhone) ||

@@ -9,15 +9,17 @@ namespace quillon {
 
 class CSettingsStore;
 
-// The profile's values in the order in which their merge fields are replaced.
+// The profile's values in the order in which their merge fields are replaced; the field
+// table (ProfileFields) follows this order, which it checks as it is compiled.
 enum class ProfileField {
     Company, Name, Title, Address, City, State, Zip, Country,
     WorkPhone, HomePhone, CellPhone, Fax, Email, Website,
     CompanySlogan1, CompanySlogan2, CustomField1, CustomField2, WhatWeDo,
 };
-inline constexpr std::size_t kProfileFieldCount = 19;
+inline constexpr std::size_t kProfileFieldCount = static_cast<std::size_t>(ProfileField::WhatWeDo) + 1;
 
 struct ProfileFieldInfo {
+    ProfileField field;
     const char* valueName;  // value under "UserProfile"
     const char* label;      // dialog label; a leading '*' marks a required field
     int controlId;

@@ -34,6 +34,8 @@ private:
 class CArchive {
 public:
     enum Mode { kLoad, kStore };
+    // The format version that designs and the clipboard are written in.
+    static constexpr int kCurrentFormatVersion = 400;
 
     // Over an open device; a storing archive writes to it when buffered bytes exceed a
     // block and at Close.
@@ -123,7 +125,7 @@ private:
     qint64 m_readPos = 0;
     QByteArray m_buffer;   // device storing; device loading scratch for ReadSpace
     bool m_closed = false;
-    int m_formatVersion = 400;
+    int m_formatVersion = kCurrentFormatVersion;
     int m_elementSubVersion = 1;
 
     // Storing: classes and objects share one numbering from 1.

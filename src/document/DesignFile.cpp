@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/Archive.h"
+#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 
 QString qt_error_string(int errorCode);
@@ -16,9 +17,7 @@ namespace quillon {
 
 namespace {
 
-const char* const kUnexpectedFormat = "Unexpected file format.";
-const char* const kFailedToOpen = "Failed to open document.";
-const char* const kFailedToSave = "Failed to save document.";
+using namespace file_messages;
 
 QString FileMessage(const char* pattern, const QString& path) { return QString::fromLatin1(pattern).arg(path); }
 
@@ -37,19 +36,19 @@ QString ArchiveLoadMessage(const CArchiveException& e) {
 // The message for a file that could not be opened for reading.
 QString OpenReadMessage(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return FileMessage("%1 was not found.", path);
-    if (info.isDir() || !info.isReadable()) return FileMessage("Access to %1 was denied.", path);
-    return FileMessage("An unexpected error occurred while accessing %1.", path);
+    if (!info.exists()) return FileMessage(kNotFound, path);
+    if (info.isDir() || !info.isReadable()) return FileMessage(kAccessDenied, path);
+    return FileMessage(kUnexpectedAccessError, path);
 }
 
 // The message for a file that could not be created or written.
 QString WriteMessage(const QFileDevice& file, const QString& path) {
     const QFileInfo info(path);
-    if (!info.dir().exists()) return FileMessage("%1 contains an incorrect path.", path);
+    if (!info.dir().exists()) return FileMessage(kIncorrectPath, path);
     if (info.isDir() || (info.exists() && !info.isWritable()))
-        return FileMessage("Access to %1 was denied.", path);
-    if (file.errorString() == qt_error_string(ENOSPC)) return FileMessage("Disk full while accessing %1.", path);
-    if (file.errorString() == qt_error_string(EACCES)) return FileMessage("Access to %1 was denied.", path);
+        return FileMessage(kAccessDenied, path);
+    if (file.errorString() == qt_error_string(ENOSPC)) return FileMessage(kDiskFull, path);
+    if (file.errorString() == qt_error_string(EACCES)) return FileMessage(kAccessDenied, path);
     return QString();
 }
 
@@ -61,13 +60,13 @@ FileResult LoadFromArchive(CArchive& ar, qint64 size, CQuillonDoc& doc) {
     CQuillonDoc loaded(doc.Profile());
     QStringList warnings;
     try {
-        warnings = loaded.Load(ar);
+        loaded.Load(ar, warnings);
     } catch (const DesignRefused& e) {
-        return FileResult::Failure(e.message());
+        return FileResult::Failure(e.message(), std::move(warnings));
     } catch (const CArchiveException& e) {
-        return FileResult::Failure(ArchiveLoadMessage(e));
+        return FileResult::Failure(ArchiveLoadMessage(e), std::move(warnings));
     } catch (const std::bad_alloc&) {
-        return FileResult::Failure(QString::fromLatin1(kFailedToOpen));
+        return FileResult::Failure(QString::fromLatin1(kFailedToOpen), std::move(warnings));
     }
     doc.ReplaceDesign(std::move(loaded));
     return FileResult::Success(std::move(warnings));

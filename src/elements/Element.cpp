@@ -48,8 +48,8 @@ void CElement::SerializeCommon(CArchive& ar) {
     ar.Exchange(m_fillPattern);
     ar.Exchange(m_noFill);
 
-    const int version = ar.IsStoring() ? 400 : ar.FormatVersion();
-    if (version != 400 && version != 200) {
+    const int version = ar.IsStoring() ? CArchive::kCurrentFormatVersion : ar.FormatVersion();
+    if (version != CArchive::kCurrentFormatVersion && version != 200) {
         ar.ReadInt32();  // unused in the earliest layout
         return;
     }

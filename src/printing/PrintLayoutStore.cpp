@@ -148,9 +148,11 @@ void PrintLayoutStore::Apply(int index, LayoutChoice& choice, double unitFactor)
 
 std::optional<PrintSheetLayout> PrintLayoutStore::LayoutForAdd(int selected) const {
     if (m_names.isEmpty()) {
-        // Nothing to copy from: start from the default sheet of ten 3.5 x 2 inch cards on letter paper.
-        PrintSheetLayout fresh{kNewLayoutName, 5, 2, 0, 0, 0.5, 0.75, 8.5, 11, 3.5, 2};
-        return fresh;
+        // Nothing to copy from: start from the default sheet.
+        using D = DefaultSheet;
+        return PrintSheetLayout{kNewLayoutName,  D::kRows,      D::kColumns,     D::kColumnGap,
+                                D::kRowGap,      D::kTopMargin, D::kLeftMargin,  D::kSheetWidth,
+                                D::kSheetHeight, D::kCardWidth, D::kCardHeight};
     }
     std::optional<PrintSheetLayout> layout = Layout(selected < 0 ? 0 : selected);
     if (layout)

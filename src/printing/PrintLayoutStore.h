@@ -6,23 +6,25 @@
 #include <optional>
 #include <vector>
 
+#include "printing/DefaultSheet.h"
 #include "printing/PrintSheetLayout.h"
 
 namespace quillon {
 
 // The values of the print options dialog that choosing a layout replaces. Gaps and margins are in
-// the display unit; sheet and card sizes are hundredths of an inch.
+// the display unit; sheet and card sizes are hundredths of an inch. The defaults are the default
+// sheet in inches.
 struct LayoutChoice {
-    int rows = 5;
-    int columns = 2;
-    double columnGap = 0;
-    double rowGap = 0;
-    double topMargin = 0.5;
-    double leftMargin = 0.75;
-    int sheetWidth = 850;
-    int sheetHeight = 1100;
-    int cardWidth = 350;
-    int cardHeight = 200;
+    int rows = DefaultSheet::kRows;
+    int columns = DefaultSheet::kColumns;
+    double columnGap = DefaultSheet::kColumnGap;
+    double rowGap = DefaultSheet::kRowGap;
+    double topMargin = DefaultSheet::kTopMargin;
+    double leftMargin = DefaultSheet::kLeftMargin;
+    int sheetWidth = static_cast<int>(DefaultSheet::kSheetWidth * 100);
+    int sheetHeight = static_cast<int>(DefaultSheet::kSheetHeight * 100);
+    int cardWidth = static_cast<int>(DefaultSheet::kCardWidth * 100);
+    int cardHeight = static_cast<int>(DefaultSheet::kCardHeight * 100);
 };
 
 // The print sheet layouts file. Lines are kept as the file's raw Windows-1252 text and parsed only

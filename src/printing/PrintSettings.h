@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/DefaultSheet.h"
 
 namespace quillon {
 
@@ -6,17 +7,17 @@ namespace quillon {
 enum class PrintSide { Front = 1, Back = 2, Both = -1 };
 
 // The print settings of one design view: how cards are laid out on a sheet and what is printed.
-// Lengths are inches. The defaults describe ten 3.5 x 2 inch cards on a letter sheet.
+// Lengths are inches. The defaults are the default sheet.
 struct PrintSettings {
-    int pages = 1;        // sheets per side, 1..1000
-    int rows = 5;         // 1..20
-    int columns = 2;      // 1..20
-    int startRow = 1;     // first cell of page 1, 1-based
+    int pages = 1;                         // sheets per side, 1..1000
+    int rows = DefaultSheet::kRows;        // 1..20
+    int columns = DefaultSheet::kColumns;  // 1..20
+    int startRow = 1;                      // first cell of page 1, 1-based
     int startColumn = 1;
-    double rowGap = 0;
-    double columnGap = 0;
-    double leftMargin = 0.75;
-    double topMargin = 0.5;
+    double rowGap = DefaultSheet::kRowGap;
+    double columnGap = DefaultSheet::kColumnGap;
+    double leftMargin = DefaultSheet::kLeftMargin;
+    double topMargin = DefaultSheet::kTopMargin;
     bool cropMarks = false;
     bool cornerMarks = false;
     PrintSide sideToPrint = PrintSide::Front;

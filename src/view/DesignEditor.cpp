@@ -6,7 +6,6 @@
 #include "elements/ElementRegistry.h"
 #include "elements/TextElement.h"
 #include "view/CommandIds.h"
-#include "view/StatusTexts.h"
 #include "view/ZoomLevels.h"
 
 namespace quillon {
@@ -103,15 +102,6 @@ bool CDesignEditor::RunGuarded(const std::function<void()>& command) {
         m_host.ShowMessage(QString::fromLatin1(kUnexpectedErrorMessage), MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
-}
-
-QString CDesignEditor::MouseStatus() const { return MouseStatusText(m_lastMouse, CurrentDisplayUnit()); }
-
-QString CDesignEditor::SelectionStatus() const {
-    const auto& selection = m_doc.Selection();
-    std::optional<ElementRect> single;
-    if (selection.size() == 1) single = selection.front()->GetRect();
-    return SelectionStatusText(single, CurrentDisplayUnit());
 }
 
 bool CDesignEditor::HasAnyBackground() const {

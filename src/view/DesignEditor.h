@@ -69,10 +69,6 @@ public:
     GestureFeedback Feedback() const;
     bool IsGestureActive() const;
 
-    // Status panes 2 and 4 for the last mouse position.
-    QString MouseStatus() const;
-    QString SelectionStatus() const;
-
     // Forgets the selection, any gesture and the history: for a design replaced or
     // changed outside the editor (a reload).
     void ResetState();
@@ -190,7 +186,6 @@ private:
     GestureKind m_gesture = GestureKind::None;
     QPoint m_start;
     QPoint m_current;
-    QPoint m_lastMouse;
     bool m_mouseMoved = false;
     Qt::KeyboardModifiers m_pressModifiers;
     CElement* m_resizeTarget = nullptr;

@@ -45,7 +45,7 @@ void CDesignEditor::LeftPress(QPoint point, Qt::KeyboardModifiers modifiers) {
 }
 
 void CDesignEditor::BeginPress(QPoint point, Qt::KeyboardModifiers modifiers) {
-    m_start = m_current = m_lastMouse = point;
+    m_start = m_current = point;
     m_mouseMoved = false;
     m_pressModifiers = modifiers;
     const bool drawing = m_doc.CurrentTool() != kPointerTool;
@@ -85,7 +85,6 @@ void CDesignEditor::FinishPress() {
 }
 
 void CDesignEditor::MouseMove(QPoint point, Qt::KeyboardModifiers) {
-    m_lastMouse = point;
     if (m_gesture == GestureKind::None) return;
     if (point != m_start) m_mouseMoved = true;
     switch (m_gesture) {
@@ -118,7 +117,6 @@ void CDesignEditor::MouseMove(QPoint point, Qt::KeyboardModifiers) {
 }
 
 void CDesignEditor::LeftRelease(QPoint point, Qt::KeyboardModifiers modifiers) {
-    m_lastMouse = point;
     switch (m_gesture) {
     case GestureKind::None: return;
     case GestureKind::Band:
@@ -243,7 +241,6 @@ void CDesignEditor::CancelGesture() {
 
 void CDesignEditor::LeftDoubleClick(QPoint point) {
     CancelGesture();
-    m_lastMouse = point;
     CElement* picked = DoubleClickPick(m_doc.Elements(), m_doc.CurrentSide(), point);
     if (!picked || picked->m_kind == CBkgImage::kKind) {
         m_host.OpenOptions();
@@ -263,7 +260,7 @@ void CDesignEditor::RightPress(QPoint point, Qt::KeyboardModifiers modifiers) {
         CancelGesture();
         return;
     }
-    m_lastMouse = m_start = m_current = point;
+    m_start = m_current = point;
     m_rightPressHit = DoubleClickPick(m_doc.Elements(), m_doc.CurrentSide(), point) != nullptr;
     const CMultiRectTracker::Hit hit = m_tracker.HitTest(point);
     if (hit.handle == kNoHandle) {

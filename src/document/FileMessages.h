@@ -1,0 +1,28 @@
+#pragma once
+
+// Every message that loading or saving a design file can give, in one place. "%1" stands for
+// the file's path.
+namespace quillon::file_messages {
+
+// The header of the file (CQuillonDoc::Load).
+inline constexpr const char* kEarlierVersion =
+    "This file is created with an earlier version of Morvane Quillon.\nYou can open it, but after you save "
+    "the file you have to use the latest version to modify your card.";
+inline constexpr const char* kVeryOldVersion =
+    "This file is created using a very old version of Morvane Quillon.\nYou can't open it directly. You "
+    "need to re-create your card.";
+inline constexpr const char* kWrongType =
+    "The file has wrong format and cannot be opened this way.\nIf you are trying to open an image file, "
+    "please use menu: Insert->Clipart or Background.";
+
+// The byte stream and the file itself (DesignFile.cpp).
+inline constexpr const char* kUnexpectedFormat = "Unexpected file format.";
+inline constexpr const char* kFailedToOpen = "Failed to open document.";
+inline constexpr const char* kFailedToSave = "Failed to save document.";
+inline constexpr const char* kNotFound = "%1 was not found.";
+inline constexpr const char* kAccessDenied = "Access to %1 was denied.";
+inline constexpr const char* kUnexpectedAccessError = "An unexpected error occurred while accessing %1.";
+inline constexpr const char* kIncorrectPath = "%1 contains an incorrect path.";
+inline constexpr const char* kDiskFull = "Disk full while accessing %1.";
+
+}  // namespace quillon::file_messages
