@@ -1,11 +1,13 @@
 #include "gui/MainFrame.h"
 
 #include "app/SettingsStore.h"
+#include "gui/ArrangeIcons.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIcon.h"
 #include "gui/CommandIds.h"
 #include "gui/CommandTable.h"
 #include "gui/GuiEditorHost.h"
+#include "gui/LockKeyPanes.h"
 #include "gui/ProgressBar.h"
 #include "gui/QuillonView.h"
 #include "gui/ToolbarTables.h"
@@ -167,11 +169,7 @@ void CMainFrame::CreateStatusBar() {
         bar->addPermanentWidget(pane);
         m_panes[i + 1] = pane;
     }
-    // Qt cannot read the keyboard's lock lights, so the indicators stay greyed.
-    m_panes[5]->setText(QStringLiteral("CAP"));
-    m_panes[6]->setText(QStringLiteral("NUM"));
-    m_panes[5]->setEnabled(false);
-    m_panes[6]->setEnabled(false);
+    new CLockKeyPanes(*m_panes[5], *m_panes[6], this);
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text) {
@@ -317,7 +315,7 @@ bool CMainFrame::FrameCommand(int id) {
     case kStatusBar: statusBar()->setHidden(!statusBar()->isHidden()); return true;
     case kWindowCascade: m_mdi->cascadeSubWindows(); return true;
     case kWindowTile: m_mdi->tileSubWindows(); return true;
-    case kWindowArrange: m_mdi->tileSubWindows(); return true;
+    case kWindowArrange: ArrangeMinimizedWindows(*m_mdi); return true;
     case kAppExit: close(); return true;
     default: return false;
     }

@@ -213,8 +213,6 @@ void CQuillonView::DrawGridAndBorders(QPainter& p) const {
 void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const {
     if (!m_editor) return;
     const GestureFeedback feedback = m_editor->Feedback();
-    // Drawing does not change the element; it is only declared non-const.
-    if (feedback.underConstruction) DrawElement(p, mapping, const_cast<CElement&>(*feedback.underConstruction));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -223,7 +221,7 @@ void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) cons
     for (const ElementRect& outline : feedback.outlines) p.drawRect(mapping.LogicalToWindow(outline));
     for (const SelectionMark& mark : m_editor->Tracker().Marks(mapping)) {
         if (!mark.locked) {
-            p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+            p.setPen(QPen(Qt::black, 0));
             p.setBrush(Qt::NoBrush);
             p.drawRect(mark.outline);
         }
@@ -232,6 +230,9 @@ void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) cons
         for (const QRect& handle : mark.handles) p.drawRect(handle);
     }
     p.restore();
+    // The element being drawn comes over the marks. Drawing does not change it; it is
+    // only declared non-const.
+    if (feedback.underConstruction) DrawElement(p, mapping, const_cast<CElement&>(*feedback.underConstruction));
 }
 
 void CQuillonView::UpdateCursor(QPoint logical) {

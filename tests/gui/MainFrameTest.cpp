@@ -7,6 +7,12 @@
 #include "gui/QuillonApp.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -140,6 +146,44 @@ TEST_F(MainFrameTest, ProgressIndicatorStepsAndCloses) {
     EXPECT_EQ(progress.Position(), 3);
     progress.Close();
     EXPECT_FALSE(progress.Active());
+}
+
+TEST_F(MainFrameTest, LockPanesFollowTheKeyboardState) {
+    QLabel* caps = nullptr;
+    QLabel* num = nullptr;
+    for (QLabel* pane : frame().statusBar()->findChildren<QLabel*>()) {
+        if (pane->text() == "CAP") caps = pane;
+        if (pane->text() == "NUM") num = pane;
+    }
+    ASSERT_TRUE(caps && num);
+    struct Case {
+        quint32 nativeModifiers;
+        bool caps, num;
+    };
+    for (const Case& c : {Case{0x02, true, false}, Case{0x12, true, true}, Case{0x10, false, true}, Case{0, false, false}}) {
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 0, 0, c.nativeModifiers);
+        QApplication::sendEvent(&frame(), &key);
+        EXPECT_EQ(caps->isEnabled(), c.caps) << c.nativeModifiers;
+        EXPECT_EQ(num->isEnabled(), c.num) << c.nativeModifiers;
+    }
+}
+
+TEST_F(MainFrameTest, ArrangeIconsMovesOnlyMinimisedWindows) {
+    frame().resize(900, 700);
+    frame().show();
+    CChildFrame* first = NewDesign();
+    CChildFrame* second = NewDesign();
+    ASSERT_TRUE(first && second);
+    auto* minimised = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    auto* open = qobject_cast<QMdiSubWindow*>(second->parentWidget());
+    ASSERT_TRUE(minimised && open);
+    open->showNormal();
+    open->setGeometry(40, 30, 300, 200);
+    minimised->showMinimized();
+    frame().RunCommand(cmd::kWindowArrange);
+    EXPECT_EQ(open->geometry(), QRect(40, 30, 300, 200));
+    EXPECT_EQ(minimised->x(), 0);
+    EXPECT_EQ(minimised->geometry().bottom(), frame().MdiArea()->viewport()->height() - 1);
 }
 
 TEST_F(MainFrameTest, ClosingStoresTheWindowPlacement) {
