@@ -6,8 +6,9 @@
 
 namespace quillon::cli {
 
-// Lists the print sheet layouts, one stored line each: name, rows, columns, column gap, row gap,
-// top margin, left margin, sheet width, sheet height, card width and card height in inches.
+// Lists the print sheet layouts as the program reads them, one per line: name, rows, columns,
+// column gap, row gap, top margin, left margin, sheet width, sheet height, card width and card
+// height in inches with four decimals. Line breaks inside a name show as blanks.
 int RunLayouts(const QStringList& args) {
     QString file;
     if (args.size() == 2 && args[0] == "--file")
@@ -20,7 +21,11 @@ int RunLayouts(const QStringList& args) {
     const std::optional<QString> problem = store.Load();
     QTextStream out(stdout);
     for (int i = 0; i < store.Names().size(); ++i) {
-        const QByteArray& line = store.Lines()[size_t(i)];
+        std::optional<PrintSheetLayout> layout = store.Layout(i);
+        if (!layout) continue;
+        layout->name.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        layout->name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QByteArray line = layout->ToLine(4);
         out << FromAnsi(std::string_view(line.constData(), size_t(line.size()))) << '\n';
     }
     out.flush();

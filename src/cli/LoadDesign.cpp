@@ -6,12 +6,12 @@ namespace quillon::cli {
 
 bool LoadDesignForCommand(const QString& path, CQuillonDoc& doc) {
     const FileResult loaded = LoadDesignFile(path, doc);
+    for (const QString& warning : loaded.warnings)
+        PrintError(warning);
     if (!loaded.ok) {
         PrintError(loaded.message);
         return false;
     }
-    for (const QString& warning : loaded.warnings)
-        PrintError(warning);
     return true;
 }
 

@@ -67,11 +67,11 @@ int RunNew(const QStringList& args) {
     CSettingsStore settings;
     CQuillonDoc doc(CUserProfile::Load(settings));
     FileResult result = NewDesignFromChoice(doc, choice, settings);
+    for (const QString& warning : result.warnings) PrintError(warning);
     if (!result.ok) {
         PrintError(result.message);
         return kFailed;
     }
-    for (const QString& warning : result.warnings) PrintError(warning);
     result = SaveDesignFile(output, doc);
     if (!result.ok) {
         PrintError(result.message);

@@ -45,4 +45,19 @@ std::string ToAnsi(const QString& text) {
     return out;
 }
 
+QString TextForEditing(std::string_view ansi) {
+    QString text = FromAnsi(ansi);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::string TextFromEditor(const QString& text) {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return ToAnsi(lines);
+}
+
 }  // namespace quillon

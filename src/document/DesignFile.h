@@ -7,15 +7,17 @@ namespace quillon {
 
 class CQuillonDoc;
 
-// The outcome of a file operation: on failure the message to show; on success any
-// warnings to show (an early-version design).
+// The outcome of a file operation: on failure the message to show; the warnings (an
+// early-version design) come first, whether the operation then succeeded or failed.
 struct FileResult {
     bool ok = false;
     QString message;
     QStringList warnings;
 
     static FileResult Success(QStringList warnings = {}) { return {true, {}, std::move(warnings)}; }
-    static FileResult Failure(QString message) { return {false, std::move(message), {}}; }
+    static FileResult Failure(QString message, QStringList warnings = {}) {
+        return {false, std::move(message), std::move(warnings)};
+    }
 };
 
 // Reads a design or template file into doc. On failure doc is untouched; an empty

@@ -4,9 +4,11 @@
 
 #include "core/Ansi.h"
 #include "core/Archive.h"
+#include "document/FileMessages.h"
 #include "elements/ElementArchive.h"
 #include "elements/ElementRegistry.h"
 #include "elements/PictureElements.h"
+#include "elements/TextElement.h"
 
 namespace quillon {
 
@@ -19,15 +21,9 @@ constexpr int kOldestReadableVersion = 101;
 constexpr int kWholeHundredthsLimit = 10000;
 constexpr double kExactPerHundredth = 1000.0;
 
-const char* const kEarlierVersionMessage =
-    "This file is created with an earlier version of Morvane Quillon.\nYou can open it, but after you save "
-    "the file you have to use the latest version to modify your card.";
-const char* const kVeryOldVersionMessage =
-    "This file is created using a very old version of Morvane Quillon.\nYou can't open it directly. You "
-    "need to re-create your card.";
-const char* const kWrongTypeMessage =
-    "The file has wrong format and cannot be opened this way.\nIf you are trying to open an image file, "
-    "please use menu: Insert->Clipart or Background.";
+using file_messages::kEarlierVersion;
+using file_messages::kVeryOldVersion;
+using file_messages::kWrongType;
 
 bool IsEarlyFormatTag(const std::string& tag) { return tag == "Quillon" || tag == "Quillons"; }
 
@@ -68,22 +64,21 @@ private:
 
 CQuillonDoc::CQuillonDoc(CUserProfile profile) : m_profile(std::move(profile)) {}
 
-QStringList CQuillonDoc::Load(CArchive& ar) {
-    QStringList warnings;
+void CQuillonDoc::Load(CArchive& ar, QStringList& warnings) {
     const std::string formatTag = ar.ReadString();
     const bool earlyHeader = IsEarlyFormatTag(formatTag);
     if (earlyHeader) {
         ar.ReadString();  // maker
         ar.ReadString();  // type
         m_formatVersion = EarlyVersionFromText(ar.ReadString());
-        if (m_formatVersion < kOldestReadableVersion) throw DesignRefused(kVeryOldVersionMessage);
-        warnings << QString::fromLatin1(kEarlierVersionMessage);
+        if (m_formatVersion < kOldestReadableVersion) throw DesignRefused(kVeryOldVersion);
+        warnings << QString::fromLatin1(kEarlierVersion);
     } else {
         ar.ReadString();  // maker
         const std::string typeTag = ar.ReadString();
         m_formatVersion = ar.ReadInt32();
         m_sideCount = ar.ReadInt32();
-        if (typeTag != "qcd" && typeTag != "qcx") throw DesignRefused(kWrongTypeMessage);
+        if (typeTag != "qcd" && typeTag != "qcx") throw DesignRefused(kWrongType);
     }
 
     ar.SetFormatVersion(m_formatVersion);
@@ -99,7 +94,6 @@ QStringList CQuillonDoc::Load(CArchive& ar) {
     }
     ShiftElements(kCardOrigin);
     UpdateAllViews();
-    return warnings;
 }
 
 // The document fields after the element list.
@@ -199,6 +193,10 @@ void CQuillonDoc::SwitchSide(int side) {
 
 void CQuillonDoc::SetBackgroundColor(int side, QRgb color) {
     (side == 2 ? m_backBackground : m_frontBackground) = color;
+}
+
+void CQuillonDoc::MergeProfile(CElement& element) const {
+    if (dynamic_cast<CText*>(&element)) m_profile.MergeText(element.m_text);
 }
 
 void CQuillonDoc::SetShadow(QRgb color, int length) {

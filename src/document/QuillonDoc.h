@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/UserProfile.h"
+#include "core/Archive.h"
 #include "elements/Element.h"
 
 namespace quillon {
@@ -36,7 +37,7 @@ private:
 class CQuillonDoc {
 public:
     static constexpr int kCardOrigin = 50;  // working coordinates of the card's corner
-    static constexpr int kCurrentFormatVersion = 400;
+    static constexpr int kCurrentFormatVersion = CArchive::kCurrentFormatVersion;
 
     explicit CQuillonDoc(CUserProfile profile = {});
     CQuillonDoc(const CQuillonDoc&) = delete;
@@ -45,10 +46,11 @@ public:
     CQuillonDoc& operator=(CQuillonDoc&&) = default;
 
     // Stored form. Load throws CArchiveException for a malformed stream and
-    // DesignRefused for a refused header, and returns the warnings to show (an early
-    // version). On failure the document may hold part of the file: load into a fresh
-    // document (the file functions of DesignFile.h do).
-    QStringList Load(CArchive& ar);
+    // DesignRefused for a refused header, and adds the warnings to show (an early
+    // version) to `warnings` as it reads, so they stand even when it throws later. On
+    // failure the document may hold part of the file: load into a fresh document (the
+    // file functions of DesignFile.h do).
+    void Load(CArchive& ar, QStringList& warnings);
     // Writes the design; withBackgrounds false leaves the background pictures out (a
     // template). The element list is unchanged afterwards, also when writing fails.
     void Store(CArchive& ar, bool withBackgrounds = true);
@@ -106,7 +108,8 @@ public:
     void RemoveBackgroundPicture();
 
     const CUserProfile& Profile() const { return m_profile; }
-    void MergeProfile(CElement& element) const { m_profile.MergeText(element.m_text); }
+    // Fills the merge fields of a text element; other kinds keep their text.
+    void MergeProfile(CElement& element) const;
 
     // Moves every element by (d, d, d, d) through SetRect.
     void ShiftElements(int d);

@@ -61,6 +61,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     m_tabs = new CTabView(*m_doc, this);
     m_vRuler = new CRulerView(Qt::Vertical, this);
     m_view = new CQuillonView(*m_doc, settings, this);
+    // The document keeps a copy of the view's shadow defaults, stored with the design.
+    m_doc->SetShadow(settings.shadowColor, settings.shadowLength);
     m_view->SetEditor(m_editor.get());
     m_host->onStartTextEntry = [this](CText* text) { m_view->StartTextEntry(*text); };
     connect(m_view, &CQuillonView::inputHandled, this, &CChildFrame::stateChanged);

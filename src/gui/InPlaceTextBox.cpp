@@ -1,6 +1,7 @@
 #include "gui/InPlaceTextBox.h"
 
 #include "core/Ansi.h"
+#include "elements/graphics/FontHeight.h"
 #include "view/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
 
@@ -13,11 +14,12 @@ namespace {
 
 QFont BoxFont(const LogFont& font) {
     QFont qfont(QString::fromLatin1(font.faceName.c_str()));
-    qfont.setPixelSize(std::max(1, std::abs(font.height)));
     qfont.setBold(font.weight >= 600);
     qfont.setItalic(font.italic != 0);
     qfont.setUnderline(font.underline != 0);
     qfont.setStrikeOut(font.strikeOut != 0);
+    // A positive height is the cell height (ascent plus descent), as for Windows fonts.
+    qfont.setPixelSize(std::max(1, qRound(EmPixelsForFontHeight(qfont, font.height))));
     return qfont;
 }
 
@@ -35,7 +37,7 @@ void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zo
     const InPlaceEditorSetup setup = m_edit.Start(text, mapping, zoom);
     setGeometry(setup.rect);
     setFont(BoxFont(setup.font));
-    setPlainText(FromAnsi(setup.text));
+    setPlainText(TextForEditing(setup.text));
     static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     selectAll();
     setAlignment(kAlignments[std::clamp(setup.alignment, 0, 2)]);
@@ -48,7 +50,7 @@ void CInPlaceTextBox::Finish() {
     hide();
     CElement* element = m_edit.Element();
     CPropertyEditorLink undo(m_editor);
-    const bool present = m_edit.End(ToAnsi(toPlainText()), m_editor.Document(), undo, nullptr,
+    const bool present = m_edit.End(TextFromEditor(toPlainText()), m_editor.Document(), undo, nullptr,
                                     [this](CElement& e) { m_editor.TrackOnly(e); });
     m_editor.Document().UpdateAllViews();
     if (present) Q_EMIT committed(element);

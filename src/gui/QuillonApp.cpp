@@ -146,6 +146,7 @@ CChildFrame* CQuillonApp::NewDesign() {
     CNewCardWizard wizard(m_store, m_mainFrame.get());
     if (wizard.exec() == QDialog::Accepted) {
         const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
+        for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning);
         if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
         // The wizard may have switched the program-wide unit.
         for (CChildFrame* open : m_mainFrame->DesignWindows()) open->SetUnit(m_store.ReadUnitType());

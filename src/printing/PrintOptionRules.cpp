@@ -42,6 +42,13 @@ double GapValue(double typed) {
     return std::min(typed, kMaxSheetLength);
 }
 
+std::optional<QString> GapBoxText(const QString& typed) {
+    const double value = ReadTypedNumber(typed);
+    if (!(value > 0)) return QStringLiteral("0");
+    if (value > kMaxSheetLength) return QStringLiteral("15");
+    return std::nullopt;
+}
+
 bool MarginAccepted(double typed) { return typed >= 0 && typed <= kMaxSheetLength; }
 
 int SizeThroughDisplay(double inches, DisplayUnit unit) {

@@ -21,6 +21,9 @@ int PagesToPrint(int typed);
 int StartCell(int typed, int count);
 // A gap when its box loses focus: clamped to 0..15.
 double GapValue(double typed);
+// The text a gap box shows after losing focus: "0" for a value of 0 or less (an empty box
+// and text that is no number read as 0), "15" above 15; nullopt keeps the typed text.
+std::optional<QString> GapBoxText(const QString& typed);
 // A margin is kept when it lies within 0..15; otherwise its box is emptied.
 bool MarginAccepted(double typed);
 

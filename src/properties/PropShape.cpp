@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elements/Element.h"
+#include "elements/FillShape.h"
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
 #include "properties/PropertyUnits.h"
@@ -58,7 +59,10 @@ void CPropShape::OnDashStyleChosen(int index) {
     m_dashStyle = std::clamp(index, 0, int(DashStyleNames().size()) - 1);
 }
 
-void CPropShape::OnFillPatternChosen(int index) { m_fillPattern = std::clamp(index, 0, 42); }
+// The list has no entry for a pattern outside it (index -1): the pattern stays as loaded.
+void CPropShape::OnFillPatternChosen(int index) {
+    if (index >= 0 && index < kFillPatternCount) m_fillPattern = index;
+}
 
 PageReaction CPropShape::OnShadowChecked(bool on) {
     m_shadowBlock.shadow = on ? 1 : 0;

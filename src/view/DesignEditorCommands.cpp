@@ -2,6 +2,7 @@
 // centring, rotation, locking, select all, text style, undo and redo.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -32,9 +33,15 @@ void SinkBackgrounds(ElementList& list) {
 }
 
 // Adds a rectangle to a union; a rectangle without area adds nothing.
-void Unite(ElementRect& u, const ElementRect& r) {
+// Adds a rectangle with area to the union; one without area adds nothing, and the
+// union stays unset until a rectangle with area comes.
+void Unite(std::optional<ElementRect>& u, const ElementRect& r) {
     if (r.width() == 0 || r.height() == 0) return;
-    u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
+    if (!u) {
+        u = r;
+        return;
+    }
+    u = {std::min(u->left, r.left), std::min(u->top, r.top), std::max(u->right, r.right), std::max(u->bottom, r.bottom)};
 }
 
 }  // namespace
@@ -89,13 +96,15 @@ void CDesignEditor::Align(int command) {
     const auto& selection = m_doc.Selection();
     if (selection.empty()) return;
     int low = kAlignStartLow, high = 0;
-    ElementRect u = selection.front()->GetRect();
+    std::optional<ElementRect> area;
     for (const CElement* e : selection) {
         const ElementRect r = e->GetRect();
         low = std::min(low, command == cmd::kAlignLeft ? r.left : r.top);
         high = std::max(high, command == cmd::kAlignRight ? r.right : r.bottom);
-        Unite(u, r);
+        Unite(area, r);
     }
+    // Without any area the first rectangle stands for the union.
+    const ElementRect u = area.value_or(selection.front()->GetRect());
     const int cx = (u.left + u.right) / 2;
     const int cy = (u.top + u.bottom) / 2;
     Edit(Undo::Record, Mark::Modified, [&] {

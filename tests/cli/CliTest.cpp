@@ -333,7 +333,7 @@ TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
     EXPECT_FALSE(QFileInfo::exists(Path("gone/print.pdf")));
 }
 
-TEST_F(Cli, LayoutsListsTheStoredLines) {
+TEST_F(Cli, LayoutsListsTheParsedLayouts) {
     QFile shipped(Resource("paperstock.lay"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromLatin1(shipped.readAll()).split("\r\n", Qt::SkipEmptyParts);
@@ -347,12 +347,17 @@ TEST_F(Cli, LayoutsListsTheStoredLines) {
     // The user's copy, once made, replaces the shipped file.
     QDir(dir.path()).mkpath("data/quillon");
     WriteFile("data/quillon/paperstock.lay", "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2");
-    EXPECT_EQ(RunCli({"layouts"}).out, "Changed|5|2|0|0|0.5|0.75|8.5|11|3.5|2\n");
+    EXPECT_EQ(RunCli({"layouts"}).out,
+              "Changed|5|2|0.0000|0.0000|0.5000|0.7500|8.5000|11.0000|3.5000|2.0000\n");
 
-    const QString own = WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo|1|1|0|0|0|0|4|6|3|2");
+    // Numbers as the program reads them; a line break inside a line does not split the layout.
+    const QString own =
+        WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo\nlines|5.9| 2x|0|0|0|0|4|6|3|.25");
     const Outcome listed = RunCli({"layouts", "--file", own});
     ASSERT_EQ(listed.code, 0);
-    EXPECT_EQ(listed.out, "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\nTwo|1|1|0|0|0|0|4|6|3|2\n");
+    EXPECT_EQ(listed.out,
+              "Mine|2|3|0.1000|0.2000|0.3000|0.4000|8.5000|11.0000|3.5000|2.0000\n"
+              "Two lines|5|2|0.0000|0.0000|0.0000|0.0000|4.0000|6.0000|3.0000|0.2500\n");
 }
 
 TEST_F(Cli, EffectWritesAPngWithAlpha) {

@@ -249,6 +249,15 @@ TEST(DesignFile, EarlyVersionOpensWithAWarning) {
     EXPECT_EQ(circle.GetRect(), (ElementRect{50, 50, 80, 90}));
 }
 
+TEST(DesignFile, EarlyVersionWarningStandsWhenTheFileThenFails) {
+    const QByteArray whole = EarlyFile(" 1.2.0 ").bytes;
+    CQuillonDoc doc;
+    const FileResult result = LoadDesignBytes(whole.left(whole.size() - 6), doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, kUnexpectedFormat);
+    EXPECT_EQ(result.warnings, QStringList{kEarlierVersion});
+}
+
 TEST(DesignFile, HeaderChecksRefuseWithTheirMessages) {
     struct Case {
         const char* name;

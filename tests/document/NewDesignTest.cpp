@@ -86,6 +86,18 @@ TEST_F(NewDesign, TemplateIsScaledToTheChosenCardAboutItsCorner) {
     EXPECT_EQ(doc.CurrentTool(), 100);
 }
 
+TEST_F(NewDesign, MergeFieldsAreFilledInTextElementsOnly) {
+    const CQuillonDoc doc(Profile());
+    const std::string typed = std::string("Hello ") + ProfileFieldInfoOf(ProfileField::Name).token;
+    CText text(QPoint(60, 60), QPoint(160, 90));
+    CRectangle box(QPoint(100, 100), QPoint(200, 150));
+    text.m_text = box.m_text = typed;
+    doc.MergeProfile(text);
+    doc.MergeProfile(box);
+    EXPECT_EQ(text.m_text, "Hello Ada");
+    EXPECT_EQ(box.m_text, typed);
+}
+
 TEST_F(NewDesign, BackgroundGoesToTheHeadAndSidesFollowTheChoice) {
     CQuillonDoc doc(Profile());
     NewDesignChoice choice;

@@ -55,6 +55,17 @@ TEST(GraphicsTest, ResetTransformReturnsToTheScaledLogicalFrame)
     EXPECT_TRUE(Near(image.pixel(46, 46), kWhite));
 }
 
+TEST(GraphicsTest, ThickBordersKeepSharpTips)
+{
+    // A tip of about 23 degrees: its miter reaches about 25 pixels beyond the corner.
+    const QImage image = Paint(200, 160, 1, [](CGraphics& g) {
+        const QPointF triangle[] = {{100, 30}, {120, 130}, {80, 130}};
+        g.DrawPolygon(CPen{kBlack, 10, 0}, triangle);
+    });
+    EXPECT_TRUE(Near(image.pixel(100, 15), kBlack));
+    EXPECT_TRUE(Near(image.pixel(100, 2), kWhite));
+}
+
 // Runs of ink along a horizontal line drawn from x = 0.
 std::vector<int> Runs(const QImage& image, int y)
 {

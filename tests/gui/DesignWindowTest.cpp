@@ -92,6 +92,30 @@ TEST_F(DesignWindowTest, OpeningASamplePaintsItsCurrentSide) {
     EXPECT_EQ(frame().RecentFiles().value(0), design->Document().PathName());
 }
 
+TEST_F(DesignWindowTest, TheDesignTakesTheStoredShadowDefaults) {
+    CQuillonDoc saved;
+    saved.SetShadow(0xFF010203, 2);
+    const QString path = sandbox.DataPath("Samples/shadow.qcd");
+    WriteFile(path, {});
+    ASSERT_TRUE(SaveDesignFile(path, saved).ok);
+
+    // First start: the settings' defaults, not the document's own.
+    CChildFrame* first = app->OpenDesign(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Document().ShadowColor(), 0xFFC0C0C0u);
+    EXPECT_EQ(first->Document().ShadowLength(), 6);
+    CloseWithoutSaving(app);
+
+    store->WriteInt("ShadowColor", 0x00332211);
+    store->WriteInt("ShadowLength", 9);
+    store->Sync();
+    app = std::make_unique<CQuillonApp>(*store);
+    CChildFrame* second = app->OpenDesign(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Document().ShadowColor(), 0xFF112233u);
+    EXPECT_EQ(second->Document().ShadowLength(), 9);
+}
+
 TEST_F(DesignWindowTest, OneSidedDesignIgnoresTheBackTabPlace) {
     CChildFrame* design = app->OpenDesign(WriteSample(1));
     ASSERT_NE(design, nullptr);

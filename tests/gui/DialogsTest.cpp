@@ -2,7 +2,9 @@
 #include "app/SettingsStore.h"
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
+#include "document/ByteWriter.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/QuillonApp.h"
 #include "gui/NewCardWizard.h"
 #include "gui/TipOfTheDayDlg.h"
 #include "gui/UserProfileDlg.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -119,6 +122,28 @@ TEST_F(WizardTest, TemplateSizeChoosesTheStandardEntryOrOther) {
     wizard.TemplateList()->setCurrentRow(3);
     EXPECT_TRUE(wizard.StandardSizes()->isChecked());
     EXPECT_EQ(wizard.SizeList()->currentIndex(), 13);
+}
+
+TEST_F(WizardTest, EarlyVersionTemplateShowsItsMessageAndOpens) {
+    ByteWriter early;
+    early.str("Quillons").str("Morvane Ltd").str("card").str("1.2.0");
+    early.u16(0).u32(0x00FFFFFF).u32(0x00C0C0C0).i32(6).i32(350).i32(200);
+    WriteFile(sandbox.DataPath("Templates/early.qtp"), early.bytes);
+    auto app = std::make_unique<CQuillonApp>(store);
+    ModalAnswerer answerer([](QWidget* modal) {
+        if (auto* wizard = qobject_cast<CNewCardWizard*>(modal)) {
+            wizard->TemplateList()->setCurrentRow(1);
+            wizard->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    EXPECT_NE(app->NewDesign(), nullptr);
+    EXPECT_TRUE(answerer.messages.contains(
+        "This file is created with an earlier version of Morvane Quillon.\nYou can open it, but after you save the "
+        "file you have to use the latest version to modify your card."))
+        << answerer.messages.join('|').toStdString();
+    CloseWithoutSaving(app);
 }
 
 TEST_F(WizardTest, OkChecksTheSizeAndSetsTheDisplayUnit) {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QFileDialog>
 #include <QMenu>
 #include <QClipboard>
@@ -167,6 +168,53 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     frame().RunCommand(cmd::kUndo);
     ASSERT_FALSE(doc.Elements().empty());
     EXPECT_EQ(doc.Elements().back()->m_text, "Old");
+}
+
+TEST_F(EditingTest, SelectionOutlineIsASolidLine) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {120, 110}, {220, 170});
+    ASSERT_EQ(design->Document().Selection().size(), 1u);
+    QWidget* viewport = design->View().viewport();
+    const QImage image = viewport->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    // The outline runs one pixel outside the element's left edge.
+    for (int y = 118; y <= 162; ++y)
+        EXPECT_LT(qGray(image.pixel(QPoint(119, y) * ratio)), 40) << y;
+}
+
+TEST_F(EditingTest, InPlaceEditingKeepsLineBreaksAndTheCellHeight) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    auto owned = std::make_unique<CText>(QPoint(100, 100), QPoint(250, 160));
+    owned->m_text = "One\r\nTwo";
+    owned->m_font.height = 20;
+    owned->m_side = doc.CurrentSide();
+    CText* text = owned.get();
+    doc.AddElement(std::move(owned));
+    doc.SetModified(false);
+
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->toPlainText(), "One\nTwo");
+    // At 100 % the box's cell height is the element's height plus 7 pixels.
+    const QFontMetricsF metrics(box->font());
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), 27, 1.5);
+
+    box->Finish();
+    EXPECT_EQ(text->m_text, "One\r\nTwo");
+    EXPECT_FALSE(doc.IsModified()) << "an edit that changes nothing";
+    EXPECT_FALSE(design->Editor().History().CanUndo());
+
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    ASSERT_TRUE(box->isVisible());
+    box->setPlainText(QStringLiteral("One\nTwo\nThree"));
+    box->Finish();
+    EXPECT_EQ(text->m_text, "One\r\nTwo\r\nThree");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 namespace {

@@ -163,7 +163,7 @@ TEST(TextEntryDialog, CellsAppendTheUpperHalfOfTheCodePage) {
     // What was typed in the box stays, and the next symbol goes after it.
     dialog.Editor()->setPlainText(QStringLiteral("A\u20ac\u00ff\nB"));
     dialog.Cell(41)->click();  // 169, the copyright sign
-    EXPECT_EQ(dialog.Text(), "A\x80\xff\nB\xa9");
+    EXPECT_EQ(dialog.Text(), "A\x80\xff\r\nB\xa9");
 }
 
 TEST_F(TextPagesTest, AddSymbolsAppliesOnOkOnly) {

@@ -23,6 +23,9 @@ TEST(PrintOptionRules, TypedValuesAreCleanedNotRefused) {
     EXPECT_EQ(GapValue(-0.5), 0);
     EXPECT_EQ(GapValue(16), 15);
     EXPECT_DOUBLE_EQ(GapValue(0.125), 0.125);
+    const std::pair<const char*, std::optional<QString>> gapBoxes[] = {
+        {"", "0"}, {"abc", "0"}, {"-0.5", "0"}, {"16", "15"}, {"0.125", std::nullopt}, {"15", std::nullopt}};
+    for (const auto& [typed, shown] : gapBoxes) EXPECT_EQ(GapBoxText(typed), shown) << typed;
 
     EXPECT_TRUE(MarginAccepted(0));
     EXPECT_TRUE(MarginAccepted(15));

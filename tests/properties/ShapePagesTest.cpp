@@ -97,6 +97,23 @@ TEST(StylePage, WritesBorderFillAndShadow) {
     EXPECT_EQ(page.LineWidth(), 0);
 }
 
+TEST(StylePage, UnlistedFillPatternStaysUntilOneIsPicked) {
+    for (const int stored : {-5, 43, 1000}) {
+        SCOPED_TRACE(stored);
+        CRectangle shape(QPoint(100, 100), QPoint(200, 200));
+        shape.m_fillPattern = stored;
+        CPropShape page;
+        page.Load(shape);
+        page.OnFillPatternChosen(-1);  // the pattern list shows no entry for it
+        page.OnColorChosen(CPropShape::Fill, 0x00123456);
+        page.Write(shape);
+        EXPECT_EQ(shape.m_fillPattern, stored);
+        page.OnFillPatternChosen(5);
+        page.Write(shape);
+        EXPECT_EQ(shape.m_fillPattern, 5);
+    }
+}
+
 TEST(SizePosPage, ExtremeStoredValuesStayWithinRange) {
     CRectangle rect;
     rect.SetRect(INT_MIN, 0, INT_MAX, 10);

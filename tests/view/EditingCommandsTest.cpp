@@ -81,16 +81,34 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"Middle", cmd::kAlignMiddle, {{{120, 95, 170, 125}, {80, 100, 180, 120}, {200, 80, 230, 140}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditorTest, AlignCenterIgnoresRectanglesWithoutAreaButMovesThem) {
-    auto line = std::make_unique<CLine>(QPoint(300, 50), QPoint(400, 50));
-    CElement* flat = design.Add(std::move(line));
-    CElement* box = design.AddShape({120, 100, 170, 130});
-    design.Drag({290, 40}, {410, 60});  // band: the line is tracked first
-    design.Click({150, 110}, Qt::ControlModifier);
-    ASSERT_EQ(design.Selection(), (std::vector<CElement*>{box, flat}));
-    editor.Execute(cmd::kAlignCenter);
-    EXPECT_EQ(box->GetRect(), (ElementRect{120, 100, 170, 130}));
-    EXPECT_EQ(flat->GetRect(), (ElementRect{95, 50, 195, 50}));
+TEST_F(EditorTest, AlignCenterAndMiddleIgnoreRectanglesWithoutAreaButMoveThem) {
+    struct Case {
+        const char* name;
+        int command;
+        QPoint lineFrom, lineTo;
+        bool lineTrackedFirst;
+        ElementRect line;
+    };
+    const Case cases[] = {
+        {"Center, line tracked first", cmd::kAlignCenter, {300, 50}, {400, 50}, true, {95, 50, 195, 50}},
+        {"Center, line tracked last", cmd::kAlignCenter, {300, 50}, {400, 50}, false, {95, 50, 195, 50}},
+        {"Middle, line tracked first", cmd::kAlignMiddle, {300, 200}, {300, 300}, true, {300, 65, 300, 165}},
+        {"Middle, line tracked last", cmd::kAlignMiddle, {300, 200}, {300, 300}, false, {300, 65, 300, 165}},
+    };
+    for (const Case& c : cases) {
+        design.Reset();
+        CElement* flat = design.Add(std::make_unique<CLine>(c.lineFrom, c.lineTo));
+        CElement* box = design.AddShape({120, 100, 170, 130});
+        if (c.lineTrackedFirst)
+            design.SelectByClicks({flat, box});
+        else
+            design.SelectByClicks({box, flat});
+        ASSERT_EQ(design.Selection().size(), 2u) << c.name;
+        ASSERT_EQ(design.Selection().front(), c.lineTrackedFirst ? box : flat) << c.name;
+        editor.Execute(c.command);
+        EXPECT_EQ(box->GetRect(), (ElementRect{120, 100, 170, 130})) << c.name;
+        EXPECT_EQ(flat->GetRect(), c.line) << c.name;
+    }
 }
 
 TEST_F(EditorTest, LockedElementsKeepTheirPlaceInGroupCommands) {

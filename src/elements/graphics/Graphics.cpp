@@ -15,6 +15,9 @@ QPen MakePen(const CPen& pen)
     result.setWidthF(pen.width > 0 ? pen.width : 0.0);
     result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
+    // Sharp tips of stars, triangles, arrows and explosions keep their points up to a
+    // miter ten times half the width.
+    result.setMiterLimit(10);
     switch (static_cast<DashStyle>(pen.dashStyle)) {
     case DashStyle::Dash: result.setDashPattern({3, 1}); break;
     case DashStyle::Dot: result.setDashPattern({1, 1}); break;

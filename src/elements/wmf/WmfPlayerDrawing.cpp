@@ -3,6 +3,7 @@
 
 #include "core/Ansi.h"
 #include "elements/PictureDecoder.h"
+#include "elements/graphics/FontHeight.h"
 #include "elements/wmf/WmfDib.h"
 
 #include <QFontMetricsF>
@@ -105,13 +106,7 @@ void WmfPlayer::DrawText(const QPointF& at, const QByteArray& bytes, uint16_t op
     const WmfFont& f = m_dc.font;
     QFont font(f.face.isEmpty() ? QStringLiteral("Sans Serif") : FromAnsi(f.face.toStdString()));
     const qreal scaleY = std::hypot(t.m21(), t.m22());
-    qreal pixels = f.height == 0 ? 12 : std::abs(f.height) * scaleY;
-    if (f.height > 0) {  // cell height: ascent plus descent
-        QFont probe = font;
-        probe.setPixelSize(100);
-        const QFontMetricsF m(probe);
-        pixels *= 100 / std::max<qreal>(m.ascent() + m.descent(), 1);
-    }
+    const qreal pixels = EmPixelsForFontHeight(font, f.height * scaleY);
     font.setPixelSize(std::clamp(qRound(pixels), 1, 4096));
     font.setWeight(QFont::Weight(std::clamp(f.weight == 0 ? 400 : f.weight, 1, 1000)));
     font.setItalic(f.italic);

@@ -319,9 +319,8 @@ void CPrintDlg::LengthLeft(Length length) {
     QLineEdit* box = m_lengths[length];
     const double typed = ReadTypedNumber(box->text());
     if (length == RowGap || length == ColumnGap) {
-        const double gap = GapValue(typed);
-        if (gap != typed)
-            box->setText(gap == 0 ? QStringLiteral("0") : QStringLiteral("15"));
+        if (const std::optional<QString> shown = GapBoxText(box->text()))
+            box->setText(*shown);
     } else if (!MarginAccepted(typed)) {
         box->clear();
     }

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "gui/properties/PageControls.h"
-#include "gui/properties/PropTextEditing.h"
+#include "core/Ansi.h"
 #include "gui/properties/PropertySheetWidget.h"
 #include "gui/properties/ShadowDialog.h"
 #include "gui/properties/TextEntryDlgWidget.h"

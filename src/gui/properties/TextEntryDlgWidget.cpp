@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/properties/PropTextEditing.h"
+#include "core/Ansi.h"
 
 namespace quillon {
 
