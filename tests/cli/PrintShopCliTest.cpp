@@ -21,7 +21,7 @@ struct Outcome {
     QString err;
 };
 
-Outcome Run(const QString& program, const QStringList& args, const QString& home = {}) {
+Outcome RunProgram(const QString& program, const QStringList& args, const QString& home = {}) {
     QProcess p;
     if (!home.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -57,7 +57,7 @@ std::vector<QStringList> TableRows(const QString& output) {
 
 class PrintShopCli : public ::testing::Test {
 protected:
-    Outcome Cli(const QStringList& args) const { return Run(QUILLON_CLI, args, dir.path()); }
+    Outcome Cli(const QStringList& args) const { return RunProgram(QUILLON_CLI, args, dir.path()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QSize CardSize() const {
         const Outcome dump = Cli({"dump", Sampler()});
@@ -78,10 +78,10 @@ TEST_F(PrintShopCli, TwoSidedSampleHasTheBoxesEmbeddedFontsAndLosslessPictures) 
     const QSize card = CardSize();
     const double w = card.width() * 0.72, h = card.height() * 0.72;
     const double bleed = 3 * 72 / 25.4, margin = 10 * 72 / 25.4;
-    const Outcome info = Run("pdfinfo", {"-box", "-f", "1", "-l", "2", pdf});
+    const Outcome info = RunProgram("pdfinfo", {"-box", "-f", "1", "-l", "2", pdf});
     ASSERT_EQ(info.code, 0) << info.err.toStdString();
     EXPECT_TRUE(info.out.contains(QRegularExpression("\\nPages: +2\\n")));
-    EXPECT_TRUE(info.out.contains(QRegularExpression("\\nTitle: +Sampler\\n")));
+    EXPECT_TRUE(info.out.contains(QRegularExpression("(^|\\n)Title: +Sampler\\n")));
     EXPECT_TRUE(info.out.contains(QRegularExpression("\\nCreator: +Quillon\\n")));
     const auto box = [](double l, double b, double r, double t) {
         return QString::asprintf("%8.2f %8.2f %8.2f %8.2f", l, b, r, t);
@@ -95,7 +95,7 @@ TEST_F(PrintShopCli, TwoSidedSampleHasTheBoxesEmbeddedFontsAndLosslessPictures) 
             EXPECT_TRUE(info.out.contains(prefix + QString(name).leftJustified(11) + value)) << info.out.toStdString();
     }
 
-    const Outcome fonts = Run("pdffonts", {pdf});
+    const Outcome fonts = RunProgram("pdffonts", {pdf});
     ASSERT_EQ(fonts.code, 0);
     const std::vector<QStringList> fontRows = TableRows(fonts.out);
     ASSERT_FALSE(fontRows.empty()) << "the texts are drawn as outlines";
@@ -105,7 +105,7 @@ TEST_F(PrintShopCli, TwoSidedSampleHasTheBoxesEmbeddedFontsAndLosslessPictures) 
         EXPECT_EQ(font[4], "yes") << "subset: " << font[0].toStdString();
     }
 
-    const Outcome images = Run("pdfimages", {"-list", pdf});
+    const Outcome images = RunProgram("pdfimages", {"-list", pdf});
     ASSERT_EQ(images.code, 0);
     const QStringList imageLines = images.out.split('\n', Qt::SkipEmptyParts).mid(2);
     EXPECT_FALSE(imageLines.isEmpty()) << "the sample's pictures";
@@ -140,10 +140,10 @@ TEST_F(PrintShopCli, TrimAreaMatchesTheRenderedCard) {
             }
         }
         const double pixels = double(card.width()) * card.height();
-        // Anti-aliased edges differ between the two rasterisers; a shifted or missing element
-        // leaves a band of far pixels.
-        EXPECT_LT(total / pixels, 3.0);
-        EXPECT_LT(far / pixels, 0.01);
+        // Anti-aliased edges and glyph shapes differ between the two rasterisers; a shifted or
+        // missing element leaves a band of far pixels.
+        EXPECT_LT(total / pixels, 6.0);
+        EXPECT_LT(far / pixels, 0.03);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -20,6 +21,14 @@ namespace quillon {
 namespace {
 
 constexpr int kO = CQuillonDoc::kCardOrigin;  // the card's corner in working coordinates
+
+// Text layout needs fonts, and fonts an application object; one serves the whole test program.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "export_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
 
 TEST(PrintShopBleed, TypedValuesReadBackAsTheMillimetresShownAndOnlyZeroToFiveIsUsable) {
     struct Case {
@@ -86,6 +95,7 @@ std::unique_ptr<CBtImage> Picture(QSize pixels, ElementRect rect, int side = 1) 
 
 // A 3.5 x 2 inch two-sided card; 4 hundredths of an inch is about 1 mm.
 TEST(PrintShopPreflight, NamesTextsNearTheTrimAndCoarsePicturesOfTheChosenSides) {
+    EnsureGuiApplication();
     CQuillonDoc doc;
     doc.SetSideCount(2);
     doc.AddElement(Text("Near the left edge", {kO + 4, kO + 80, kO + 200, kO + 110}));
@@ -122,6 +132,7 @@ TEST(PrintShopPreflight, NamesTextsNearTheTrimAndCoarsePicturesOfTheChosenSides)
 // At 100 DPI with a 5 mm bleed and crop marks, the bleed starts 27.6 pixels and the trim 47.2
 // pixels from the page's edge.
 TEST(PrintShopPage, BackgroundsCoverTheBleedAndElementsRunIntoItUpToItsOuterEdge) {
+    EnsureGuiApplication();
     CQuillonDoc doc;
     doc.SetCardSize(350, 200);
     doc.SetSideCount(2);
