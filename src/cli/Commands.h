@@ -17,6 +17,8 @@ int RunNew(const QStringList& args);
 int RunRender(const QStringList& args);
 int RunEffect(const QStringList& args);
 int RunExport(const QStringList& args);
+// export --print-shop: the bleed PDF for a print shop.
+int RunPrintShopExport(const QStringList& args);
 int RunPrint(const QStringList& args);
 int RunLayouts(const QStringList& args);
 int RunSpell(const QStringList& args);

@@ -15,7 +15,7 @@ namespace {
 int ExportUsage() {
     PrintError(QString("usage: quillon-cli export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] "
                        "[--side 1|2|both] ") +
-               SheetOptions::kUsage);
+               SheetOptions::kUsage + "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
     return kUsage;
 }
 
@@ -23,6 +23,8 @@ const QStringList kFileTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"
 }  // namespace
 
 int RunExport(const QStringList& args) {
+    if (args.contains("--print-shop"))
+        return RunPrintShopExport(args);
     QString input;
     QString side = "1";
     ExportRequest request;

@@ -26,7 +26,8 @@ const Command kCommands[] = {
      "effect IN_IMAGE CODE -o OUT.png [--value1 N] [--value2 N] [--value3 N] [--back-colour 0x00BBGGRR] "
      "[--edges ltrb] [--shadow]"},
     {"export", quillon::cli::RunExport,
-     "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]"},
+     "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]\n"
+     "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]"},
     {"print", quillon::cli::RunPrint,
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
      "[--corner-marks] [layout options]"},

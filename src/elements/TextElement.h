@@ -1,4 +1,6 @@
 #pragma once
+#include <QPolygonF>
+
 #include "elements/Element.h"
 
 namespace quillon {
@@ -16,6 +18,9 @@ public:
     CText(QPoint from, QPoint to);
 
     void Serialize(CArchive& ar) override;
+    // The corners of the box the drawn glyphs cover, turned with the element, in design
+    // coordinates; empty when the text draws nothing.
+    QPolygonF InkCorners() const;
 
 protected:
     void DrawFigure(CGraphics& g, const Figure& f) override;

@@ -2,6 +2,7 @@
 #include "core/Ansi.h"
 #include "elements/TextElement.h"
 #include "elements/graphics/Graphics.h"
+#include "elements/graphics/TextDrawing.h"
 
 namespace quillon {
 
@@ -23,16 +24,37 @@ int FontStyle(const LogFont& font)
 
 int Alignment(int32_t value) { return value >= 0 && value <= 2 ? value : 0; }
 
+CTextFont TextFont(const LogFont& font)
+{
+    return CTextFont{FromAnsi(font.faceName), static_cast<double>(font.height), FontStyle(font)};
+}
+
 }  // namespace
 
 void CText::DrawFigure(CGraphics& g, const Figure& f)
 {
     if (m_text.empty())
         return;
-    const CTextFont font{FromAnsi(m_font.faceName), static_cast<double>(m_font.height), FontStyle(m_font)};
     const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
-    g.DrawString(FromAnsi(m_text), font, f.rect.translated(f.shift), format,
+    g.DrawString(FromAnsi(m_text), TextFont(m_font), f.rect.translated(f.shift), format,
                  f.shadow ? ShadowColour() : DrawColour(m_textColor));
+}
+
+QPolygonF CText::InkCorners() const
+{
+    if (m_text.empty())
+        return {};
+    const QRectF rect(m_rect.left, m_rect.top, m_rect.width(), m_rect.height());
+    const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
+    const LaidOutText laidOut = LayOutText(FromAnsi(m_text), TextFont(m_font), rect.size(), format);
+    if (laidOut.outlines.isEmpty())
+        return {};
+    QRectF ink = laidOut.outlines.boundingRect().translated(rect.topLeft());
+    if (laidOut.overflows)
+        ink = ink.intersected(rect);
+    const QPointF c = rect.center();
+    const QTransform frame = QTransform().translate(c.x(), c.y()).rotate(-m_rotation).translate(-c.x(), -c.y());
+    return frame.map(QPolygonF(ink));
 }
 
 }  // namespace quillon

@@ -11,6 +11,7 @@ enum : int {
     kFilePrintSetup = 57606, kFilePrint = 57607, kFilePrintPreview = 57609, kFileMru1 = 57616,
     kFileMru4 = 57619, kAppExit = 57665, kAppAbout = 57664,
     kExploreSamples = 285, kSaveAsImage = 152, kSaveAsTemplate = 153, kExportPdf = 32846,
+    kExportPrintShop = 32847,
     // Edit
     kEditProfile = 32849,
     // View

@@ -22,6 +22,7 @@ const std::array kCommands = {
     CommandInfo{kSaveAsImage, "Save the card as an image for a print shop\nSave As Image", "Ctrl+I"},
     CommandInfo{kSaveAsTemplate, "Save the design as a template\nSave As Template"},
     CommandInfo{kExportPdf, "Export the design as a PDF file\nExport As PDF"},
+    CommandInfo{kExportPrintShop, "Export the card as a PDF a print shop can print, with bleed and crop marks\nExport for Print Shop"},
     CommandInfo{kFilePrint, "Print the design\nPrint", "Ctrl+P"},
     CommandInfo{kFilePrintPreview, "Display full pages\nPrint Preview"},
     CommandInfo{kFilePrintSetup, "Change the printer and printing options\nPrint Setup"},

@@ -307,6 +307,7 @@ bool CQuillonApp::IsCommandEnabled(int id) const {
     case kFilePrintPreview:
     case kSaveAsImage:
     case kExportPdf:
+    case kExportPrintShop:
     case kSpelling: return m_mainFrame->ActiveDesignWindow() != nullptr;
     default: return false;
     }

@@ -11,8 +11,15 @@
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
 #include "gui/printing/PrintLayoutDlg.h"
+#include "gui/printing/PrintShopDlg.h"
+#include "elements/TextElement.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -208,6 +215,65 @@ TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {
     app->RunCommand(cmd::kFilePrintPreview);
     EXPECT_EQ(answerer.titles, QStringList({"Print Options", "Print Preview"}));
     EXPECT_EQ(previewPages, 6);
+}
+
+// File > Export for Print Shop... on a two-sided design with a text at the card's edge: the
+// preflight names the text, a bleed over 5 mm is refused, and the file has the chosen boxes.
+TEST_F(PrintCommandsTest, PrintShopExportThroughTheMenuWritesTheChosenBleedAndMarks) {
+    CQuillonDoc& doc = design->Document();
+    doc.SetSideCount(2);
+    auto text = std::make_unique<CText>(QPoint(52, 60), QPoint(300, 90));
+    text->m_text = "Edge text";
+    doc.AddElement(std::move(text));
+    const QString path = sandbox.DataPath("shop.pdf");
+
+    QStringList preflight, refusals;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CPrintShopDlg*>(modal)) {
+            for (int i = 0; i < dialog->PreflightList()->count(); ++i)
+                preflight << dialog->PreflightList()->item(i)->text();
+            EXPECT_TRUE(dialog->SideButton(0)->isChecked());
+            QTest::keyClicks(dialog->PathBox(), path);
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            dialog->BleedBox()->selectAll();
+            QTest::keyClicks(dialog->BleedBox(), "0.3");  // inches: 7.6 mm
+            {
+                ModalAnswerer refusal;
+                ok->click();
+                refusals = refusal.messages;
+            }
+            dialog->BleedBox()->selectAll();
+            QTest::keyClicks(dialog->BleedBox(), "0.1");
+            dialog->CropMarksBox()->click();
+            ok->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    QAction* entry = nullptr;
+    for (QAction* menu : app->MainFrame().menuBar()->actions())
+        if (menu->text() == "&File")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "Export for Print S&hop...")
+                    entry = item;
+    ASSERT_TRUE(entry);
+    entry->trigger();
+
+    EXPECT_EQ(answerer.titles, QStringList({"Export for Print Shop"}));
+    EXPECT_EQ(refusals, QStringList({"The bleed must be between 0 and 5 mm."}));
+    EXPECT_EQ(answerer.messages, QStringList({"PDF file has been successfully created at:\n" + path}));
+    ASSERT_EQ(preflight.size(), 1);
+    EXPECT_TRUE(preflight[0].startsWith("Front: the text \"Edge text\" is 0.")) << preflight[0].toStdString();
+
+    QProcess info;
+    info.start("pdfinfo", {"-box", "-f", "2", "-l", "2", path});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString boxes = QString::fromUtf8(info.readAllStandardOutput());
+    // 0.1 inch of bleed is 7.2 points; the marks take 7 mm more.
+    const double margin = 7.2 + 7 * 72 / 25.4, w = doc.CardWidth() * 0.72, h = doc.CardHeight() * 0.72;
+    const QString trim = QString::asprintf("%8.2f %8.2f %8.2f %8.2f", margin, margin, margin + w, margin + h);
+    EXPECT_TRUE(boxes.contains("Page    2 TrimBox:   " + trim)) << boxes.toStdString();
+    EXPECT_TRUE(boxes.contains(QRegularExpression("\\nPages: +2\\n")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -178,6 +179,7 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
     result.outlines = toUnits.map(outlines);
     for (LaidOutText::Glyph& glyph : result.glyphs)
         glyph.origin = toUnits.map(glyph.origin);
+    result.layoutToUnits = toUnits;
     result.fontPixelsPerUnit = f;
     result.emUnits = emUnits;
     result.vertical = format.vertical;
@@ -186,6 +188,43 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
         result.overflows = true;
     return result;
 }
+
+namespace {
+
+// The glyphs as text runs, one per font, in the layout's own pixels; the painter's device writes
+// them with their font.
+void DrawGlyphRuns(QPainter& painter, const LaidOutText& laidOut, QRgb color)
+{
+    const QTransform toLayout = laidOut.layoutToUnits.inverted();
+    painter.save();
+    painter.setTransform(laidOut.layoutToUnits * painter.transform());
+    painter.setPen(QColor::fromRgba(color));
+    const auto& glyphs = laidOut.glyphs;
+    for (size_t first = 0; first < glyphs.size();) {
+        size_t end = first;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        while (end < glyphs.size() && glyphs[end].font == glyphs[first].font) {
+            indexes.append(glyphs[end].index);
+            positions.append(toLayout.map(glyphs[end].origin));
+            ++end;
+        }
+        QGlyphRun run;
+        run.setRawFont(glyphs[first].font);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        first = end;
+    }
+    painter.restore();
+}
+
+bool IsPdfDevice(QPainter& painter)
+{
+    return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+}  // namespace
 
 void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& font, const QRectF& rect,
                     const CStringFormat& format, QRgb color)
@@ -217,6 +256,13 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& fon
         painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());
     const QTransform toDevice = painter.transform();
+    if (IsPdfDevice(painter)) {
+        DrawGlyphRuns(painter, laidOut, color);
+        if (!laidOut.decorations.isEmpty())
+            painter.fillPath(laidOut.decorations, QColor::fromRgba(color));
+        painter.restore();
+        return;
+    }
     const bool upright = !laidOut.vertical && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 &&
                          qFuzzyCompare(toDevice.m11(), toDevice.m22()) &&
                          laidOut.emUnits * toDevice.m11() <= kMaxGlyphImageEm;

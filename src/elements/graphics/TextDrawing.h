@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <QTransform>
 #include <vector>
 
 class QPainter;
@@ -31,11 +32,15 @@ struct LaidOutText {
     double emUnits = 0;
     QPainterPath decorations;
     bool vertical = false;
+    // Layout pixels (the fonts' own units) to logical units.
+    QTransform layoutToUnits;
 };
 
 LaidOutText LayOutText(const QString& text, const CTextFont& font, QSizeF size, const CStringFormat& format);
 
-// Lays out (through a small cache of recent layouts) and fills the text.
+// Lays out (through a small cache of recent layouts) and fills the text. On a PDF device the
+// glyphs stay text, so that the file embeds the fonts; elsewhere they are drawn as pictures or
+// outlines.
 void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& font, const QRectF& rect,
                     const CStringFormat& format, QRgb color);
 

@@ -1,6 +1,8 @@
 #include "gui/printing/PrintCommands.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -9,11 +11,13 @@
 #include "document/QuillonDoc.h"
 #include "export/CardExport.h"
 #include "export/CardRenderer.h"
+#include "export/printshop/PrintShopExport.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
 #include "gui/printing/PDFOptionsDlg.h"
+#include "gui/printing/PrintShopDlg.h"
 #include "gui/printing/PrintDlg.h"
 #include "gui/printing/PrintWays.h"
 #include "gui/printing/StatusBarProgress.h"
@@ -27,7 +31,8 @@ CPrintCommands::CPrintCommands(CMainFrame& mainFrame, QPrinter& printer, QString
     : QObject(parent), m_main(mainFrame), m_printer(printer), m_lastPath(lastPath) {}
 
 bool CPrintCommands::Handles(int id) {
-    return id == kFilePrint || id == kFilePrintPreview || id == kSaveAsImage || id == kExportPdf;
+    return id == kFilePrint || id == kFilePrintPreview || id == kSaveAsImage || id == kExportPdf ||
+           id == kExportPrintShop;
 }
 
 void CPrintCommands::Run(int id, CChildFrame& frame) {
@@ -36,6 +41,7 @@ void CPrintCommands::Run(int id, CChildFrame& frame) {
     case kFilePrintPreview: Preview(frame); break;
     case kSaveAsImage: Export(frame, QString(), QStringLiteral("jpg")); break;
     case kExportPdf: Export(frame, QString(), QStringLiteral("pdf")); break;
+    case kExportPrintShop: ExportForPrintShop(frame); break;
     default: break;
     }
 }
@@ -128,6 +134,25 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     QApplication::restoreOverrideCursor();
     m_main.SetPaneText(0, QStringLiteral("Ready"));
     ShowMessage(&m_main, result.message, result.error ? QMessageBox::Critical : QMessageBox::NoIcon);
+}
+
+void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
+    CQuillonDoc& doc = frame.Document();
+    const QFileInfo design(doc.PathName());
+    PrintShopRequest request;
+    if (!doc.PathName().isEmpty())
+        request.outputPath = design.dir().filePath(design.completeBaseName() + "-print.pdf");
+    CPrintShopDlg dialog(doc, request, CurrentDisplayUnit(), m_lastPath, &m_main);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString title = doc.PathName().isEmpty() ? QFileInfo(dialog.Request().outputPath).completeBaseName()
+                                                   : design.completeBaseName();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PrintShopResult result = ExportPrintShopPdf(doc, dialog.Request(), title, CurrentDisplayUnit());
+    QApplication::restoreOverrideCursor();
+    if (result.ok)
+        m_lastPath = dialog.Request().outputPath;
+    ShowMessage(&m_main, result.message, result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
 }
 
 }  // namespace quillon

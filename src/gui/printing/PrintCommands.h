@@ -25,13 +25,15 @@ public:
     CPrintCommands(CMainFrame& mainFrame, QPrinter& printer, QString& lastPath, QObject* parent = nullptr);
 
     static bool Handles(int id);
-    // Print, Print Preview, Save As Image or Export As PDF on the design window.
+    // Print, Print Preview, Save As Image, Export As PDF or Export for Print Shop on the design window.
     void Run(int id, CChildFrame& frame);
 
     void Print(CChildFrame& frame);
     void Preview(CChildFrame& frame);
     // The export flow, starting from an output path (or none) and the file type "jpg" or "pdf".
     void Export(CChildFrame& frame, const QString& path, const QString& fileType);
+    // Export for Print Shop: its dialog, then the bleed PDF.
+    void ExportForPrintShop(CChildFrame& frame);
 
     PrintSettings& Settings(CChildFrame& frame);
     // The layouts file the dialogs use; the program's own unless set.

@@ -1,0 +1,78 @@
+#include "export/printshop/PrintShopPage.h"
+
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+#include "document/QuillonDoc.h"
+#include "elements/PictureElements.h"
+#include "elements/graphics/Graphics.h"
+#include "export/printshop/BleedPicture.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr double kPointsPerUnit = 0.72;     // points per hundredth of an inch
+constexpr double kMarkWidthPoints = 0.25;   // a hairline that every press shows
+// The card's corner (50, 50) at the origin, as in a card bitmap.
+const Placement kCardAtOrigin{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
+
+// The background picture stretched over the card as the element draws it, mirrored on into the
+// bleed at the same scale.
+void DrawBleedBackground(CGraphics& g, CBkgImage& background, double bleedUnits) {
+    const QImage& picture = background.m_picture;
+    const ElementRect& r = background.m_rect;
+    if (picture.isNull() || r.width() <= 0 || r.height() <= 0)
+        return;
+    const QPoint origin = background.PlacementOrigin(kCardAtOrigin);
+    const QRectF card(CQuillonDoc::kCardOrigin + origin.x(), CQuillonDoc::kCardOrigin + origin.y(), r.width(),
+                      r.height());
+    const double pixelsX = picture.width() / card.width(), pixelsY = picture.height() / card.height();
+    const int padX = static_cast<int>(std::ceil(bleedUnits * pixelsX));
+    const int padY = static_cast<int>(std::ceil(bleedUnits * pixelsY));
+    const QImage padded = MirrorPadded(picture, padX, padY);
+    const double growX = (padded.width() - picture.width()) / 2.0 / pixelsX;
+    const double growY = (padded.height() - picture.height()) / 2.0 / pixelsY;
+    g.DrawImageRect(padded, card.adjusted(-growX, -growY, growX, growY));
+}
+
+}  // namespace
+
+void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc, int side,
+                       const PrintShopBoxes& boxes) {
+    const QTransform toDevice = QTransform::fromScale(dotsPerPoint, dotsPerPoint);
+    const QRectF bleed = toDevice.mapRect(boxes.bleed);
+    const double bleedUnits = (boxes.trim.left() - boxes.bleed.left()) / kPointsPerUnit;
+
+    painter.save();
+    painter.setClipRect(bleed, Qt::IntersectClip);
+    const QRgb colour = doc.BackgroundColor(side);
+    painter.fillRect(bleed, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
+    painter.translate(toDevice.map(boxes.trim.topLeft()));
+    {
+        CGraphics g(painter, dotsPerPoint * kPointsPerUnit);
+        for (const auto& element : doc.Elements()) {
+            if (element->m_side != side)
+                continue;
+            if (auto* background = dynamic_cast<CBkgImage*>(element.get()))
+                DrawBleedBackground(g, *background, bleedUnits);
+            else
+                element->DrawPlaced(g, kCardAtOrigin);
+        }
+    }
+    painter.restore();
+
+    if (boxes.media == boxes.bleed)
+        return;
+    painter.save();
+    QPen pen(Qt::black, kMarkWidthPoints * dotsPerPoint);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (const QLineF& line : CropMarkLines(boxes))
+        painter.drawLine(toDevice.map(line));
+    painter.restore();
+}
+
+}  // namespace quillon

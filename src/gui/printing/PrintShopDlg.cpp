@@ -1,0 +1,146 @@
+#include "gui/printing/PrintShopDlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "document/QuillonDoc.h"
+#include "export/printshop/Preflight.h"
+#include "gui/MessageBox.h"
+
+namespace quillon {
+
+CPrintShopDlg::CPrintShopDlg(const CQuillonDoc& doc, PrintShopRequest request, DisplayUnit unit,
+                             QString& lastPath, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_request(std::move(request)), m_unit(unit), m_lastPath(lastPath) {
+    setWindowTitle(QStringLiteral("Export for Print Shop"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(CreateFilePart());
+    box->addWidget(CreateOptionsPart());
+    box->addWidget(CreatePreflightPart(), 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPrintShopDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    box->addWidget(buttons);
+    ShowPreflight();
+}
+
+QWidget* CPrintShopDlg::CreateFilePart() {
+    auto* group = new QGroupBox(QStringLiteral("PDF file"), this);
+    auto* row = new QHBoxLayout(group);
+    m_path = new QLineEdit(m_request.outputPath, group);
+    m_path->setMinimumWidth(320);
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), group);
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &CPrintShopDlg::Browse);
+    row->addWidget(m_path, 1);
+    row->addWidget(browse);
+    return group;
+}
+
+QWidget* CPrintShopDlg::CreateOptionsPart() {
+    auto* part = new QWidget(this);
+    auto* row = new QHBoxLayout(part);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* cut = new QGroupBox(QStringLiteral("Cutting"), part);
+    auto* form = new QFormLayout(cut);
+    m_bleed = new QLineEdit(BleedText(m_request.bleedMm, m_unit), cut);
+    const QString unitName = UnitSuffix(m_unit).trimmed();
+    form->addRow(QStringLiteral("&Bleed (%1):").arg(unitName), m_bleed);
+    form->addRow(QString(), new QLabel(QStringLiteral("0 to %1 %2 (5 mm) beyond the card's edge")
+                                           .arg(BleedText(PrintShopRequest::kMaxBleedMm, m_unit), unitName),
+                                       cut));
+    m_cropMarks = new QCheckBox(QStringLiteral("&Crop marks"), cut);
+    m_cropMarks->setChecked(m_request.cropMarks);
+    form->addRow(m_cropMarks);
+    row->addWidget(cut, 1);
+
+    auto* sides = new QGroupBox(QStringLiteral("Sides"), part);
+    auto* column = new QVBoxLayout(sides);
+    m_front = new QRadioButton(QStringLiteral("&Front"), sides);
+    m_back = new QRadioButton(QStringLiteral("B&ack"), sides);
+    m_both = new QRadioButton(QStringLiteral("B&oth sides"), sides);
+    for (QRadioButton* button : {m_front, m_back, m_both}) {
+        column->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ShowPreflight();
+        });
+    }
+    const bool twoSided = m_doc.SideCount() > 1;
+    m_back->setEnabled(twoSided);
+    m_both->setEnabled(twoSided);
+    SideButton(twoSided ? m_request.side : 1)->setChecked(true);
+    row->addWidget(sides);
+    return part;
+}
+
+QWidget* CPrintShopDlg::CreatePreflightPart() {
+    auto* group = new QGroupBox(QStringLiteral("Preflight"), this);
+    auto* column = new QVBoxLayout(group);
+    m_preflight = new QListWidget(group);
+    m_preflight->setWordWrap(true);
+    m_preflight->setMinimumHeight(m_preflight->fontMetrics().lineSpacing() * 6);
+    column->addWidget(m_preflight);
+    return group;
+}
+
+QRadioButton* CPrintShopDlg::SideButton(int side) const {
+    return side == 1 ? m_front : side == 2 ? m_back : m_both;
+}
+
+int CPrintShopDlg::ChosenSide() const { return m_front->isChecked() ? 1 : m_back->isChecked() ? 2 : 0; }
+
+void CPrintShopDlg::ShowPreflight() {
+    if (!m_preflight)
+        return;
+    m_preflight->clear();
+    const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit));
+    if (lines.isEmpty())
+        m_preflight->addItem(QStringLiteral("Nothing to check: every text is 3 mm or more inside the trim and "
+                                            "every picture has 300 DPI or more."));
+    else
+        m_preflight->addItems(lines);
+}
+
+void CPrintShopDlg::Browse() {
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export for Print Shop"),
+                                                        m_path->text().isEmpty() ? m_lastPath : m_path->text(),
+                                                        QStringLiteral("Adobe PDF file (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    m_lastPath = chosen;
+    m_path->setText(chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? chosen : chosen + ".pdf");
+}
+
+void CPrintShopDlg::accept() {
+    const QString path = m_path->text().trimmed();
+    if (path.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Please enter the name of the PDF file."), QMessageBox::Warning);
+        return;
+    }
+    const double bleed = BleedFromText(m_bleed->text(), m_unit);
+    if (const std::optional<QString> problem = BleedProblem(bleed)) {
+        ShowMessage(this, *problem, QMessageBox::Warning);
+        m_bleed->setFocus();
+        m_bleed->selectAll();
+        return;
+    }
+    m_request.outputPath = path;
+    m_request.bleedMm = bleed;
+    m_request.cropMarks = m_cropMarks->isChecked();
+    m_request.side = ChosenSide();
+    QDialog::accept();
+}
+
+}  // namespace quillon

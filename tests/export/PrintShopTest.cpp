@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
+#include "elements/PictureElements.h"
+#include "elements/TextElement.h"
+#include "export/printshop/BleedPicture.h"
+#include "export/printshop/Preflight.h"
+#include "export/printshop/PrintShopExport.h"
+#include "export/printshop/PrintShopRequest.h"
+#include "export/PdfProbe.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kO = CQuillonDoc::kCardOrigin;  // the card's corner in working coordinates
+
+// Text layout needs fonts, and fonts an application object; one serves the whole test program.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "export_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+TEST(PrintShopBleed, TypedValuesReadBackAsTheMillimetresShownAndOnlyZeroToFiveIsUsable) {
+    struct Case {
+        const char* why;
+        const char* text;
+        DisplayUnit unit;
+        double mm;  // NaN: no number
+        bool usable;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"the default as the inch dialog shows it", "0.118", DisplayUnit::Inch, 3.0, true},
+        {"the largest bleed as the inch dialog shows it", "0.197", DisplayUnit::Inch, 5.0, true},
+        {"just over the largest", "0.198", DisplayUnit::Inch, 5.03, false},
+        {"centimetres", "0.5", DisplayUnit::Centimetre, 5.0, true},
+        {"no bleed", "0", DisplayUnit::Centimetre, 0.0, true},
+        {"negative", "-0.1", DisplayUnit::Centimetre, -1.0, false},
+        {"not a number", "3mm", DisplayUnit::Inch, nan, false},
+    };
+    for (const Case& c : cases) {
+        const double mm = BleedFromText(c.text, c.unit);
+        if (std::isnan(c.mm))
+            EXPECT_TRUE(std::isnan(mm)) << c.why;
+        else
+            EXPECT_DOUBLE_EQ(mm, c.mm) << c.why;
+        EXPECT_EQ(BleedProblem(mm).has_value(), !c.usable) << c.why;
+    }
+    EXPECT_EQ(BleedText(PrintShopRequest::kDefaultBleedMm, DisplayUnit::Inch), "0.118");
+    EXPECT_EQ(BleedText(PrintShopRequest::kDefaultBleedMm, DisplayUnit::Centimetre), "0.30");
+}
+
+// Columns 0..2 and rows 0..1 each carry their own colour, so every padded pixel tells which
+// source pixel it copies.
+TEST(PrintShopBleed, PaddingMirrorsTheEdgeAndKeepsThePictureInTheMiddle) {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            picture.setPixel(x, y, qRgba(x * 100, y * 100, 0, 255));
+    const QImage padded = MirrorPadded(picture, 2, 5);  // 5 rows asked, the picture has 2
+    ASSERT_EQ(padded.size(), QSize(3 + 4, 2 + 4));
+    const int sourceColumn[] = {1, 0, 0, 1, 2, 2, 1};
+    const int sourceRow[] = {1, 0, 0, 1, 1, 0};
+    for (int y = 0; y < padded.height(); ++y)
+        for (int x = 0; x < padded.width(); ++x)
+            EXPECT_EQ(padded.pixel(x, y), picture.pixel(sourceColumn[x], sourceRow[y])) << x << "," << y;
+}
+
+std::unique_ptr<CText> Text(const char* text, ElementRect rect, int rotation = 0) {
+    auto t = std::make_unique<CText>(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
+    t->m_text = text;
+    t->m_font.faceName = "DejaVu Sans";
+    t->m_rotation = rotation;
+    return t;
+}
+
+std::unique_ptr<CBtImage> Picture(QSize pixels, ElementRect rect, int side = 1) {
+    auto p = std::make_unique<CBtImage>();
+    p->m_picture = QImage(pixels, QImage::Format_ARGB32);
+    p->m_picture.fill(Qt::gray);
+    p->m_rect = rect;
+    p->m_side = side;
+    return p;
+}
+
+// A 3.5 x 2 inch two-sided card; 4 hundredths of an inch is about 1 mm.
+TEST(PrintShopPreflight, NamesTextsNearTheTrimAndCoarsePicturesOfTheChosenSides) {
+    EnsureGuiApplication();
+    CQuillonDoc doc;
+    doc.SetSideCount(2);
+    doc.AddElement(Text("Near the left edge", {kO + 4, kO + 80, kO + 200, kO + 110}));
+    doc.AddElement(Text("Well inside", {kO + 40, kO + 40, kO + 300, kO + 70}));
+    // Far from every edge while upright; turned a quarter it reaches past the top and bottom.
+    doc.AddElement(Text("A long line of text that runs across", {kO + 20, kO + 90, kO + 330, kO + 110}, 90));
+    doc.AddElement(Picture({100, 100}, {kO + 100, kO + 50, kO + 200, kO + 150}));  // 100 DPI
+    doc.AddElement(Picture({300, 150}, {kO + 200, kO + 20, kO + 300, kO + 70}));   // exactly 300 DPI
+    QImage background(700, 400, QImage::Format_ARGB32);
+    background.fill(Qt::white);
+    doc.AddElement(std::make_unique<CBkgImage>(background, 350, 200, 2));  // 200 DPI
+    doc.AddElement(Picture({10, 10}, {kO + 100, kO + 50, kO + 200, kO + 150}, 2));  // back side
+
+    const std::vector<PreflightFinding> front = RunPreflight(doc, 1, DisplayUnit::Inch);
+    ASSERT_EQ(front.size(), 3u);
+    EXPECT_EQ(front[0].name, "\"Near the left edge\"");
+    EXPECT_NEAR(front[0].value, 1.0, 0.6);
+    EXPECT_EQ(front[1].name, "\"A long line of text that ru...\"");
+    EXPECT_LT(front[1].value, 0);
+    EXPECT_EQ(front[2].kind, PreflightFinding::LowResolution);
+    EXPECT_DOUBLE_EQ(front[2].value, 100);
+    EXPECT_EQ(PreflightLine(front[2]),
+              "Front: the picture at 1.00, 0.50 inch is placed at 100 DPI; pictures print sharply from 300 DPI.");
+    EXPECT_TRUE(PreflightLine(front[1]).startsWith("Front: the text \"A long line of text that ru...\" crosses the trim"));
+
+    const QStringList both = PreflightLines(RunPreflight(doc, 0, DisplayUnit::Centimetre));
+    ASSERT_EQ(both.size(), 5);
+    EXPECT_EQ(both[3], "Back: the background picture is placed at 200 DPI; pictures print sharply from 300 DPI.");
+    EXPECT_EQ(both[4], "Back: the picture at 2.54, 1.27 cm is placed at 10 DPI; pictures print sharply from 300 DPI.");
+}
+
+// Page 1 (front): a green card with a red rectangle that reaches 0.3 inch past the left edge.
+// Page 2 (back): a background picture, red on its left half and blue on its right.
+// At 100 DPI with a 5 mm bleed and crop marks, the bleed starts 27.6 pixels and the trim 47.2
+// pixels from the page's edge.
+TEST(PrintShopPage, BackgroundsCoverTheBleedAndElementsRunIntoItUpToItsOuterEdge) {
+    EnsureGuiApplication();
+    CQuillonDoc doc;
+    doc.SetCardSize(350, 200);
+    doc.SetSideCount(2);
+    doc.SetBackgroundColor(1, 0xFF00FF00);
+    auto rectangle = std::make_unique<CRectangle>(QPoint(kO - 30, kO + 50), QPoint(kO + 50, kO + 150));
+    rectangle->m_fillPattern = 1;
+    rectangle->m_fillColor = 0xFFFF0000;
+    rectangle->m_lineWidth = 0;
+    doc.AddElement(std::move(rectangle));
+    QImage halves(350, 200, QImage::Format_ARGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 175; ++x)
+            halves.setPixel(x, y, qRgb(255, 0, 0));
+    doc.AddElement(std::make_unique<CBkgImage>(halves, 350, 200, 2));
+
+    QTemporaryDir dir;
+    PrintShopRequest request;
+    request.outputPath = dir.filePath("card.pdf");
+    request.bleedMm = 5;
+    request.cropMarks = true;
+    const PrintShopResult result = ExportPrintShopPdf(doc, request, "Card", DisplayUnit::Inch);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(result.message, "PDF file has been successfully created at:\n" + request.outputPath);
+
+    const QImage front = test::RasterisePdfPage(request.outputPath, 1, 100);
+    const QImage back = test::RasterisePdfPage(request.outputPath, 2, 100);
+    ASSERT_NEAR(front.width(), 350 + 94.5, 1);
+    ASSERT_NEAR(front.height(), 200 + 94.5, 1);
+    struct Probe {
+        const char* where;
+        const QImage& page;
+        QPoint at;
+        QRgb colour;
+    };
+    const Probe probes[] = {
+        {"the rectangle in the left bleed", front, {37, 147}, qRgb(255, 0, 0)},
+        {"the rectangle cut at the bleed's edge", front, {22, 147}, qRgb(255, 255, 255)},
+        {"the colour in the top bleed", front, {200, 37}, qRgb(0, 255, 0)},
+        {"the colour in the bottom right bleed", front, {405, 257}, qRgb(0, 255, 0)},
+        {"the card", front, {200, 147}, qRgb(0, 255, 0)},
+        {"the picture mirrored into the left bleed", back, {37, 147}, qRgb(255, 0, 0)},
+        {"the picture mirrored into the right bleed", back, {407, 147}, qRgb(0, 0, 255)},
+        {"the picture mirrored into the top bleed", back, {100, 37}, qRgb(255, 0, 0)},
+        {"nothing beyond the bleed", back, {407, 20}, qRgb(255, 255, 255)},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(test::NearColour(p.page.pixel(p.at), p.colour, 8))
+            << p.where << ": " << std::hex << p.page.pixel(p.at);
+}
+
+}  // namespace
+}  // namespace quillon
