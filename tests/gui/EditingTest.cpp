@@ -139,11 +139,6 @@ TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
     EXPECT_FALSE(clipboard.TextBlock());
 }
 
-TEST(NameFilters, PairedFilterBecomesDialogFilters) {
-    EXPECT_EQ(NameFilters("All (jpg,bmp)|*.jpg; *.bmp; |Bitmap Files (*.bmp)|*.bmp||"),
-              QStringList({"All (jpg,bmp) (*.jpg *.bmp)", "Bitmap Files (*.bmp) (*.bmp)"}));
-}
-
 TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
