@@ -238,10 +238,7 @@ TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
     const QString path = sandbox.DataPath("saved.qcd");
     {
         ModalAnswerer answerer([&](QWidget* modal) {
-            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                files->selectFile(path);
-                QMetaObject::invokeMethod(files, "accept");
-            }
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) ChooseInFileDialog(*files, path);
         });
         frame().RunCommand(cmd::kFileSave);
     }
