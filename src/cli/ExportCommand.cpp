@@ -9,17 +9,16 @@
 #include "export/CardExport.h"
 #include "export/CardRenderer.h"
 #include "export/ExportChecks.h"
+#include "export/ExportFileTypes.h"
 
 namespace quillon::cli {
 namespace {
 int ExportUsage() {
-    PrintError(QString("usage: quillon-cli export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] "
-                       "[--side 1|2|both] ") +
-               SheetOptions::kUsage + "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
+    PrintError("usage: quillon-cli export FILE -o OUT.(" + ExportExtensions().join('|') +
+               ") [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
+               "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
     return kUsage;
 }
-
-const QStringList kFileTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
 }  // namespace
 
 int RunExport(const QStringList& args) {
@@ -52,10 +51,11 @@ int RunExport(const QStringList& args) {
             bad = true;
         }
     }
-    request.fileType = QFileInfo(request.outputPath).suffix().toLower();
-    if (bad || input.isEmpty() || request.outputPath.isEmpty() || !kFileTypes.contains(request.fileType))
+    const ExportFileType* type = ExportFileTypeOfPath(request.outputPath);
+    if (bad || input.isEmpty() || !type)
         return ExportUsage();
-    request.imageOutput = request.fileType != "pdf";
+    request.fileType = QFileInfo(request.outputPath).suffix().toLower();
+    request.imageOutput = type->IsImage();
 
     CQuillonDoc doc;
     if (!LoadDesignForCommand(input, doc))

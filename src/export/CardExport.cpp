@@ -54,8 +54,9 @@ ExportResult CardExport::ExportImage(const ExportRequest& request, const std::ve
     for (int side : sides) {
         m_progress.Step();
         // An image holds one side: it goes to the output path as named.
-        if (!SaveImage(SideBitmap(side, request), ExportFileName(request.outputPath), request.Dpi()))
-            return {false, kFailedToSave};
+        const SaveImageResult saved = SaveImage(SideBitmap(side, request), ExportFileName(request.outputPath), request.Dpi());
+        if (!saved)
+            return {false, saved.message};
     }
     return {true, "Image file has been successfully created at:\n" + request.outputPath};
 }

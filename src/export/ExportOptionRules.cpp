@@ -1,14 +1,10 @@
 #include "export/ExportOptionRules.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "wizard/StandardCardSizes.h"
 
 namespace quillon {
-
-const char* const kExportFileFilter = "PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|GIF "
-                                      "image(*.gif)|*.gif|PNG image(*.png)|*.png|Tiff image(*.tif)|*.tif||";
 
 namespace export_texts {
 const QString kSheetAmount = "Export many cards on a sheet (for printing in your printer)";
@@ -33,21 +29,26 @@ const QString kDpiHelp = "DPI (dots per inch)\n============================\n"
 const QString kDpiNote = "100 = Draft quality, smaller file\n600 = Best quality, larger file";
 }  // namespace export_texts
 
-namespace {
-const QStringList kFilterTypes = {"pdf", "bmp", "jpg", "gif", "png", "tif"};
-const QStringList kKnownTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
-}  // namespace
+SaveChooserTypes ExportChooserTypes() {
+    SaveChooserTypes chooser;
+    chooser.known = ExportExtensions();
+    for (const ExportFileType& type : kExportFileTypes) {
+        if (type.filterText.empty())
+            continue;
+        const QString extension = QString::fromLatin1(type.extension.data(), qsizetype(type.extension.size()));
+        const QString text = QString::fromLatin1(type.filterText.data(), qsizetype(type.filterText.size()));
+        chooser.filters << NameFilters(text + "|*." + extension).constFirst();
+        chooser.types << SaveFileType{extension};
+    }
+    return chooser;
+}
 
 ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex) {
-    const int index = filterIndex >= 0 && filterIndex < kFilterTypes.size() ? filterIndex : kPngFilterIndex;
-    const QString filterType = kFilterTypes[index];
-    ChosenExportFile file{chosen, filterType, index != kPdfFilterIndex};
-    const QString extension = QFileInfo(chosen).suffix().toLower();
-    if (kKnownTypes.contains(extension))
-        file.fileType = extension;
-    else
-        file.path += "." + filterType;
-    return file;
+    const SaveChooserTypes chooser = ExportChooserTypes();
+    const SaveFileType entry = chooser.types.value(filterIndex, chooser.types.value(kPngFilterIndex));
+    const ChosenFile file = CompleteChosenFile(chosen, entry, chooser.known);
+    const ExportFileType* type = FindExportFileType(file.type);
+    return {file.path, file.type, type && type->IsImage()};
 }
 
 QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {

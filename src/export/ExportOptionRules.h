@@ -2,19 +2,19 @@
 #include <QString>
 
 #include "app/DisplayUnit.h"
+#include "app/FileChoice.h"
+#include "export/ExportFileTypes.h"
 #include "printing/PrintSettings.h"
 
 // The rules and fixed texts of the export options dialog.
 namespace quillon {
 
-// The file chooser's filter; its entries give the file types pdf, bmp, jpg, gif, png and tif.
-extern const char* const kExportFileFilter;
-constexpr int kPdfFilterIndex = 0;
-constexpr int kPngFilterIndex = 4;
+// The file chooser's entries: the export file types that have a filter text, in table order.
+SaveChooserTypes ExportChooserTypes();
 
 // What a name picked in the chooser under filter `filterIndex` becomes: a name whose extension
 // is a known type keeps it as typed and takes it as its type; any other name gets the filter's
-// extension. The filter alone decides between image and PDF output.
+// extension. The type decides between image and PDF output.
 struct ChosenExportFile {
     QString path;
     QString fileType;  // lower case

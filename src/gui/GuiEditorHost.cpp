@@ -5,18 +5,6 @@
 
 namespace quillon {
 
-QStringList NameFilters(const QString& pairedFilter) {
-    const QStringList parts = pairedFilter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
-    }
-    return filters;
-}
-
 bool CGuiEditorHost::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) {
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                    QMessageBox::Critical, QMessageBox::Question};

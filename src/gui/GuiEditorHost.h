@@ -9,9 +9,6 @@ class QWidget;
 
 namespace quillon {
 
-// Turns a filter of "description|patterns|...||" pairs into QFileDialog name filters.
-QStringList NameFilters(const QString& pairedFilter);
-
 // The editing engine's requests shown as modal message boxes and file dialogs over
 // the design window; the property window and text entry requests go to callbacks.
 class CGuiEditorHost : public IEditorHost {

@@ -3,11 +3,14 @@
 #include "app/ProgramFolders.h"
 #include "app/SettingsStore.h"
 #include "app/UserProfile.h"
+#include "app/FileChoice.h"
+#include "document/DesignChoosers.h"
 #include "document/DesignFile.h"
 #include "document/NewDesign.h"
 #include "document/QuillonDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
+#include "gui/FileChooser.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
 #include "gui/NewCardWizard.h"
@@ -19,7 +22,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,25 +34,6 @@ namespace quillon {
 namespace {
 
 using namespace cmd;
-
-const char* const kOpenFilter = "Business Card Files (*.qcd,*.qcx)|*.qcd;*.qcx; |All Files (*.*)|*.*|";
-const char* const kSaveFilter = "Business Card Files (*.qcd)|*.qcd; |All Files (*.*)|*.*|";
-const char* const kSaveAsFilter = "Business Card Files(*.qcd)|*.qcd|Adobe PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*||";
-const char* const kTemplateFilter = "Quillon Templates(.qtp)|*.qtp";
-const char* const kSamplesFilter = "Business Card Files (*.qcd)|*.qcd||";
-
-// A file dialog as the program's file commands use it: resizable, no read-only box,
-// asking before it overwrites.
-QFileDialog* MakeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder, const char* filter) {
-    auto* dialog = new QFileDialog(parent, QString(), folder);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->setAcceptMode(mode);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setOption(QFileDialog::ReadOnly, false);
-    dialog->setNameFilters(NameFiltersFromResource(filter));
-    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return dialog;
-}
 
 // The print and export commands live beside the application as its child object.
 CPrintCommands& Printing(const QObject& app) {
@@ -66,28 +49,6 @@ QString ProposedName(const CQuillonDoc& doc, const QString& title) {
 }
 
 }  // namespace
-
-QStringList NameFiltersFromResource(const char* filter) {
-    const QStringList parts = QString::fromLatin1(filter).split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            if (!p.trimmed().isEmpty()) patterns << (p.trimmed() == "*.*" ? QStringLiteral("*") : p.trimmed());
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
-    }
-    return filters;
-}
-
-QString SaveAsFileName(const QString& chosen, int filterIndex) {
-    const QString type = filterIndex == 0 ? QStringLiteral("qcd") : filterIndex == 1 ? QStringLiteral("pdf") : QString();
-    const QFileInfo info(chosen);
-    const QString ext = info.fileName().contains('.') ? info.fileName().section('.', -1).toLower() : QString();
-    if (!info.fileName().contains('.')) return chosen + "." + type;
-    if (ext != "qcd" && ext != "pdf" && !type.isEmpty()) return chosen + "." + type;
-    return chosen;
-}
 
 CQuillonApp::CQuillonApp(CSettingsStore& store, QObject* parent)
     : QObject(parent),
@@ -201,51 +162,48 @@ bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
 bool CQuillonApp::SaveDesign(CChildFrame& frame) {
     const QString path = frame.Document().PathName();
     if (!path.isEmpty() && QFileInfo(path).isWritable()) return SaveTo(frame, path);
-    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, m_lastPath, kSaveFilter));
-    dialog->setDefaultSuffix(QStringLiteral("qcd"));
-    dialog->selectFile(ProposedName(frame.Document(), frame.Title()));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
-    m_lastPath = dialog->selectedFiles().constFirst();
+    CFileChooser dialog(m_mainFrame.get(), QString(), m_lastPath, design_choosers::Save());
+    dialog.selectFile(ProposedName(frame.Document(), frame.Title()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    m_lastPath = dialog.Chosen().path;
     return SaveTo(frame, m_lastPath);
 }
 
+// The PDF type exports the design; the design itself keeps its own file and name.
 void CQuillonApp::SaveDesignAs(CChildFrame& frame) {
-    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, m_lastPath, kSaveAsFilter));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-    m_lastPath = dialog->selectedFiles().constFirst();
-    const int filter = NameFiltersFromResource(kSaveAsFilter).indexOf(dialog->selectedNameFilter());
-    const QString path = SaveAsFileName(m_lastPath, filter);
-    if (filter == 1) {
-        Printing(*this).Export(frame, path, QStringLiteral("pdf"));
+    CFileChooser dialog(m_mainFrame.get(), QString(), m_lastPath, design_choosers::SaveAs());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const ChosenFile chosen = dialog.Chosen();
+    m_lastPath = chosen.path;
+    if (chosen.type == QLatin1String("pdf")) {
+        Printing(*this).Export(frame, chosen.path, chosen.type);
         return;
     }
-    SaveTo(frame, path);
+    SaveTo(frame, chosen.path);
 }
 
 void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
-    std::unique_ptr<QFileDialog> dialog(
-        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, ProgramFolders::Templates(), kTemplateFilter));
-    dialog->setDefaultSuffix(QStringLiteral("qtp"));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    CFileChooser dialog(m_mainFrame.get(), QString(), ProgramFolders::Templates(), design_choosers::Template());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileResult result = SaveTemplateFile(dialog->selectedFiles().constFirst(), frame.Document());
+    const FileResult result = SaveTemplateFile(dialog.Chosen().path, frame.Document());
     QApplication::restoreOverrideCursor();
     if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
 }
 
 void CQuillonApp::OpenWithDialog() {
-    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptOpen, m_lastPath, kOpenFilter));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-    m_lastPath = dialog->selectedFiles().constFirst();
+    CFileChooser dialog(m_mainFrame.get(), QString(), m_lastPath, NameFilters(design_choosers::kOpenFilter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    m_lastPath = dialog.Chosen().path;
     OpenDesign(m_lastPath);
 }
 
 void CQuillonApp::ExploreSamples() {
-    std::unique_ptr<QFileDialog> dialog(
-        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptOpen, ProgramFolders::Samples(), kSamplesFilter));
-    dialog->setFileMode(QFileDialog::ExistingFiles);
-    if (dialog->exec() != QDialog::Accepted) return;
-    for (const QString& path : dialog->selectedFiles()) OpenDesign(path);
+    CFileChooser dialog(m_mainFrame.get(), QString(), ProgramFolders::Samples(),
+                        NameFilters(design_choosers::kSamplesFilter));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted) return;
+    for (const QString& path : dialog.selectedFiles()) OpenDesign(path);
 }
 
 bool CQuillonApp::RunCommand(int id) {

@@ -50,13 +50,8 @@ private:
     CSettingsStore& m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
     QPrinter m_printer;
-    QString m_lastPath;
+    QString m_lastPath;  // the last file chosen for a design or an export; its folder is where they open
     int m_untitledCount = 0;
 };
-
-// "Description|patterns|..." resource filters as Qt name filters.
-QStringList NameFiltersFromResource(const char* filter);
-// The name Save As writes for a chosen name and filter (0 designs, 1 PDF, 2 all files).
-QString SaveAsFileName(const QString& chosen, int filterIndex);
 
 }  // namespace quillon

@@ -4,7 +4,7 @@
 
 using namespace quillon;
 
-TEST(ExportOptionRules, TheChosenNameKeepsAKnownExtensionAndTheFilterDecidesTheOutput) {
+TEST(ExportOptionRules, AKnownTypedExtensionDecidesTheOutputElseTheFilterAddsItsOwn) {
     struct Case {
         const char* name;
         const char* chosen;
@@ -15,7 +15,10 @@ TEST(ExportOptionRules, TheChosenNameKeepsAKnownExtensionAndTheFilterDecidesTheO
     } cases[] = {
         {"unknown extension gets the filter's", "/d/card.xyz", 2, "/d/card.xyz.jpg", "jpg", true},
         {"no extension gets the filter's", "/d/card", 2, "/d/card.jpg", "jpg", true},
-        {"a pdf name under an image filter is an image", "/d/card.pdf", kPngFilterIndex, "/d/card.pdf", "pdf", true},
+        {"a pdf name under an image filter is a PDF", "/d/card.pdf", kPngFilterIndex, "/d/card.pdf", "pdf", false},
+        {"a png name under the PDF filter is an image", "/d/sheet.png", kPdfFilterIndex, "/d/sheet.png", "png", true},
+        {"a trailing dot is no extension", "/d/sheet.", kPdfFilterIndex, "/d/sheet.pdf", "pdf", false},
+        {"tiff is a known type", "/d/card.tiff", kPdfFilterIndex, "/d/card.tiff", "tiff", true},
         {"case is kept in the name", "/d/Card.PNG", kPngFilterIndex, "/d/Card.PNG", "png", true},
         {"jpeg is a known type", "/d/card.jpeg", 1, "/d/card.jpeg", "jpeg", true},
         {"the PDF filter", "/d.x/card", kPdfFilterIndex, "/d.x/card.pdf", "pdf", false},
@@ -28,6 +31,15 @@ TEST(ExportOptionRules, TheChosenNameKeepsAKnownExtensionAndTheFilterDecidesTheO
         EXPECT_EQ(file.fileType, c.type);
         EXPECT_EQ(file.imageOutput, c.image);
     }
+}
+
+TEST(ExportOptionRules, TheChooserListsTheTableTypesWithTheirFilterTexts) {
+    const SaveChooserTypes chooser = ExportChooserTypes();
+    ASSERT_EQ(chooser.filters.size(), 6);
+    EXPECT_EQ(chooser.filters[kPdfFilterIndex], "PDF file(*.pdf) (*.pdf)");
+    EXPECT_EQ(chooser.filters[kPngFilterIndex], "PNG image(*.png) (*.png)");
+    EXPECT_EQ(chooser.types[5].extension, "tif");
+    EXPECT_TRUE(chooser.known.contains("jpeg"));
 }
 
 TEST(ExportOptionRules, LayoutSummaryInInchesAndCentimetres) {

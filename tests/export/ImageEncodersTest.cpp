@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -58,16 +59,16 @@ protected:
 
 }  // namespace
 
-TEST(ImageFileTypeTest, ExtensionChoosesEncoder) {
+TEST(ImageFileTypeTest, ExtensionChoosesEncoderAndAnUnknownOneNone) {
     const struct {
         const char* path;
-        ImageFileType type;
+        std::optional<ImageFileType> type;
     } cases[] = {
         {"a/card.jpg", ImageFileType::Jpeg}, {"card.JPEG", ImageFileType::Jpeg},
         {"card.gif", ImageFileType::Gif},    {"card.tif", ImageFileType::Tiff},
         {"card.tiff", ImageFileType::Tiff},  {"Card.PNG", ImageFileType::Png},
-        {"card.bmp", ImageFileType::Bmp},    {"card.pdf", ImageFileType::Bmp},
-        {"card.bmp2", ImageFileType::Bmp},   {"my.png.dir/card", ImageFileType::Bmp},
+        {"card.bmp", ImageFileType::Bmp},    {"card.pdf", std::nullopt},
+        {"card.bmp2", std::nullopt},         {"my.png.dir/card", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ImageFileTypeForPath(QString::fromUtf8(c.path)), c.type) << c.path;
@@ -95,6 +96,15 @@ TEST_F(SaveImageTest, EveryFormatRoundTripsWithSizeAndResolution) {
         if (c.hasDpi)
             EXPECT_EQ(DpiOf(decoded), 300);
         EXPECT_LE(MeanAbsoluteError(source, decoded), c.maxError);
+    }
+}
+
+TEST_F(SaveImageTest, AnExtensionWithoutAnEncoderFailsAndWritesNothing) {
+    for (const char* name : {"sheet.pdf", "card.bmp2", "card"}) {
+        const SaveImageResult result = SaveImage(TestPicture(10, 10), Path(name), 300);
+        EXPECT_FALSE(result) << name;
+        EXPECT_TRUE(result.message.startsWith("Failed to save.")) << name;
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
     }
 }
 

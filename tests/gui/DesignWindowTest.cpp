@@ -180,12 +180,3 @@ TEST_F(DesignWindowTest, DroppedFilesOpenOneWindowEach) {
     EXPECT_EQ(frame().DesignWindows().size(), 2u);
     EXPECT_EQ(frame().windowTitle(), "Morvane Quillon  - [second.qcd]");
 }
-
-TEST(SaveAsNaming, TypeExtensionFollowsTheFilter) {
-    struct Case { const char* chosen; int filter; const char* saved; };
-    for (const Case& c : {Case{"/d/card", 0, "/d/card.qcd"}, Case{"/d/card.pdf", 0, "/d/card.pdf"},
-                          Case{"/d/card.txt", 0, "/d/card.txt.qcd"}, Case{"/d/card.QCD", 0, "/d/card.QCD"},
-                          Case{"/d/card", 1, "/d/card.pdf"}, Case{"/d/card", 2, "/d/card."},
-                          Case{"/d/card.txt", 2, "/d/card.txt"}})
-        EXPECT_EQ(SaveAsFileName(c.chosen, c.filter), c.saved) << c.chosen << " " << c.filter;
-}

@@ -140,11 +140,6 @@ TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
     EXPECT_FALSE(clipboard.TextBlock());
 }
 
-TEST(NameFilters, PairedFilterBecomesDialogFilters) {
-    EXPECT_EQ(NameFilters("All (jpg,bmp)|*.jpg; *.bmp; |Bitmap Files (*.bmp)|*.bmp||"),
-              QStringList({"All (jpg,bmp) (*.jpg *.bmp)", "Bitmap Files (*.bmp) (*.bmp)"}));
-}
-
 TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
@@ -291,10 +286,7 @@ TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
     const QString path = sandbox.DataPath("saved.qcd");
     {
         ModalAnswerer answerer([&](QWidget* modal) {
-            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                files->selectFile(path);
-                QMetaObject::invokeMethod(files, "accept");
-            }
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) ChooseInFileDialog(*files, path);
         });
         frame().RunCommand(cmd::kFileSave);
     }

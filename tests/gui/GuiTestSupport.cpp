@@ -8,29 +8,74 @@
 #include "gui/QuillonApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillon::test {
 
+namespace {
+std::vector<ModalAnswerer*>& Answerers() {
+    static std::vector<ModalAnswerer*> living;
+    return living;
+}
+}  // namespace
+
 ModalAnswerer::ModalAnswerer(Handler handler) : m_handler(std::move(handler)) {
+    Answerers().push_back(this);
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
     m_timer.start();
 }
 
-ModalAnswerer::~ModalAnswerer() { m_timer.stop(); }
+ModalAnswerer::~ModalAnswerer() {
+    m_timer.stop();
+    std::erase(Answerers(), this);
+}
 
 void ModalAnswerer::Poll() {
+    if (Answerers().back() != this) return;
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_last) return;
-    m_last = modal;
+    if (!modal) {
+        m_current = nullptr;
+        return;
+    }
+    if (modal == m_current) {
+        if (m_since.elapsed() < kPatienceMs) return;
+        ADD_FAILURE() << "a modal window stayed open unanswered: \"" << modal->windowTitle().toStdString() << "\"";
+        m_current = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
+        else modal->close();
+        return;
+    }
+    m_current = modal;
+    m_since.start();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        // A dialog shown again (the same object run twice) is a new one to answer.
+        QObject::connect(dialog, &QDialog::finished, &m_timer, [this, dialog] {
+            if (m_current == dialog) m_current = nullptr;
+        }, Qt::SingleShotConnection);
+    }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) messages << box->text();
     else titles << modal->windowTitle();
+    // From the event loop, so that windows the handler opens are polled and answered too.
+    QMetaObject::invokeMethod(&m_timer, [this, window = QPointer<QWidget>(modal)] {
+        if (window && window->isVisible()) Answer(window);
+    }, Qt::QueuedConnection);
+}
+
+void ModalAnswerer::Answer(QWidget* modal) {
     if (m_handler) {
         m_handler(modal);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -38,7 +83,49 @@ void ModalAnswerer::Poll() {
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
     }
-    m_last = nullptr;
+}
+
+QStringList FileDialogTypes(QFileDialog& dialog) {
+    QStringList types;
+    if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < combo->count(); ++i) types << combo->itemText(i);
+    return types;
+}
+
+QString FileDialogName(QFileDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return edit ? edit->text() : QString();
+}
+
+void ChooseInFileDialog(QFileDialog& dialog, const QString& name, const QString& filter) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(buttons) << "the file dialog has no buttons";
+    if (name.isEmpty()) {
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        return;
+    }
+    if (!filter.isEmpty()) {
+        auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(combo) << "the file dialog has no type list";
+        const QStringList types = FileDialogTypes(dialog);
+        const auto found = std::find_if(types.begin(), types.end(), [&](const QString& t) { return t.startsWith(filter); });
+        const int wanted = found == types.end() ? -1 : int(found - types.begin());
+        ASSERT_GE(wanted, 0) << "no type " << filter.toStdString() << " in " << FileDialogTypes(dialog).join(", ").toStdString();
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < wanted; ++i) QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), wanted);
+    }
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(edit) << "the file dialog has no name box";
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+    QPushButton* accept = buttons->button(dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                         : QDialogButtonBox::Open);
+    ASSERT_TRUE(accept && accept->isEnabled()) << "the file dialog cannot be accepted";
+    QTest::mouseClick(accept, Qt::LeftButton);
 }
 
 Sandbox::Sandbox() : m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
@@ -74,6 +161,9 @@ namespace {
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // One environment entry per discovered test is all ctest passes on; the folders come from the build.
+        if (qEnvironmentVariableIsEmpty("QUILLON_TEST_DATA")) qputenv("QUILLON_TEST_DATA", QUILLON_TEST_DATA_DIR);
+        if (qEnvironmentVariableIsEmpty("QUILLON_RESOURCES")) qputenv("QUILLON_RESOURCES", QUILLON_RESOURCES_DIR);
         static int argc = 1;
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};

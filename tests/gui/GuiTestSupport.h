@@ -1,4 +1,6 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace quillon {
@@ -15,24 +18,40 @@ class CQuillonApp;
 
 namespace quillon::test {
 
-// Answers every modal window that opens while it lives: records its title (and a
-// message box's text), then runs the handler, which by default presses OK on a
-// message box and cancels a dialog.
+// Answers every modal window that becomes the active one while it lives: records its
+// title (or a message box's text), then runs the handler from the event loop, which by
+// default presses OK on a message box and cancels a dialog. A handler may open further
+// modal windows; they are answered by the same handler. The innermost living answerer
+// answers. A modal window still open after kPatienceMs (one the handler left alone, or
+// nobody expected) fails the test and is closed, so no test waits forever.
 class ModalAnswerer {
 public:
     using Handler = std::function<void(QWidget* modal)>;
+    static constexpr int kPatienceMs = 5000;
+
     explicit ModalAnswerer(Handler handler = {});
     ~ModalAnswerer();
 
-    QStringList titles;    // dialogs, in the order they opened
+    QStringList titles;    // dialogs, in the order they became active
     QStringList messages;  // message box texts
 
 private:
     void Poll();
+    void Answer(QWidget* modal);
     Handler m_handler;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_current;  // the active modal window last seen
+    QElapsedTimer m_since;        // since it became active
 };
+
+// What a user does in a file dialog: picks the filter whose shown text starts with
+// `filter` (when given) with the keyboard in its type list, types `name` into its name
+// box and clicks its Save or Open button; an empty name clicks Cancel. Fails the test
+// when a part is missing.
+void ChooseInFileDialog(QFileDialog& dialog, const QString& name, const QString& filter = {});
+// The shown texts of a file dialog's type list and its name box.
+QStringList FileDialogTypes(QFileDialog& dialog);
+QString FileDialogName(QFileDialog& dialog);
 
 // An empty settings folder and data folder for one test.
 class Sandbox {

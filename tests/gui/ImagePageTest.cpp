@@ -79,10 +79,7 @@ struct ImagePageTest : ::testing::Test {
     // Insert Picture, choosing the file in the picture dialog.
     void InsertPicture(const QString& path) {
         ModalAnswerer answerer([path](QWidget* modal) {
-            if (auto* dialog = qobject_cast<CBmpDialog*>(modal)) {
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
-            }
+            if (auto* dialog = qobject_cast<CBmpDialog*>(modal)) ChooseInFileDialog(*dialog, path);
         });
         frame().RunCommand(cmd::kInsertPicture);
         const auto& selection = design->Document().Selection();

@@ -52,34 +52,29 @@ bool Encode(ImageFileType type, const QImage& image, int dpi, QIODevice& out) {
     case ImageFileType::Png:
         return EncodePng(ForPng(image), dpi, out);
     case ImageFileType::Bmp:
-        break;
+        return EncodeBmp(Opaque(image), dpi, out);
     }
-    return EncodeBmp(Opaque(image), dpi, out);
+    return false;
 }
 
 }  // namespace
 
-ImageFileType ImageFileTypeForPath(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == u"jpg" || ext == u"jpeg")
-        return ImageFileType::Jpeg;
-    if (ext == u"gif")
-        return ImageFileType::Gif;
-    if (ext == u"tif" || ext == u"tiff")
-        return ImageFileType::Tiff;
-    if (ext == u"png")
-        return ImageFileType::Png;
-    return ImageFileType::Bmp;
+std::optional<ImageFileType> ImageFileTypeForPath(const QString& path) {
+    const ExportFileType* type = ExportFileTypeOfPath(path);
+    return type ? type->encoder : std::nullopt;
 }
 
 SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi) {
     const SaveImageResult failed{false, QStringLiteral("Failed to save.")};
     if (image.isNull() || dpi <= 0)
         return failed;
+    const std::optional<ImageFileType> type = ImageFileTypeForPath(path);
+    if (!type)
+        return {false, failed.message + "\n\"." + QFileInfo(path).suffix() + "\" is not an image type export can write."};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed;
-    if (!Encode(ImageFileTypeForPath(path), image, dpi, file)) {
+    if (!Encode(*type, image, dpi, file)) {
         file.cancelWriting();
         return failed;
     }

@@ -2,16 +2,18 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
+#include "export/ExportFileTypes.h"
+
 // Writes export bitmaps as picture files. The encoder is chosen by the file
-// name's extension, and every format that has a resolution field carries the
-// given DPI.
+// name's extension from the export file types, and every format that has a
+// resolution field carries the given DPI.
 namespace quillon {
 
-enum class ImageFileType { Bmp, Jpeg, Gif, Tiff, Png };
-
-// "jpg"/"jpeg" -> JPEG, "gif" -> GIF, "tif"/"tiff" -> TIFF, "png" -> PNG,
-// anything else (compared case-insensitively) -> BMP.
-ImageFileType ImageFileTypeForPath(const QString& path);
+// The image encoder of the path's extension (any letter case); none for a PDF
+// or an extension export does not know.
+std::optional<ImageFileType> ImageFileTypeForPath(const QString& path);
 
 struct SaveImageResult {
     bool ok = true;
@@ -23,7 +25,8 @@ struct SaveImageResult {
 // without alpha get transparent areas flattened onto white; PNG and TIFF keep
 // an alpha channel when the image has one. The file is written through a
 // temporary and replaces `path` only when complete. Fails with
-// "Failed to save." when the file cannot be written.
+// "Failed to save." when the file cannot be written, and says so when the
+// extension names no image type; nothing is written then.
 SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi);
 
 }  // namespace quillon

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "gui/GuiEditorHost.h"
+#include "app/FileChoice.h"
 #include "gui/effects/PicturePreviewBox.h"
 #include "gui/effects/PicturePreviewLoader.h"
 
@@ -28,7 +28,7 @@ bool IsPictureName(const QString& path) {
 }  // namespace
 
 CBmpDialog::CBmpDialog(QWidget* parent, const QString& filter, const QString& startPath)
-    : QFileDialog(parent, QStringLiteral("Open"), startPath) {
+    : QFileDialog(parent, QStringLiteral("Open"), StartFolder(startPath)) {
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);

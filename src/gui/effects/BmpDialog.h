@@ -16,7 +16,8 @@ struct PicturePreview;
 class CBmpDialog : public QFileDialog {
     Q_OBJECT
 public:
-    // `filter` is a "description|patterns|...||" list; `startPath` a folder or a file.
+    // `filter` is a "description|patterns|...||" list; `startPath` a folder or a file, whose
+    // folder (or the nearest existing one above it) the dialog opens in.
     CBmpDialog(QWidget* parent, const QString& filter, const QString& startPath);
     ~CBmpDialog() override;
 

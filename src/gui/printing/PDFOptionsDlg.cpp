@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +12,8 @@
 
 #include "export/ExportChecks.h"
 #include "export/ExportOptionRules.h"
+#include "gui/FileChooser.h"
 #include "gui/MessageBox.h"
-#include "gui/QuillonApp.h"
 
 namespace quillon {
 
@@ -56,6 +55,8 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, DisplayUnit unit, P
         m_current->setChecked(true);
     m_path->setText(m_options.request.outputPath);
     WriteSummary();
+    // The path box only shows the choice; the way to choose starts at Browse.
+    m_browse->setFocus();
 }
 
 QWidget* CPDFOptionsDlg::CreateFilePart() {
@@ -150,17 +151,12 @@ void CPDFOptionsDlg::BothSidesClicked() {
 }
 
 void CPDFOptionsDlg::Browse() {
-    const QStringList filters = NameFiltersFromResource(kExportFileFilter);
-    QFileDialog chooser(this, QStringLiteral("Save As"), m_lastPath);
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setOption(QFileDialog::HideNameFilterDetails);
-    chooser.setNameFilters(filters);
-    chooser.selectNameFilter(filters.value(m_options.request.fileType == "pdf" ? kPdfFilterIndex : kPngFilterIndex));
+    CFileChooser chooser(this, QStringLiteral("Save As"), m_lastPath, ExportChooserTypes());
+    chooser.SelectType(m_options.request.fileType == "pdf" ? kPdfFilterIndex : kPngFilterIndex);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
-    m_lastPath = chooser.selectedFiles().constFirst();
-    TakeChosenFile(m_lastPath, int(filters.indexOf(chooser.selectedNameFilter())));
+    m_lastPath = chooser.Chosen().path;
+    TakeChosenFile(m_lastPath, chooser.TypeIndex());
 }
 
 void CPDFOptionsDlg::TakeChosenFile(const QString& chosen, int filterIndex) {

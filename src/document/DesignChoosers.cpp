@@ -1,0 +1,22 @@
+#include "document/DesignChoosers.h"
+
+namespace quillon::design_choosers {
+
+const char* const kOpenFilter = "Business Card Files (*.qcd,*.qcx)|*.qcd;*.qcx; |All Files (*.*)|*.*|";
+const char* const kSamplesFilter = "Business Card Files (*.qcd)|*.qcd||";
+
+SaveChooserTypes Save() {
+    return {NameFilters("Business Card Files (*.qcd)|*.qcd; |All Files (*.*)|*.*|"),
+            {{"qcd", true}, {"qcd", true}},
+            {"qcd"}};
+}
+
+SaveChooserTypes SaveAs() {
+    return {NameFilters("Business Card Files(*.qcd)|*.qcd|Adobe PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*||"),
+            {{"qcd"}, {"pdf"}, {"qcd", true}},
+            {"qcd", "pdf"}};
+}
+
+SaveChooserTypes Template() { return {NameFilters("Quillon Templates(.qtp)|*.qtp"), {{"qtp", true}}, {"qtp"}}; }
+
+}  // namespace quillon::design_choosers
