@@ -68,7 +68,7 @@ int RunMerge(const QStringList& args) {
         PrintError(*problem);
         return kFailed;
     }
-    const MergeResult result = RunMerge(doc, request);
+    const MergeResult result = quillon::RunMerge(doc, request);
     for (const QString& warning : result.warnings)
         PrintError("warning: " + warning);
     if (!result.ok) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QFile>
 
+#include <vector>
+
 #include <array>
 
 #include "merge/CsvReader.h"

@@ -127,7 +127,7 @@ bool VCardPeople::ReadPhysical(QByteArray& bytes) {
         return false;
     bytes = m_file.readLine(kMaxLineBytes + 1);
     ++m_physicalLine;
-    if (bytes.size() > kMaxLineBytes && !bytes.endsWith('\n')) {
+    if (!bytes.endsWith('\n') && !m_file.atEnd()) {
         m_error = LineMessage(m_physicalLine, QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineBytes));
         return false;
     }

@@ -30,7 +30,7 @@ QString ContactVCard(const ProfileValues& values) {
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:3.0")};
     const auto add = [&](const char* property, const QString& text) {
         if (!text.isEmpty())
-            lines.append(QLatin1StringView(property) + ':' + EscapeVCardText(text));
+            lines.append(QString::fromLatin1(property) + QLatin1Char(':') + EscapeVCardText(text));
     };
     // The name is said given names first; the last word is the family name.
     const QString name = value(ProfileField::Name);

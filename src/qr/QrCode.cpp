@@ -2,11 +2,14 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace quillon {
 
 namespace {
+constexpr unsigned kUtf8Eci = 26;
+
 QRecLevel ToQrencode(QrLevel level) {
     switch (level) {
     case QrLevel::L: return QR_ECLEVEL_L;
@@ -46,8 +49,16 @@ QrEncoding EncodeQr(const QByteArray& data, QrLevel level) {
         return result;
     }
     errno = 0;
-    QRcode* code = QRcode_encodeData(static_cast<int>(data.size()), reinterpret_cast<const unsigned char*>(data.constData()),
-                                     0, ToQrencode(level));
+    QRcode* code = nullptr;
+    if (QRinput* input = QRinput_new2(0, ToQrencode(level))) {
+        // Text beyond ASCII says it is UTF-8, so that no reader guesses another character set.
+        const bool ascii = std::all_of(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if ((ascii || QRinput_appendECIheader(input, kUtf8Eci) == 0) &&
+            QRinput_append(input, QR_MODE_8, static_cast<int>(data.size()),
+                           reinterpret_cast<const unsigned char*>(data.constData())) == 0)
+            code = QRcode_encodeInput(input);
+        QRinput_free(input);
+    }
     if (!code) {
         result.message = errno == ERANGE ? tooLong() : QStringLiteral("The QR code could not be made.");
         return result;

@@ -35,8 +35,7 @@ QString Decode(const QString& png) {
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     QString text = QString::fromUtf8(p.readAllStandardOutput());
-    if (text.endsWith('\n'))
-        text.chop(1);  // zbarimg ends each symbol with a line break
+    text.chop(1);  // zbarimg ends each symbol with a line break
     return text;
 }
 
@@ -67,7 +66,7 @@ TEST(QrCode, AQrCodeOnACardDecodesAtThreeHundredDpi) {
     QTemporaryDir dir;
     const QString png = dir.path() + "/card.png";
     ASSERT_TRUE(card.save(png));
-    EXPECT_EQ(Decode(png), vcard.trimmed());
+    EXPECT_EQ(Decode(png).toStdString(), vcard.toStdString());
 }
 
 TEST(QrCode, SizesAreWholePixelsAt600DpiAndWholeHundredths) {

@@ -1,5 +1,7 @@
 #include "gui/merge/MergeCommands.h"
 
+#include <algorithm>
+
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
 #include "elements/PictureElements.h"

@@ -1,5 +1,7 @@
 #include "gui/merge/QrCodeDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
