@@ -4,7 +4,7 @@
 set -euo pipefail
 src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 # Lowest first; cli/ and gui/ sit above every engine folder.
-layers=(core app wizard elements document effects properties view printing export spelling)
+layers=(core app wizard elements qr document effects properties view printing export merge spelling)
 status=0
 for dir in "$src"/*/; do
   name=$(basename "$dir")

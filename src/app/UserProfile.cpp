@@ -104,6 +104,13 @@ void CUserProfile::MergeText(std::string& ansiText) const {
     }
 }
 
+bool CUserProfile::HasMergeField(const std::string& ansiText) {
+    for (const ProfileFieldInfo& field : kFields)
+        if (ansiText.find(field.token) != std::string::npos)
+            return true;
+    return false;
+}
+
 bool IsProfilePresent(const ProfileValues& values) {
     const auto filled = [&](ProfileField f) { return !values[Index(f)].trimmed().isEmpty(); };
     return filled(ProfileField::Name) && filled(ProfileField::Company) &&

@@ -50,6 +50,9 @@ public:
     // tokens see it.
     void MergeText(std::string& ansiText) const;
 
+    // True when the text holds any merge field.
+    static bool HasMergeField(const std::string& ansiText);
+
 private:
     ProfileValues m_values;
 };

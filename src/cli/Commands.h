@@ -22,6 +22,8 @@ int RunPrintShopExport(const QStringList& args);
 int RunPrint(const QStringList& args);
 int RunLayouts(const QStringList& args);
 int RunSpell(const QStringList& args);
+int RunMerge(const QStringList& args);
+int RunQr(const QStringList& args);
 
 // Opens a design for a command: prints the refusal or any early-version warning on
 // stderr and returns whether the design is loaded.

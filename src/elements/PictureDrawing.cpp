@@ -8,6 +8,12 @@ namespace {
 constexpr int kCardOrigin = 50;
 }  // namespace
 
+bool CBtImage::IsAtPrintGrid() const
+{
+    return !m_picture.isNull() && m_picture.width() == kPrintGridPixels * m_rect.width() &&
+           m_picture.height() == kPrintGridPixels * m_rect.height();
+}
+
 void CBtImage::DrawFigure(CGraphics& g, const Figure& f)
 {
     m_fillPattern = 1;  // a drawn logo/photo is stored with fill pattern 1
@@ -22,7 +28,7 @@ void CBtImage::DrawFigure(CGraphics& g, const Figure& f)
         g.DrawRectangle(pen, f.rect);
     }
     // The picture keeps its own alphas; it covers the inner half of the border.
-    g.DrawImageRect(m_picture, f.rect);
+    g.DrawImageRect(m_picture, f.rect, !IsAtPrintGrid());
 }
 
 void CBkgImage::DrawFigure(CGraphics& g, const Figure& f)

@@ -28,6 +28,12 @@ public:
     // A clone that owns a separate copy of the pixels.
     std::unique_ptr<CBtImage> CloneWithPictureCopy() const;
 
+    // Picture pixels a hundredth of an inch for pixel-exact art (600 DPI).
+    static constexpr int kPrintGridPixels = 6;
+    // True when the picture has exactly 600 pixels an inch of its placed size: such a picture
+    // (a QR code) is pixel-exact art and is drawn without smoothing, every pixel a solid block.
+    bool IsAtPrintGrid() const;
+
     int32_t m_pixelWidth = 0;
     int32_t m_pixelHeight = 0;
     int32_t m_hasBackup = 0;

@@ -28,6 +28,8 @@ enum : int {
     kSpelling = 32851,
     // Window and help
     kWindowCascade = 57650, kWindowTile = 57651, kWindowArrange = 57649, kHelp = 221,
+    // Team cards
+    kMergePrint = 32950, kInsertQrCode = 32951,
 };
 
 }  // namespace quillon::cmd

@@ -112,6 +112,8 @@ const std::array kCommands = {
     CommandInfo{kFileMru1 + 1, "Open this design"},
     CommandInfo{kFileMru1 + 2, "Open this design"},
     CommandInfo{kFileMru4, "Open this design"},
+    CommandInfo{kMergePrint, "Print the design for every person of a CSV or vCard file\nMerge Print"},
+    CommandInfo{kInsertQrCode, "Insert a QR code of your contact card or of any text\nQR Code"},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "gui/NewCardWizard.h"
 #include "gui/TipOfTheDayDlg.h"
 #include "gui/UserProfileDlg.h"
+#include "gui/merge/MergeCommands.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/spelling/SpellCheckCommand.h"
 #include "app/TipsFile.h"
@@ -244,6 +245,8 @@ bool CQuillonApp::RunCommand(int id) {
     case kFileSaveAs: SaveDesignAs(*frame); return true;
     case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
     case kSpelling: CheckSpelling(m_mainFrame.get(), *frame); return true;
+    case kMergePrint: MergePrint(m_mainFrame.get(), *frame, Printing(*this).Settings(*frame)); return true;
+    case kInsertQrCode: InsertQrCode(m_mainFrame.get(), *frame); return true;
     default: return false;
     }
 }
@@ -266,7 +269,9 @@ bool CQuillonApp::IsCommandEnabled(int id) const {
     case kSaveAsImage:
     case kExportPdf:
     case kExportPrintShop:
-    case kSpelling: return m_mainFrame->ActiveDesignWindow() != nullptr;
+    case kSpelling:
+    case kMergePrint:
+    case kInsertQrCode: return m_mainFrame->ActiveDesignWindow() != nullptr;
     default: return false;
     }
 }

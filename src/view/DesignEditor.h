@@ -83,6 +83,10 @@ public:
     bool Execute(int command);
     CommandState State(int command) const;
 
+    // Adds a made element to the shown side as one undo step; it becomes the only selected element
+    // and the property window shows it.
+    CElement* InsertElement(std::unique_ptr<CElement> element);
+
     // The OK of the Change Publication Size dialog: false, after the range message,
     // when the dialog has to stay open. Takes no undo step.
     bool ChangeCardSize(const CardResizeRequest& request);

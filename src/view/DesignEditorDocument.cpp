@@ -27,16 +27,21 @@ void CDesignEditor::InsertPicture() {
         return;
     }
     paths.lastPicture = *file;
-    auto picture = std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
-                                              m_doc.CardHeight(), true);
-    picture->m_side = m_doc.CurrentSide();
+    InsertElement(std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
+                                             m_doc.CardHeight(), true));
+}
+
+CElement* CDesignEditor::InsertElement(std::unique_ptr<CElement> element) {
+    element->m_side = m_doc.CurrentSide();
+    CElement* added = nullptr;
     Edit(Undo::Record, Mark::Modified, [&] {
-        CElement* added = m_doc.AddElement(std::move(picture));
-        // Only the new picture is selected and tracked.
+        added = m_doc.AddElement(std::move(element));
+        // Only the new element is selected and tracked.
         SelectOnly(added);
         m_doc.SetCurrentTool(kPointerTool);
     });
     ShowPropertiesOfSelection(true);
+    return added;
 }
 
 // A picture that cannot be read still replaces the old background, with an empty one.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "export/PdfProbe.h"
+#include "qr/ContactVCard.h"
 
 // quillon-cli run as a user runs it: a separate process, judged by exit code, output and files.
 namespace {
@@ -397,4 +398,114 @@ TEST_F(Cli, EffectWritesAPngWithAlpha) {
     EXPECT_TRUE(greyed.hasAlphaChannel());
     EXPECT_EQ(qRed(greyed.pixel(5, 5)), qGreen(greyed.pixel(5, 5)));
     EXPECT_EQ(qGreen(greyed.pixel(5, 5)), qBlue(greyed.pixel(5, 5)));
+}
+
+namespace {
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+QString DecodeQr(const QString& png) {
+    QProcess p;
+    p.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+}  // namespace
+
+// A team file with a byte-order mark, quoted commas, doubled quotes and accents.
+QByteArray TeamCsv(QStringList& names) {
+    QByteArray csv = "\xEF\xBB\xBFName,Title,Company\r\n\"Dupont, \xC3\x89lodie\",\"Chef, \"\"Ventes\"\"\",Acme\r\n"
+                     "Zo\xC3\xAB M\xC3\xBCller,Engineer,Acme\r\n";
+    names = QStringList{QString::fromUtf8("Dupont, \xC3\x89lodie"), QString::fromUtf8("Zo\xC3\xAB M\xC3\xBCller")};
+    for (int i = 3; i <= 13; ++i) {
+        names.append(QString("Person%1").arg(i));
+        csv += "Person" + QByteArray::number(i) + ",Clerk,Acme\r\n";
+    }
+    return csv;
+}
+
+TEST_F(Cli, MergeGivesPagesByModeForEveryPersonOfACsv) {
+    QStringList names;
+    const QString people = WriteFile("team.csv", TeamCsv(names));
+    const struct {
+        const char* mode;
+        int pages;
+    } cases[] = {{"--one-card-each", 2}, {"--sheet-each", 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString out = Path(QString(c.mode).mid(2) + ".pdf");
+        const Outcome r = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o", out, c.mode});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString("13 people on %1 pages\n").arg(c.pages));
+        EXPECT_EQ(quillon::test::PdfPageCount(out), c.pages);
+    }
+}
+
+// The vector PDF draws texts as glyph outlines, so pdftotext finds no text in it yet: enabled once the
+// PDF carries its texts as text.
+TEST_F(Cli, DISABLED_MergedNamesAreTextOfThePdf) {
+    QStringList names;
+    const QString people = WriteFile("team.csv", TeamCsv(names));
+    const Outcome r = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o", Path("t.pdf"),
+                              "--one-card-each"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString text = PdfText(Path("t.pdf"));
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    EXPECT_TRUE(text.contains("Chef, \"Ventes\""));
+}
+
+TEST_F(Cli, MergeRefusalsWriteNothing) {
+    const QString good = WriteFile("good.csv", "Name\nAnn\n");
+    const QString bad = WriteFile("bad.csv", "Name,Title\nAnn,Boss\nBob,Clerk,extra\n");
+    const struct {
+        QStringList args;
+        int code;
+        const char* err;
+    } cases[] = {
+        {{"merge", Sampler(), "--csv", good, "-o", Path("a.pdf"), "--one-card-each"}, 1, "no merge fields"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", bad, "-o", Path("a.pdf"), "--sheet-each"}, 1,
+         "bad.csv, line 3: the row has 3 fields but the header has 2"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", bad, "-o", Path("a.png"), "--sheet-each"}, 1,
+         "line 3"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf")}, 2, "usage"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = RunCli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({"a*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(Cli, QrCodeOfTheProfileScansFromARenderedCard) {
+    WriteFile("config/Morvane/Quillon.conf",
+              "[UserProfile]\nCompany=Zephyr Widgets\nName=Ada Quill\nWorkPhone=+1 555 0100\nEmail=ada@zephyr.test\n");
+    quillon::ProfileValues profile;
+    profile[static_cast<std::size_t>(quillon::ProfileField::Company)] = "Zephyr Widgets";
+    profile[static_cast<std::size_t>(quillon::ProfileField::Name)] = "Ada Quill";
+    profile[static_cast<std::size_t>(quillon::ProfileField::WorkPhone)] = "+1 555 0100";
+    profile[static_cast<std::size_t>(quillon::ProfileField::Email)] = "ada@zephyr.test";
+
+    const Outcome made = RunCli({"qr", Sampler(), "-o", Path("qr.qcd"), "--vcard", "--size", "1.2"});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(RunCli({"render", Path("qr.qcd"), "-o", Path("qr.png"), "--dpi", "300"}).code, 0);
+    EXPECT_EQ(DecodeQr(Path("qr.png")), quillon::ContactVCard(profile).trimmed());
+
+    const Outcome text = RunCli({"qr", Sampler(), "-o", Path("t.qcd"), "--text", "https://zephyr.test/ada",
+                                 "--left", "0.2", "--top", "0.2", "--size", "0.8", "--level", "H"});
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    ASSERT_EQ(RunCli({"render", Path("t.qcd"), "-o", Path("t.png"), "--dpi", "300"}).code, 0);
+    EXPECT_EQ(DecodeQr(Path("t.png")), "https://zephyr.test/ada");
+
+    const Outcome tooLong = RunCli({"qr", Sampler(), "-o", Path("l.qcd"), "--text", QString(3000, 'x')});
+    EXPECT_EQ(tooLong.code, 1);
+    EXPECT_TRUE(tooLong.err.contains("too long for a QR code")) << tooLong.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("l.qcd")));
 }

@@ -154,12 +154,12 @@ void CGraphics::FillPolygon(const CBrush& brush, std::span<const QPointF> points
 
 void CGraphics::FillPath(const CBrush& brush, const CPath& path) { Fill(brush, path.Path()); }
 
-void CGraphics::DrawImageRect(const QImage& picture, const QRectF& rect)
+void CGraphics::DrawImageRect(const QImage& picture, const QRectF& rect, bool smooth)
 {
     if (picture.isNull() || rect.isEmpty())
         return;
     m_painter.save();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter.drawImage(rect, PremultipliedForDrawing(picture));
     m_painter.restore();
 }

@@ -59,7 +59,8 @@ public:
     void FillPath(const CBrush& brush, const CPath& path);
 
     // Draws a straight ARGB32 picture stretched into rect, with its own alphas.
-    void DrawImageRect(const QImage& picture, const QRectF& rect);
+    // Smooth filtering off draws every picture pixel as a solid block (pixel-exact art).
+    void DrawImageRect(const QImage& picture, const QRectF& rect, bool smooth = true);
 
     // Draws text laid out in rect (logical units) with one colour.
     void DrawString(const QString& text, const CTextFont& font, const QRectF& rect,

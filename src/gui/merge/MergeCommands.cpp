@@ -1,0 +1,48 @@
+#include "gui/merge/MergeCommands.h"
+
+#include <algorithm>
+
+#include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "elements/PictureElements.h"
+#include "gui/ChildFrame.h"
+#include "gui/MessageBox.h"
+#include "gui/merge/MergePrintDlg.h"
+#include "gui/merge/QrCodeDlg.h"
+#include "merge/MergeJob.h"
+#include "qr/QrLogo.h"
+#include "view/DesignEditor.h"
+
+namespace quillon {
+
+namespace {
+constexpr int kCornerInset = 10;  // hundredths of an inch from the card's edges
+}
+
+void MergePrint(QWidget* parent, CChildFrame& design, const PrintSettings& settings) {
+    if (const std::optional<QString> refusal = MergeRefusal(design.Document())) {
+        ShowMessage(parent, *refusal, QMessageBox::Information);
+        return;
+    }
+    CMergePrintDlg dialog(design.Document(), settings, parent);
+    dialog.exec();
+}
+
+void InsertQrCode(QWidget* parent, CChildFrame& design) {
+    CQrCodeDlg dialog(ReadStoredProfile(CSettingsStore()), parent);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Code())
+        return;
+    QrLogo logo = MakeQrLogo(*dialog.Code(), QPoint(), dialog.Size());
+    if (!logo.element) {
+        ShowMessage(parent, logo.message, QMessageBox::Warning);
+        return;
+    }
+    const CQuillonDoc& doc = design.Document();
+    const int side = logo.element->GetRect().width();
+    const int x = CQuillonDoc::kCardOrigin + std::max(0, doc.CardWidth() - side - kCornerInset);
+    const int y = CQuillonDoc::kCardOrigin + std::max(0, doc.CardHeight() - side - kCornerInset);
+    logo.element->SetRect(x, y, x + side, y + side);
+    design.Editor().InsertElement(std::move(logo.element));
+}
+
+}  // namespace quillon

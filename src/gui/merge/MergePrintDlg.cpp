@@ -1,0 +1,248 @@
+#include "gui/merge/MergePrintDlg.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "document/QuillonDoc.h"
+#include "gui/MessageBox.h"
+#include "merge/MergeJob.h"
+#include "merge/MergedCard.h"
+
+namespace quillon {
+
+namespace {
+constexpr QSize kPreviewBox(360, 240);
+const QStringList kOutputTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
+
+// A column heading from the profile dialog's label: "*Work Phone: " -> "Work Phone".
+QString Heading(const ProfileFieldInfo& info) {
+    QString label = QString::fromLatin1(info.label).trimmed();
+    label.remove(QChar('*'));
+    if (label.endsWith(':'))
+        label.chop(1);
+    return label.trimmed();
+}
+}  // namespace
+
+CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& settings, QWidget* parent)
+    : QDialog(parent), m_design(design), m_settings(settings) {
+    setWindowTitle(QStringLiteral("Merge Print"));
+
+    m_peoplePath = new QLineEdit(this);
+    m_peoplePath->setPlaceholderText(QStringLiteral("A CSV file with a Name column, or a vCard file"));
+    auto* browsePeople = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_table = new QTableWidget(0, static_cast<int>(kProfileFieldCount), this);
+    QStringList headings;
+    for (const ProfileFieldInfo& info : ProfileFields())
+        headings.append(Heading(info));
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setMinimumWidth(420);
+    m_preview = new QLabel(this);
+    m_preview->setFixedSize(kPreviewBox);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::StyledPanel);
+
+    m_oneCardEach = new QRadioButton(QStringLiteral("&One card per person (a person in every cell)"), this);
+    m_sheetEach = new QRadioButton(QStringLiteral("A full &sheet per person"), this);
+    m_oneCardEach->setChecked(true);
+    m_output = new QLineEdit(this);
+    m_output->setPlaceholderText(QStringLiteral("cards.pdf, or cards.png for one picture per page"));
+    auto* browseOutput = new QPushButton(QStringLiteral("B&rowse..."), this);
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_merge = new QPushButton(QStringLiteral("&Merge"), this);
+    m_merge->setDefault(true);
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+
+    auto* source = new QHBoxLayout;
+    source->addWidget(new QLabel(QStringLiteral("People:"), this));
+    source->addWidget(m_peoplePath, 1);
+    source->addWidget(browsePeople);
+
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(new QLabel(QStringLiteral("Card of the selected person:"), this));
+    previewColumn->addWidget(m_preview);
+    auto* mode = new QGroupBox(QStringLiteral("Cards"), this);
+    auto* modeLayout = new QVBoxLayout(mode);
+    modeLayout->addWidget(m_oneCardEach);
+    modeLayout->addWidget(m_sheetEach);
+    previewColumn->addWidget(mode);
+    previewColumn->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_table, 1);
+    middle->addLayout(previewColumn);
+
+    auto* output = new QHBoxLayout;
+    output->addWidget(new QLabel(QStringLiteral("Save to:"), this));
+    output->addWidget(m_output, 1);
+    output->addWidget(browseOutput);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_progress, 1);
+    buttons->addWidget(m_merge);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(source);
+    layout->addLayout(middle, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(output);
+    layout->addLayout(buttons);
+
+    connect(browsePeople, &QPushButton::clicked, this, &CMergePrintDlg::BrowsePeople);
+    connect(m_peoplePath, &QLineEdit::editingFinished, this, [this] {
+        if (!m_running)
+            LoadPeople(m_peoplePath->text());
+    });
+    connect(browseOutput, &QPushButton::clicked, this, &CMergePrintDlg::BrowseOutput);
+    connect(m_output, &QLineEdit::textChanged, this, &CMergePrintDlg::UpdateButtons);
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) { ShowPreview(row); });
+    connect(m_merge, &QPushButton::clicked, this, &CMergePrintDlg::Merge);
+    connect(m_close, &QPushButton::clicked, this, &CMergePrintDlg::reject);
+    UpdateButtons();
+}
+
+void CMergePrintDlg::BrowsePeople() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("People to Merge"), QFileInfo(m_peoplePath->text()).path(),
+        QStringLiteral("Team files (*.csv *.vcf);;CSV files (*.csv);;vCard files (*.vcf);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    m_peoplePath->setText(path);
+    LoadPeople(path);
+}
+
+void CMergePrintDlg::BrowseOutput() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Merged Cards"), m_output->text(),
+        QStringLiteral("PDF file (*.pdf);;PNG pictures (*.png);;JPEG pictures (*.jpg);;TIFF pictures (*.tif)"));
+    if (!path.isEmpty())
+        m_output->setText(path);
+}
+
+void CMergePrintDlg::LoadPeople(const QString& path) {
+    if (path == m_loadedPath)
+        return;
+    m_peoplePath->setText(path);
+    m_loadedPath = path;
+    m_people.clear();
+    m_table->setRowCount(0);
+    m_preview->clear();
+    m_status->clear();
+    PeopleList list = ReadPeopleList(path, PeopleFormatForPath(path), kMaxRowsShown);
+    if (list.error) {
+        m_loadedPath.clear();
+        UpdateButtons();
+        ShowMessage(this, *list.error, QMessageBox::Warning);
+        return;
+    }
+    m_people = std::move(list.people);
+    m_table->setRowCount(static_cast<int>(m_people.size()));
+    for (int row = 0; row < static_cast<int>(m_people.size()); ++row)
+        for (int column = 0; column < static_cast<int>(kProfileFieldCount); ++column)
+            m_table->setItem(row, column,
+                             new QTableWidgetItem(m_people[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+    // Columns the file leaves empty for everyone are hidden.
+    for (int column = 0; column < static_cast<int>(kProfileFieldCount); ++column) {
+        bool empty = true;
+        for (const ProfileValues& person : m_people)
+            empty = empty && person[static_cast<std::size_t>(column)].trimmed().isEmpty();
+        m_table->setColumnHidden(column, empty);
+    }
+    QStringList status{list.count == 1 ? QStringLiteral("1 person.") : QStringLiteral("%1 people.").arg(list.count)};
+    if (list.count > kMaxRowsShown)
+        status.append(QStringLiteral("The first %1 are shown.").arg(kMaxRowsShown));
+    status.append(list.warnings);
+    m_status->setText(status.join(' '));
+    m_table->setCurrentCell(0, static_cast<int>(ProfileField::Name));
+    ShowPreview(0);
+    UpdateButtons();
+}
+
+void CMergePrintDlg::ShowPreview(int row) {
+    if (row < 0 || row >= static_cast<int>(m_people.size())) {
+        m_preview->clear();
+        return;
+    }
+    const double scale = std::min(double(kPreviewBox.width() - 8) / m_design.CardWidth(),
+                                  double(kPreviewBox.height() - 8) / m_design.CardHeight());
+    const MergedCard card(m_design, m_people[static_cast<std::size_t>(row)]);
+    m_preview->setPixmap(QPixmap::fromImage(RenderMergedCard(m_design, card, m_design.CurrentSide(), scale)));
+}
+
+void CMergePrintDlg::UpdateButtons() {
+    m_merge->setEnabled(!m_running && !m_people.empty() && !m_output->text().trimmed().isEmpty());
+    m_close->setText(m_running ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+}
+
+void CMergePrintDlg::Merge() {
+    const QString output = m_output->text().trimmed();
+    if (!kOutputTypes.contains(QFileInfo(output).suffix().toLower())) {
+        ShowMessage(this, QStringLiteral("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, "
+                                         ".gif or .tif)."),
+                    QMessageBox::Warning);
+        return;
+    }
+    MergeRequest request;
+    request.peoplePath = m_peoplePath->text();
+    request.format = PeopleFormatForPath(request.peoplePath);
+    request.mode = m_sheetEach->isChecked() ? MergeMode::SheetEach : MergeMode::OneCardEach;
+    request.settings = m_settings;
+    request.outputPath = output;
+
+    m_running = true;
+    m_cancelled = false;
+    m_status->setText(QStringLiteral("Merging..."));
+    UpdateButtons();
+    const MergeResult result = RunMerge(m_design, request, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+        QApplication::processEvents();
+        return !m_cancelled;
+    });
+    m_running = false;
+    UpdateButtons();
+    if (result.cancelled) {
+        m_progress->setValue(0);
+        m_status->setText(QStringLiteral("Canceled: nothing was saved."));
+        return;
+    }
+    if (!result.ok) {
+        m_status->clear();
+        ShowMessage(this, result.message, QMessageBox::Warning);
+        return;
+    }
+    const QString files = result.files.size() == 1
+                              ? result.files.front()
+                              : result.files.front() + QStringLiteral(" ... ") + result.files.back();
+    m_status->setText(QStringLiteral("%1 people on %2 pages saved as %3").arg(result.people).arg(result.pages).arg(files));
+}
+
+void CMergePrintDlg::reject() {
+    if (m_running) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+}  // namespace quillon

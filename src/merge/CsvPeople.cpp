@@ -1,0 +1,64 @@
+#include "merge/CsvPeople.h"
+
+#include <algorithm>
+
+namespace quillon {
+
+CsvPeople::CsvPeople(const QString& path) : m_file(path) {
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("the file cannot be read");
+        return;
+    }
+    m_csv.emplace(m_file);
+    QStringList header;
+    if (!m_csv->Next(header)) {
+        m_error = m_csv->Error().value_or(LineMessage(1, QStringLiteral("the header has no Name column")));
+        return;
+    }
+    const auto& fields = ProfileFields();
+    for (const QString& column : header) {
+        int index = -1;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (column.trimmed().compare(QLatin1StringView(fields[i].valueName), Qt::CaseInsensitive) == 0)
+                index = static_cast<int>(i);
+        }
+        m_columnField.push_back(index);
+        if (index < 0)
+            m_unknown.append(column.trimmed());
+    }
+    const int name = static_cast<int>(ProfileField::Name);
+    if (std::find(m_columnField.begin(), m_columnField.end(), name) == m_columnField.end())
+        m_error = LineMessage(m_csv->RecordLine(), QStringLiteral("the header has no Name column"));
+}
+
+bool CsvPeople::Next(ProfileValues& person) {
+    if (m_error)
+        return false;
+    QStringList row;
+    if (!m_csv->Next(row)) {
+        m_error = m_csv->Error();
+        return false;
+    }
+    if (row.size() > static_cast<qsizetype>(m_columnField.size())) {
+        m_error = LineMessage(m_csv->RecordLine(), QStringLiteral("the row has %1 fields but the header has %2")
+                                                       .arg(row.size())
+                                                       .arg(m_columnField.size()));
+        return false;
+    }
+    person = {};
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        // A field named twice takes its first non-empty value.
+        const int field = m_columnField[static_cast<std::size_t>(i)];
+        if (field >= 0 && person[static_cast<std::size_t>(field)].isEmpty())
+            person[static_cast<std::size_t>(field)] = row[i];
+    }
+    return true;
+}
+
+QStringList CsvPeople::Warnings() const {
+    if (m_unknown.isEmpty())
+        return {};
+    return {QStringLiteral("These columns name no profile field and are left out: ") + m_unknown.join(", ")};
+}
+
+}  // namespace quillon

@@ -1,0 +1,33 @@
+#pragma once
+#include <QFile>
+
+#include <vector>
+
+#include <array>
+
+#include "merge/CsvReader.h"
+#include "merge/PeopleReader.h"
+
+namespace quillon {
+
+// People from a CSV file whose header row names profile fields ("Name", "WorkPhone"...,
+// compared case-insensitively). A column no field takes is listed in a warning; the file must
+// have a Name column. A row may have fewer fields than the header, never more.
+class CsvPeople final : public PeopleReader {
+public:
+    // Reads the header; Error() is set when the file cannot be read or has no Name column.
+    explicit CsvPeople(const QString& path);
+
+    bool Next(ProfileValues& person) override;
+    const std::optional<QString>& Error() const override { return m_error; }
+    QStringList Warnings() const override;
+
+private:
+    QFile m_file;
+    std::optional<CsvReader> m_csv;
+    std::vector<int> m_columnField;  // profile field index per column, -1 for none
+    QStringList m_unknown;
+    std::optional<QString> m_error;
+};
+
+}  // namespace quillon

@@ -1,0 +1,129 @@
+#include "merge/MergePages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+
+#include "export/encoders/SaveImage.h"
+
+namespace quillon {
+
+namespace {
+constexpr int kPdfResolution = 1200;
+
+QString WriteFailed(const QString& path) {
+    return "Error writing to file: " + path +
+           "\nFile may be used by some other application. Close the file and try again.";
+}
+
+class PdfPages final : public MergePages {
+public:
+    PdfPages(const QString& path, int paperWidth, int paperHeight) : m_path(path), m_file(path) {
+        if (!m_file.open(QIODevice::WriteOnly))
+            return;
+        m_pdf = std::make_unique<QPdfWriter>(&m_file);
+        m_pdf->setCreator("Quillon");
+        m_pdf->setResolution(kPdfResolution);
+        const QSizeF sheet(paperWidth / 100.0, paperHeight / 100.0);
+        m_pdf->setPageSize(QPageSize(sheet, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    ~PdfPages() override {
+        m_painter.reset();
+        m_pdf.reset();
+        m_file.cancelWriting();
+    }
+
+    bool Opened() const { return m_pdf != nullptr; }
+
+    QPainter& BeginPage() override {
+        if (!m_painter)
+            m_painter = std::make_unique<QPainter>(m_pdf.get());
+        else
+            m_pdf->newPage();
+        return *m_painter;
+    }
+    std::optional<QString> EndPage() override { return std::nullopt; }
+    std::optional<QString> Finish() override {
+        if (m_painter)
+            m_painter->end();
+        m_painter.reset();
+        m_pdf.reset();
+        if (!m_file.commit())
+            return WriteFailed(m_path);
+        m_done = true;
+        return std::nullopt;
+    }
+    double DotsPerUnit() const override { return kPdfResolution / 100.0; }
+    QStringList Files() const override { return m_done ? QStringList{m_path} : QStringList{}; }
+
+private:
+    QString m_path;
+    QSaveFile m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    std::unique_ptr<QPainter> m_painter;
+    bool m_done = false;
+};
+
+class ImagePages final : public MergePages {
+public:
+    ImagePages(const QString& path, int paperWidth, int paperHeight, int dpi)
+        : m_path(path), m_dpi(dpi),
+          m_size(qMax(1, paperWidth * dpi / 100), qMax(1, paperHeight * dpi / 100)) {}
+    ~ImagePages() override {
+        if (!m_done)
+            for (const QString& file : m_files)
+                QFile::remove(file);
+    }
+
+    QPainter& BeginPage() override {
+        m_page = QImage(m_size, QImage::Format_RGB32);
+        m_page.fill(Qt::white);
+        m_painter = std::make_unique<QPainter>(&m_page);
+        return *m_painter;
+    }
+    std::optional<QString> EndPage() override {
+        m_painter.reset();
+        const QString file = NumberedPagePath(m_path, static_cast<int>(m_files.size()) + 1);
+        const SaveImageResult saved = SaveImage(m_page, file, m_dpi);
+        m_page = QImage();
+        if (!saved)
+            return saved.message + "\n" + file;
+        m_files.append(file);
+        return std::nullopt;
+    }
+    std::optional<QString> Finish() override {
+        m_done = true;
+        return std::nullopt;
+    }
+    double DotsPerUnit() const override { return m_dpi / 100.0; }
+    QStringList Files() const override { return m_files; }
+
+private:
+    QString m_path;
+    int m_dpi;
+    QSize m_size;
+    QImage m_page;
+    std::unique_ptr<QPainter> m_painter;
+    QStringList m_files;
+    bool m_done = false;
+};
+}  // namespace
+
+QString NumberedPagePath(const QString& outputPath, int page) {
+    const QFileInfo info(outputPath);
+    const QString stem = info.path() + "/" + info.completeBaseName();
+    return QStringLiteral("%1-%2.%3").arg(stem).arg(page, 3, 10, QChar('0')).arg(info.suffix());
+}
+
+std::unique_ptr<MergePages> MergePages::Open(const QString& outputPath, int paperWidth, int paperHeight, int dpi) {
+    if (QFileInfo(outputPath).suffix().compare("pdf", Qt::CaseInsensitive) == 0) {
+        auto pdf = std::make_unique<PdfPages>(outputPath, paperWidth, paperHeight);
+        if (!pdf->Opened())
+            return nullptr;
+        return pdf;
+    }
+    return std::make_unique<ImagePages>(outputPath, paperWidth, paperHeight, dpi);
+}
+
+}  // namespace quillon

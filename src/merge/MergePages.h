@@ -1,0 +1,38 @@
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace quillon {
+
+// Where the pages of a merge go, one page at a time so that a long list never holds more than one
+// page: a vector PDF written atomically, or one image file per page (OUT-001.png, OUT-002.png...).
+// Until Finish succeeds nothing is left at the destination: Discard, or destroying the object,
+// removes what was written.
+class MergePages {
+public:
+    virtual ~MergePages() = default;
+    // The painter of a new page, whose device pixels are DotsPerUnit() hundredths of an inch.
+    virtual QPainter& BeginPage() = 0;
+    // The message when the page could not be kept.
+    virtual std::optional<QString> EndPage() = 0;
+    virtual std::optional<QString> Finish() = 0;
+    virtual double DotsPerUnit() const = 0;
+    // The files made so far.
+    virtual QStringList Files() const = 0;
+
+    // A PDF for an output ending in ".pdf", else images by the extension, at `dpi`. The paper is
+    // `paperWidth` x `paperHeight` hundredths of an inch.
+    static std::unique_ptr<MergePages> Open(const QString& outputPath, int paperWidth, int paperHeight, int dpi);
+};
+
+// OUT.png, 1 -> OUT-001.png
+QString NumberedPagePath(const QString& outputPath, int page);
+
+}  // namespace quillon

@@ -1,0 +1,37 @@
+#pragma once
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+#include "app/UserProfile.h"
+
+namespace quillon {
+
+class CElement;
+class CQuillonDoc;
+
+// One person's card: the design's elements in drawing order, where every text that holds merge
+// fields is a clone filled with the person's values as a profile fills them (trimmed, examples for
+// empty values). The other elements are the design's own, shared, so a card costs only its texts.
+class MergedCard {
+public:
+    MergedCard(const CQuillonDoc& design, const ProfileValues& person);
+    MergedCard(MergedCard&&) = default;
+    MergedCard& operator=(MergedCard&&) = default;
+
+    const std::vector<CElement*>& Elements() const { return m_elements; }
+
+private:
+    std::vector<std::unique_ptr<CElement>> m_merged;
+    std::vector<CElement*> m_elements;
+};
+
+// True when some text of the design still holds a merge field.
+bool HasMergeFields(const CQuillonDoc& design);
+
+// The card side `side` of a merged card as a picture, `dotsPerUnit` pixels per hundredth of an inch,
+// drawn by the sheet renderer as a one-cell sheet.
+QImage RenderMergedCard(const CQuillonDoc& design, const MergedCard& card, int side, double dotsPerUnit);
+
+}  // namespace quillon

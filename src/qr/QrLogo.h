@@ -1,0 +1,35 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "qr/QrCode.h"
+
+namespace quillon {
+
+class CBtImage;
+
+// The size a QR code takes on the card: whole pixels a module at 600 DPI, and a whole number of
+// hundredths of an inch, as large as fits in the size asked for.
+struct QrLogoSize {
+    int pixelsPerModule = 0;
+    int side = 0;  // hundredths of an inch, the quiet zone included
+};
+
+// nullopt when even the smallest such size is larger than `wanted` (hundredths of an inch).
+std::optional<QrLogoSize> FitQrLogo(int modules, int wanted);
+// The smallest size a code of `modules` modules (quiet zone included) can take.
+int SmallestQrLogo(int modules);
+
+struct QrLogo {
+    std::unique_ptr<CBtImage> element;
+    QString message;  // why there is no element
+};
+
+// A logo picture of the code with its quiet zone, its top-left corner at `topLeft` (working
+// coordinates), at most `wanted` hundredths of an inch on a side.
+QrLogo MakeQrLogo(const QrMatrix& code, QPoint topLeft, int wanted);
+
+}  // namespace quillon

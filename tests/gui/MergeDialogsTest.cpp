@@ -1,0 +1,149 @@
+#include "app/DisplayUnit.h"
+#include "app/SettingsStore.h"
+#include "document/QuillonDoc.h"
+#include "elements/PictureElements.h"
+#include "elements/TextElement.h"
+#include "export/CardRenderer.h"
+#include "export/PdfProbe.h"
+#include "gui/ChildFrame.h"
+#include "gui/CommandIds.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
+#include "gui/merge/MergePrintDlg.h"
+#include "gui/merge/QrCodeDlg.h"
+#include "view/CommandIds.h"
+#include "view/DesignEditor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+struct MergeDialogs : ::testing::Test {
+    Sandbox sandbox;
+    QTemporaryDir files;
+    std::unique_ptr<CSettingsStore> store = std::make_unique<CSettingsStore>();
+    std::unique_ptr<CQuillonApp> app = std::make_unique<CQuillonApp>(*store);
+    CChildFrame* design = nullptr;
+
+    void SetUp() override {
+        SetCurrentDisplayUnit(DisplayUnit::Inch);
+        app->MainFrame().show();
+        ModalAnswerer wizard;
+        design = app->NewDesign();
+        ASSERT_NE(design, nullptr);
+    }
+    void TearDown() override { CloseWithoutSaving(app); }
+
+    void AddText(const char* text) {
+        auto t = std::make_unique<CText>(QPoint(60, 60), QPoint(380, 120));
+        t->m_text = text;
+        design->Document().AddElement(std::move(t));
+    }
+    QString Path(const QString& name) const { return files.path() + "/" + name; }
+};
+
+void Type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString DecodeQr(const QString& png) {
+    QProcess p;
+    p.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets) {
+    AddText("{{_NAME_}}, {{_TITLE_}}");
+    WriteFile(Path("team.csv"), "Name,Title,Hobby\nAnn Lee,Boss,golf\n\"Bo, Jr.\",Clerk,\nCy,,chess\n");
+    QString status;
+    int rows = 0;
+    bool preview = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Type(dialog->PeopleBox(), Path("team.csv"));
+        rows = dialog->Table()->rowCount();
+        preview = dialog->Preview()->pixmap().width() > 0;
+        EXPECT_FALSE(dialog->MergeButton()->isEnabled());  // no output yet
+        dialog->SheetEach()->click();
+        Type(dialog->OutputBox(), Path("cards.pdf"));
+        ASSERT_TRUE(dialog->MergeButton()->isEnabled());
+        dialog->MergeButton()->click();
+        status = dialog->Status()->text();
+        dialog->CloseButton()->click();
+    });
+    QAction* action = app->MainFrame().Action(cmd::kMergePrint);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(answerer.titles, QStringList{"Merge Print"});
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join('|').toStdString();
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(preview);
+    EXPECT_TRUE(status.startsWith("3 people on 3 pages saved as")) << status.toStdString();
+    EXPECT_EQ(PdfPageCount(Path("cards.pdf")), 3);
+}
+
+TEST_F(MergeDialogs, MergePrintRefusesADesignWithoutMergeFields) {
+    AddText("Acme");
+    ModalAnswerer answerer;
+    app->MainFrame().Action(cmd::kMergePrint)->trigger();
+    EXPECT_TRUE(answerer.titles.isEmpty());
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_TRUE(answerer.messages.front().contains("no merge fields"));
+}
+
+TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
+    QString tooLong;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CQrCodeDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->FromProfile()->isChecked());
+        EXPECT_TRUE(dialog->OkButton()->isEnabled());
+        QTest::keyClicks(dialog->TextBox(), QString(3000, 'x'));
+        EXPECT_TRUE(dialog->FromText()->isChecked());
+        EXPECT_FALSE(dialog->OkButton()->isEnabled());
+        tooLong = dialog->Message()->text();
+        dialog->TextBox()->clear();
+        QTest::keyClicks(dialog->TextBox(), "https://example.test/card");
+        dialog->LevelList()->setCurrentIndex(3);
+        EXPECT_GT(dialog->Preview()->pixmap().width(), 0);
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    app->MainFrame().Action(cmd::kInsertQrCode)->trigger();
+    EXPECT_EQ(answerer.titles, QStringList{"QR Code"});
+    EXPECT_TRUE(tooLong.contains("too long for a QR code")) << tooLong.toStdString();
+
+    CQuillonDoc& doc = design->Document();
+    ASSERT_EQ(doc.Elements().size(), 1u);
+    auto* logo = dynamic_cast<CBtImage*>(doc.Elements().back().get());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->IsAtPrintGrid());
+    EXPECT_EQ(doc.Selection(), std::vector<CElement*>{logo});
+    const QString png = Path("card.png");
+    ASSERT_TRUE(RenderSide(doc, 1, 3.0).save(png));
+    EXPECT_EQ(DecodeQr(png), "https://example.test/card");
+
+    design->Editor().Execute(cmd::kUndo);
+    EXPECT_TRUE(doc.Elements().empty());
+}
+
+}  // namespace
