@@ -24,8 +24,10 @@ constexpr std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
      "Great product, awesome service!"},
     {ProfileField::CompanySlogan2, "CompanySlogan2", "Company Slogan 2: ", 1216, "{{_COMPANYSLOGAN2_}}",
      "We are serving your area since 1980"},
-    {ProfileField::CustomField1, "CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}", "Custom text1"},
-    {ProfileField::CustomField2, "CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}", "Custom text2"},
+    {ProfileField::CustomField1, "CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}",
+     "Custom text1"},
+    {ProfileField::CustomField2, "CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}",
+     "Custom text2"},
     {ProfileField::WhatWeDo, "WhatWeDo", "Summary Info: ", 1158, "{{_WHATWEDO_}}",
      "Professional home improvement services"},
 }};

@@ -24,7 +24,8 @@ int RunLayouts(const QStringList& args) {
         std::optional<PrintSheetLayout> layout = store.Layout(i);
         if (!layout) continue;
         layout->name.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        layout->name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        layout->name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        layout->name.replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QByteArray line = layout->ToLine(4);
         out << FromAnsi(std::string_view(line.constData(), size_t(line.size()))) << '\n';
     }

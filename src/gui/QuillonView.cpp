@@ -232,7 +232,8 @@ void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) cons
     p.restore();
     // The element being drawn comes over the marks. Drawing does not change it; it is
     // only declared non-const.
-    if (feedback.underConstruction) DrawElement(p, mapping, const_cast<CElement&>(*feedback.underConstruction));
+    if (feedback.underConstruction)
+        DrawElement(p, mapping, const_cast<CElement&>(*feedback.underConstruction));
 }
 
 void CQuillonView::UpdateCursor(QPoint logical) {

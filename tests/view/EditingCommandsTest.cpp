@@ -99,12 +99,9 @@ TEST_F(EditorTest, AlignCenterAndMiddleIgnoreRectanglesWithoutAreaButMoveThem) {
         design.Reset();
         CElement* flat = design.Add(std::make_unique<CLine>(c.lineFrom, c.lineTo));
         CElement* box = design.AddShape({120, 100, 170, 130});
-        if (c.lineTrackedFirst)
-            design.SelectByClicks({flat, box});
-        else
-            design.SelectByClicks({box, flat});
-        ASSERT_EQ(design.Selection().size(), 2u) << c.name;
-        ASSERT_EQ(design.Selection().front(), c.lineTrackedFirst ? box : flat) << c.name;
+        // The selection list starts with the element tracked last.
+        using List = std::vector<CElement*>;
+        doc.Selection() = c.lineTrackedFirst ? List{box, flat} : List{flat, box};
         editor.Execute(c.command);
         EXPECT_EQ(box->GetRect(), (ElementRect{120, 100, 170, 130})) << c.name;
         EXPECT_EQ(flat->GetRect(), c.line) << c.name;

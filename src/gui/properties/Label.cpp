@@ -184,7 +184,8 @@ void CLabel::mousePressEvent(QMouseEvent* event) {
 void CLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool pressed = std::exchange(m_pressed, false);
     QLabel::mouseReleaseEvent(event);
-    if (!pressed || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (!pressed || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
     if (m_notify) {
         Q_EMIT clicked();
     } else if (m_link == LinkKind::Web) {

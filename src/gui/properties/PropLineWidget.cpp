@@ -65,9 +65,11 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     const auto take = [this] { TakeControls(); };
     ConnectReaction(*this, m_rows.width, &CStepSpinBox::stepped, take,
                     [this](bool up) { return m_page.OnWidthSpin(up); });
-    connect(m_rows.width, &QSpinBox::editingFinished, this, [this] { m_page.OnWidthTyped(m_rows.width->text()); });
+    connect(m_rows.width, &QSpinBox::editingFinished, this,
+            [this] { m_page.OnWidthTyped(m_rows.width->text()); });
     // A new style applies at once on this page.
-    ConnectReaction(*this, m_rows.style, &QComboBox::activated, take, [](int) { return PageReaction::Apply; });
+    ConnectReaction(*this, m_rows.style, &QComboBox::activated, take,
+                    [](int) { return PageReaction::Apply; });
     ConnectReaction(*this, m_types, &QButtonGroup::idClicked, take,
                     [this](int type) { return m_page.OnLineType(type); });
     ConnectReaction(*this, m_rows.color, &CColorButton::colorChosen, take,

@@ -54,7 +54,8 @@ CPropShapeWidget::CPropShapeWidget(CPropShape& page, CPropertySheetWidget& sheet
                     [this](bool up) { return m_page.OnBorderSpin(up); });
     connect(m_rows.width, &QSpinBox::editingFinished, this,
             [this] { m_page.OnBorderWidthTyped(m_rows.width->text()); });
-    connect(m_rows.style, &QComboBox::activated, this, [this](int index) { m_page.OnDashStyleChosen(index); });
+    connect(m_rows.style, &QComboBox::activated, this,
+            [this](int index) { m_page.OnDashStyleChosen(index); });
     connect(m_fillPattern, &QComboBox::activated, this,
             [this](int index) { m_page.OnFillPatternChosen(index); });
     const std::pair<CColorButton*, CPropShape::ColorButton> colorButtons[] = {
