@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 class QWidget;
 
 namespace quillon {
+class CChildFrame;
 class CQuillonApp;
 }
 
@@ -49,6 +51,10 @@ private:
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// The window point of a design view for a logical point, at the view's zoom, scroll
+// and centring.
+QPoint ViewPoint(CChildFrame& design, QPoint logical);
 
 // Closes the program's main window without asking to save any design, and destroys it.
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app);
