@@ -66,9 +66,13 @@ CQuillonView::CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidg
     UpdateScrollBars();
 }
 
+// A chosen zoom keeps the point at the window's centre where it is.
 void CQuillonView::SetZoom(float zoom) {
     m_fitting = false;
+    const QPoint centre = viewport()->rect().center();
+    const QPoint logical = WindowToLogical(centre);
     ApplyZoom(zoom);
+    CentreOn(logical, centre);
 }
 void CQuillonView::ZoomIn() { SetZoom(quillon::ZoomIn(m_zoom)); }
 void CQuillonView::ZoomOut() { SetZoom(quillon::ZoomOut(m_zoom)); }

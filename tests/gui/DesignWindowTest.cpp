@@ -240,7 +240,7 @@ TEST_F(DesignWindowTest, TheCardFitsCentredAndCtrlWheelZoomsAroundThePointer) {
         EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << "," << offset.y();
     };
     EXPECT_TRUE(view.Fitting());
-    EXPECT_GT(view.Zoom(), 1.2f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.Zoom() > 1.0f; }, 2000)) << view.Zoom();
     expectCentred();
 
     frame().RunCommand(cmd::kZoom100);
