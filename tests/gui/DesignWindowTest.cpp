@@ -261,8 +261,9 @@ TEST_F(DesignWindowTest, TheCardFitsCentredAndCtrlWheelZoomsAroundThePointer) {
     QApplication::sendEvent(view.viewport(), &wheel);
     EXPECT_GT(view.Zoom(), before);
     EXPECT_FALSE(view.Fitting());
+    // As far as the scroll range allows: a design area still smaller than the window stays centred.
     const QPoint under = view.WindowToLogical(pointer);
-    EXPECT_LE((under - QPoint(120, 90)).manhattanLength(), 2) << under.x() << "," << under.y();
+    EXPECT_LE((under - QPoint(120, 90)).manhattanLength(), 12) << under.x() << "," << under.y();
 }
 
 TEST_F(DesignWindowTest, SidePanelsHideToGiveTheViewRoomAndStayHidden) {

@@ -162,8 +162,8 @@ TEST_F(EditingTest, ShiftClickAddsAndPasteNeedsSomethingToPaste) {
     ASSERT_EQ(doc.Selection().size(), 1u);
     Click(*design, {240, 180}, Qt::ShiftModifier);
     EXPECT_EQ(doc.Selection().size(), 2u);
-    Click(*design, {240, 180});
-    EXPECT_EQ(doc.Selection().size(), 1u);
+    Click(*design, {330, 70});
+    EXPECT_TRUE(doc.Selection().empty());
 
     QGuiApplication::clipboard()->clear();
     frame().UpdateCommandUI();
