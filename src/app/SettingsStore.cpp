@@ -52,13 +52,11 @@ bool CSettingsStore::HasOptionsGroup() const {
 }
 
 ViewSettings CSettingsStore::ReadViewSettings(const ViewSettings& initial) {
+    // A value written before the first view (the wizard's unit) is kept when the rest is
+    // written for the first time.
     const std::optional<int> displayGrid = ReadOptional(QStringLiteral("DisplayGrid"));
-    if (!displayGrid) {
-        WriteViewSettings(initial);
-        return initial;
-    }
     ViewSettings s = initial;
-    s.displayGrid = *displayGrid != 0;
+    if (displayGrid) s.displayGrid = *displayGrid != 0;
     const auto read = [this](const char* name, auto apply) {
         if (const std::optional<int> v = ReadOptional(QLatin1StringView(name)))
             apply(*v);
@@ -70,6 +68,7 @@ ViewSettings CSettingsStore::ReadViewSettings(const ViewSettings& initial) {
     read("ShowTip", [&](int v) { s.showTip = v == 1; });  // as start-up reads it
     read("ShadowColor", [&](int v) { s.shadowColor = ColorFromColorRef(static_cast<quint32>(v)); });
     read("ShadowLength", [&](int v) { s.shadowLength = v; });
+    if (!displayGrid) WriteViewSettings(s);
     return s;
 }
 

@@ -43,8 +43,8 @@ public:
     static QString DefaultPath();
     QString Path() const;
 
-    // When the Options group or "DisplayGrid" is missing, writes `initial`
-    // (first start) and returns it; otherwise reads each value over `initial`.
+    // Reads each stored value over `initial`; when "DisplayGrid" is missing (first
+    // start) also writes the result, so values stored before stay as they are.
     ViewSettings ReadViewSettings(const ViewSettings& initial = {});
     void WriteViewSettings(const ViewSettings& settings);
 

@@ -129,7 +129,7 @@ QString SummaryExampleMessage() {
                          "24/7 Cleaning services", "Fulfilling your catering Needs..",
                          "Total security solutions...", "Home, office, interior painting",
                          "Locked Out? Lost Keys? ...We can help?", "Easy Buying & Selling!",
-                         "Rent luxarious cars & limos", "24-hr fitness center"});
+                         "Rent luxurious cars & limos", "24-hr fitness center"});
 }
 
 QString SloganExampleMessage() {
@@ -138,7 +138,7 @@ QString SloganExampleMessage() {
                          "Helping Chicago Area Since 1980", "Quick Loans Great rates!",
                          "Member of National Lawyers Assoc.", "Providing Expert Services Since 1980",
                          "Call Now for a free consultation", "Free Estimates...",
-                         "The prefect home & kitchen designer!", "The prefect gardener!!",
+                         "The perfect home & kitchen designer!", "The perfect gardener!!",
                          "Best and affordable yard service in LA", "All your relocation Needs...",
                          "We emerged in search of perfection...", "Lowest price in town"});
 }

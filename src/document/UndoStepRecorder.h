@@ -9,6 +9,9 @@ class IUndoStepRecorder {
 public:
     virtual ~IUndoStepRecorder() = default;
     virtual void RecordUndoStep(bool copyPictures = false) = 0;
+    // The step before a keystroke in a field: only the first keystroke of a run of
+    // typing in the same field records one.
+    virtual void RecordTypingStep(int /*field*/) { RecordUndoStep(false); }
 };
 
 }  // namespace quillon

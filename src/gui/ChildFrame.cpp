@@ -1,5 +1,7 @@
 #include "gui/ChildFrame.h"
 
+#include "app/DisplayUnit.h"
+
 #include "gui/CommandIds.h"
 #include "gui/CornerPanes.h"
 #include "gui/GuiEditorHost.h"
@@ -69,12 +71,14 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
     connect(m_view, &CQuillonView::textCommitted, this, [this](CElement* text) {
         if (m_host->onTextEdited) m_host->onTextEdited(*text);
     });
+    // The program-wide unit follows the settings each new view is made with.
+    SetCurrentDisplayUnit(DisplayUnitFromStored(settings.unitType));
     for (CRulerView* ruler : {m_hRuler, m_vRuler}) {
         ruler->SetCentimetres(settings.unitType != 0);
         connect(ruler, &CRulerView::clicked, m_view, [this] { m_view->setFocus(); });
     }
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = m_grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
     grid->addWidget(m_sideLabel, 0, 0);
@@ -104,8 +108,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
         if (!OnCommand(id)) Q_EMIT commandRequested(id);
     });
     setFocusProxy(m_view);
+    // The tab and the window title mark unsaved changes.
+    connect(this, &CChildFrame::stateChanged, this, [this] { setWindowModified(m_doc->IsModified()); });
     m_doc->AddChangeListener([this] {
         m_view->DocumentChanged();
+        ShowSideName();
         m_tabs->update();
         Q_EMIT stateChanged();
     });
@@ -123,8 +130,14 @@ void CChildFrame::SetUnit(int unitType) {
 
 void CChildFrame::SetTitle(const QString& title) {
     m_title = title;
-    setWindowTitle(title);
+    setWindowTitle(title + QStringLiteral("[*]"));
     Q_EMIT stateChanged();
+}
+
+void CChildFrame::ShowSidePanel(bool shown) {
+    m_sideLabel->setVisible(shown);
+    m_tabs->setVisible(shown);
+    m_grid->setColumnMinimumWidth(0, shown ? kTabsWidth : 0);
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
@@ -138,10 +151,16 @@ void CChildFrame::ResizeCard() {
     dialog.exec();
 }
 
+// The corner pane names the side shown, also after the back side is removed.
+void CChildFrame::ShowSideName() {
+    m_sideLabel->SetSideText(m_doc->CurrentSide() == 2 ? QStringLiteral("Back") : QStringLiteral("Front"));
+}
+
 void CChildFrame::ChooseSide(int side) {
     m_editor->ShowSide(side);
     m_view->viewport()->update();
-    m_sideLabel->SetSideText(m_doc->CurrentSide() == 2 ? QStringLiteral("Back") : QStringLiteral("Front"));
+    ShowSideName();
+    m_tabs->update();
     m_view->setFocus();
 }
 
@@ -153,6 +172,7 @@ bool CChildFrame::OnCommand(int id) {
         case kZoomIn: m_view->ZoomIn(); break;
         case kZoomOut: m_view->ZoomOut(); break;
         case kGrid: m_view->ToggleGrid(); break;
+        case kFitCard: m_view->FitCard(); break;
         case CTabView::kResizeCard: ResizeCard(); break;
         default:
             if (!IsEditorCommand(id) || !m_editor->Execute(id)) return false;
@@ -180,6 +200,7 @@ bool CChildFrame::CommandState(int id, bool& enabled, bool& checked) const {
     case kZoomIn: enabled = CanZoomIn(zoom); return true;
     case kZoomOut: enabled = CanZoomOut(zoom); return true;
     case kGrid: checked = m_view->Grid(); return true;
+    case kFitCard: return true;
     default: break;
     }
     if (!IsEditorCommand(id)) return false;

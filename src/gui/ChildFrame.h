@@ -7,6 +7,8 @@
 
 #include "app/SettingsStore.h"
 
+class QGridLayout;
+
 namespace quillon {
 
 class CDesignEditor;
@@ -39,6 +41,8 @@ public:
 
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
+    // The card-side tabs and common tasks left of the design; hidden, the view gets the room.
+    void ShowSidePanel(bool shown);
 
     // Asked before the window closes; false keeps it open.
     void SetCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
@@ -61,6 +65,7 @@ protected:
 
 private:
     void ChooseSide(int side);
+    void ShowSideName();
     void ResizeCard();
 
     std::unique_ptr<CQuillonDoc> m_doc;
@@ -70,6 +75,7 @@ private:
     QString m_title;
     CSideLabelView* m_sideLabel;
     CTabView* m_tabs;
+    QGridLayout* m_grid = nullptr;
     CRulerView* m_hRuler;
     CRulerView* m_vRuler;
     CQuillonView* m_view;

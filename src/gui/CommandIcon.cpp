@@ -1,6 +1,7 @@
 #include "gui/CommandIcon.h"
 
 #include "gui/CommandIds.h"
+#include "gui/ThemeIconNames.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -319,7 +320,9 @@ bool HasCommandIcon(int commandId) { return Glyphs().count(commandId) != 0; }
 
 QIcon CommandIcon(int commandId) {
     auto it = Glyphs().find(commandId);
-    return it == Glyphs().end() ? QIcon() : QIcon(new CGlyphEngine(it->second));
+    const QIcon drawn = it == Glyphs().end() ? QIcon() : QIcon(new CGlyphEngine(it->second));
+    const char* themeName = ThemeIconName(commandId);
+    return themeName ? QIcon::fromTheme(QString::fromLatin1(themeName), drawn) : drawn;
 }
 
 QIcon ApplicationIcon() { return QIcon(new CGlyphEngine(DrawAppIcon)); }

@@ -3,8 +3,9 @@
 
 namespace quillon {
 
-// A command's toolbar and menu picture, drawn as vectors at whatever size and
-// device pixel ratio it is asked for; a null icon for commands without a picture.
+// A command's toolbar and menu picture: the desktop icon theme's where it has one,
+// otherwise drawn as vectors at whatever size and device pixel ratio it is asked for;
+// a null icon for commands with neither.
 QIcon CommandIcon(int commandId);
 bool HasCommandIcon(int commandId);
 

@@ -16,7 +16,8 @@ enum : int {
     kEditProfile = 32849,
     // View
     kZoomIn = 250, kZoomOut = 251, kZoom25 = 228, kZoom50 = 225, kZoom75 = 229, kZoom100 = 230,
-    kZoom150 = 231, kZoom200 = 226, kZoom300 = 232, kGrid = 147,
+    kZoom150 = 231, kZoom200 = 226, kZoom300 = 232, kGrid = 147, kFitCard = 262, kSidePanel = 263,
+    kPropertiesPanel = 265,
     kToolbarStandard = 59392, kStatusBar = 59393, kToolbarShapes = 253, kToolbarFormatting = 254,
     kToolbarActions = 257,
     // Drawing tools
@@ -27,7 +28,7 @@ enum : int {
     // Tools
     kSpelling = 32851,
     // Window and help
-    kWindowCascade = 57650, kWindowTile = 57651, kWindowArrange = 57649, kHelp = 221,
+    kWindowCascade = 57650, kWindowTile = 57651, kWindowArrange = 57649, kWindowTabs = 264, kHelp = 221,
     // Team cards
     kMergePrint = 32950, kInsertQrCode = 32951,
 };

@@ -2,10 +2,12 @@
 
 #include "app/SettingsStore.h"
 #include "gui/ArrangeIcons.h"
+#include "document/QuillonDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIcon.h"
 #include "gui/CommandIds.h"
 #include "gui/CommandTable.h"
+#include "gui/DesignArea.h"
 #include "gui/GuiEditorHost.h"
 #include "gui/LockKeyPanes.h"
 #include "gui/ProgressBar.h"
@@ -16,9 +18,11 @@
 #include "gui/properties/PropertySheetWidget.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,7 +49,7 @@ constexpr std::array<int, 6> kPaneWidths = {150, 150, 80, 200, 40, 40};
 }  // namespace
 
 CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(parent), m_store(store) {
-    setWindowTitle(QStringLiteral("Morvane Quillon "));
+    setWindowTitle(MainWindowTitle(QString()));
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -53,8 +57,12 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(128, 128, 128));
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    ShowDesignsAsTabs(*m_mdi);
+    m_sidePanel = m_store.ReadInt(QStringLiteral("ShowSidePanel"), 1) != 0;
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+    // Paste follows what other programs put on the clipboard.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommandUI(); });
 
     QSettings bars(m_store.Path(), QSettings::IniFormat);
     m_recent = bars.value(QString::fromLatin1(kRecentGroup) + "/Files").toStringList().mid(0, kMaxRecentFiles);
@@ -153,6 +161,7 @@ void CMainFrame::CreatePropertiesDock() {
     m_properties->setWidget(m_sheet);
     m_properties->setMinimumWidth(220);
     addDockWidget(Qt::RightDockWidgetArea, m_properties);
+    connect(m_properties, &QDockWidget::visibilityChanged, this, [this] { UpdateCommandUI(); });
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -191,6 +200,8 @@ void CMainFrame::BuildMenuBar(const std::vector<MenuNode>& menu) {
 void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuNode>& nodes) {
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     for (const MenuNode& node : nodes) {
+        if (node.kind == MenuNode::Kind::Item && node.id == kWindowTabs)
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillDesignList(*menu, *m_mdi); });
         switch (node.kind) {
         case MenuNode::Kind::Separator: menu->addSeparator(); break;
         case MenuNode::Kind::Popup: FillMenu(menu->addMenu(node.text), node.children); break;
@@ -257,6 +268,7 @@ void CMainFrame::AddDesignWindow(CChildFrame* frame) {
     frame->EditorHost().onTextEdited = [this, frame](CElement& text) {
         if (frame == ActiveDesignWindow()) m_sheet->ReloadTextPages(text);
     };
+    frame->ShowSidePanel(m_sidePanel);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     OnSubWindowActivated(sub);
@@ -313,9 +325,19 @@ bool CMainFrame::FrameCommand(int id) {
     }
     switch (id) {
     case kStatusBar: statusBar()->setHidden(!statusBar()->isHidden()); return true;
-    case kWindowCascade: m_mdi->cascadeSubWindows(); return true;
-    case kWindowTile: m_mdi->tileSubWindows(); return true;
+    case kWindowCascade: ArrangeDesignWindows(*m_mdi, false); return true;
+    case kWindowTile: ArrangeDesignWindows(*m_mdi, true); return true;
     case kWindowArrange: ArrangeMinimizedWindows(*m_mdi); return true;
+    case kWindowTabs:
+        ShowDesignsAsTabs(*m_mdi);
+        if (QMdiSubWindow* active = m_mdi->activeSubWindow()) active->showMaximized();
+        return true;
+    case kPropertiesPanel: m_properties->setHidden(!m_properties->isHidden()); return true;
+    case kSidePanel:
+        m_sidePanel = !m_sidePanel;
+        m_store.WriteInt(QStringLiteral("ShowSidePanel"), m_sidePanel ? 1 : 0);
+        for (CChildFrame* frame : DesignWindows()) frame->ShowSidePanel(m_sidePanel);
+        return true;
     case kAppExit: close(); return true;
     default: return false;
     }
@@ -335,6 +357,9 @@ bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
     case kWindowCascade:
     case kWindowTile:
     case kWindowArrange: enabled = ActiveDesignWindow() != nullptr; return true;
+    case kWindowTabs: enabled = true; checked = ShowsDesignsAsTabs(*m_mdi); return true;
+    case kSidePanel: enabled = true; checked = m_sidePanel; return true;
+    case kPropertiesPanel: enabled = true; checked = !m_properties->isHidden(); return true;
     case kAppExit: enabled = true; return true;
     default: return false;
     }
@@ -343,8 +368,8 @@ bool CMainFrame::FrameCommandState(int id, bool& enabled, bool& checked) const {
 void CMainFrame::UpdateCommandUI() {
     if (m_destroying) return;
     CChildFrame* active = ActiveDesignWindow();
-    setWindowTitle(active ? QStringLiteral("Morvane Quillon  - [%1]").arg(active->Title())
-                          : QStringLiteral("Morvane Quillon "));
+    setWindowTitle(MainWindowTitle(active ? active->Title() : QString()));
+    setWindowModified(active && active->Document().IsModified());
     CChildFrame* frame = ActiveDesignWindow();
     for (auto [id, action] : m_actions) {
         bool enabled = false, checked = false;

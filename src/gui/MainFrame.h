@@ -103,6 +103,7 @@ private:
     QStringList m_recent;
     bool m_designMenu = false;
     bool m_destroying = false;
+    bool m_sidePanel = true;  // the card sides and common tasks beside each design
 };
 
 }  // namespace quillon

@@ -51,7 +51,9 @@ std::vector<MenuNode> BuildWithDesign() {
         P("&View", {P("&Zoom", {I(kZoomIn, "&Zoom In\tCtrl+="), I(kZoomOut, "Z&oom Out\tCtrl+ -"), S(),
                                 I(kZoom25, "25%"), I(kZoom50, "50%"), I(kZoom75, "75%"), I(kZoom100, "100%"),
                                 I(kZoom150, "150%"), I(kZoom200, "200%"), I(kZoom300, "300%")}),
-                    S(), I(kGrid, "&Grid"), S(), Toolbars(), I(kStatusBar, "&Status Bar")}),
+                    I(kFitCard, "&Fit Card\tCtrl+0"), S(), I(kGrid, "&Grid"), S(), Toolbars(),
+                    I(kSidePanel, "Card Sides &Panel"), I(kPropertiesPanel, "P&roperties Panel"),
+                    I(kStatusBar, "&Status Bar")}),
         P("&Insert", {I(kRectangle, "&Rectangle"), I(kRoundRect, "R&ound Rectangle"), I(kEllipse, "&Circle/Ellipse"),
                       I(kDiamond, "&Diamond Shape"), I(kTriangle, "Tria&ngle"), S(), I(kText, "&Text"),
                       I(kLine, "&Straight Line"), I(kFreeform, "&Freeform Line"), S(),
@@ -71,7 +73,8 @@ std::vector<MenuNode> BuildWithDesign() {
            S(), I(kLock, "&Lock"), I(kUnlock, "&Unlock"), S(), I(kLockAll, "Lo&ck All"), I(kUnlockAll, "U&nlock All"),
            S(), P("&Text Font", {I(kBold, "&Bold"), I(kItalic, "&Italics"), I(kUnderline, "&Underlined")}), S(),
            I(kOptions, "&Options...")}),
-        P("&Window", {I(kWindowCascade, "&Cascade"), I(kWindowTile, "&Tile"), I(kWindowArrange, "&Arrange Icons")}),
+        P("&Window", {I(kWindowTabs, "T&abs"), S(), I(kWindowCascade, "&Cascade"), I(kWindowTile, "&Tile"),
+                      I(kWindowArrange, "&Arrange Icons")}),
         Help(),
     };
 }

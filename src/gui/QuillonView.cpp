@@ -14,6 +14,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillon {
 
@@ -62,9 +66,51 @@ CQuillonView::CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidg
     UpdateScrollBars();
 }
 
-void CQuillonView::SetZoom(float zoom) { ApplyZoom(zoom); }
-void CQuillonView::ZoomIn() { ApplyZoom(quillon::ZoomIn(m_zoom)); }
-void CQuillonView::ZoomOut() { ApplyZoom(quillon::ZoomOut(m_zoom)); }
+// A chosen zoom keeps the point at the window's centre where it is.
+void CQuillonView::SetZoom(float zoom) {
+    m_fitting = false;
+    const QPoint centre = viewport()->rect().center();
+    const QPoint logical = WindowToLogical(centre);
+    ApplyZoom(zoom);
+    CentreOn(logical, centre);
+}
+void CQuillonView::ZoomIn() { SetZoom(quillon::ZoomIn(m_zoom)); }
+void CQuillonView::ZoomOut() { SetZoom(quillon::ZoomOut(m_zoom)); }
+
+// The card with half the design margin around it fills the window; the view keeps
+// fitting as the window changes size until the user picks a zoom.
+void CQuillonView::FitCard() {
+    m_fitting = true;
+    const QSize view = viewport()->size();
+    const double around = kDesignMargin;  // half the margin on each side
+    const double zoom =
+        std::min(view.width() / (m_doc.CardWidth() + around), view.height() / (m_doc.CardHeight() + around));
+    ApplyZoom(static_cast<float>(zoom));
+    CentreOn(QPoint(kCardOrigin + m_doc.CardWidth() / 2, kCardOrigin + m_doc.CardHeight() / 2),
+             viewport()->rect().center());
+}
+
+// Scrolls so that the logical point shows at the window point, as far as the scroll bars go.
+void CQuillonView::CentreOn(QPoint logical, QPoint window) {
+    const QPoint now = Mapping().LogicalToWindow(logical);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + now.x() - window.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + now.y() - window.y());
+}
+
+void CQuillonView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Ctrl+wheel zooms around the pointer: the point under it stays under it.
+    const int steps = event->angleDelta().y();
+    if (steps == 0) return;
+    const QPoint at = event->position().toPoint();
+    const QPoint logical = WindowToLogical(at);
+    SetZoom(static_cast<float>(m_zoom * std::pow(kWheelZoomStep, steps / 120.0)));
+    CentreOn(logical, at);
+    event->accept();
+}
 
 void CQuillonView::SetEditor(CDesignEditor* editor) {
     m_editor = editor;
@@ -116,10 +162,22 @@ void CQuillonView::ShowSide(int side) {
     viewport()->update();
 }
 
-ViewMapping CQuillonView::Mapping() const {
-    return ViewMapping::ForScreen(QSize(m_doc.CardWidth(), m_doc.CardHeight()), m_zoom,
-                                  QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+// The scroll bars' position less the band that centres a design area smaller than the
+// window.
+QPoint CQuillonView::ScrollPosition() const {
+    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    const ViewMapping unscrolled = ViewMapping::ForScreen(card, m_zoom);
+    const QRect area = unscrolled.LogicalToWindow(DesignArea(card));
+    const QSize view = viewport()->size();
+    return {horizontalScrollBar()->value() - std::max(0, (view.width() - area.width()) / 2),
+            verticalScrollBar()->value() - std::max(0, (view.height() - area.height()) / 2)};
 }
+
+ViewMapping CQuillonView::Mapping() const {
+    return ViewMapping::ForScreen(QSize(m_doc.CardWidth(), m_doc.CardHeight()), m_zoom, ScrollPosition());
+}
+
+QPoint CQuillonView::LogicalToWindow(QPoint logical) const { return Mapping().LogicalToWindow(logical); }
 
 QPoint CQuillonView::VisibleOrigin() const { return Mapping().WindowToLogical(QPoint(0, 0)); }
 QPoint CQuillonView::WindowToLogical(QPoint window) const { return Mapping().WindowToLogical(window); }
@@ -154,6 +212,8 @@ void CQuillonView::UpdateScrollBars() {
 void CQuillonView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (m_fitting && !viewport()->size().isEmpty()) FitCard();
+    Q_EMIT originChanged(m_zoom, VisibleOrigin());  // the centring band follows the size
 }
 
 void CQuillonView::scrollContentsBy(int, int) {
@@ -186,7 +246,7 @@ void CQuillonView::paintEvent(QPaintEvent*) {
 void CQuillonView::DrawGridAndBorders(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    p.translate(-ScrollPosition());
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
     const PixelFrame frame = CardPixelFrame(card, m_zoom);
 

@@ -25,6 +25,10 @@ public:
     void SetZoom(float zoom);  // a fixed zoom level
     void ZoomIn();
     void ZoomOut();
+    // Zooms so that the card fills the window, and keeps it so while the window
+    // changes size, until another zoom is chosen. A new view starts fitting.
+    void FitCard();
+    bool Fitting() const { return m_fitting; }
     bool Grid() const { return m_settings.displayGrid; }
     void ToggleGrid();
     void SetInnerBorder(bool shown);
@@ -35,6 +39,8 @@ public:
     void ShowSide(int side);
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
     QPoint WindowToLogical(QPoint window) const;
+    QPoint LogicalToWindow(QPoint logical) const;
+    ViewMapping Mapping() const;  // logical units to the window at the zoom and scroll
     void RefreshStatus();
     void SetEditor(CDesignEditor* editor);
     // Opens the text box over a text element.
@@ -62,6 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void DrawGridAndBorders(QPainter& p) const;
@@ -71,12 +78,16 @@ private:
     void RefreshSelectionStatus();  // status pane 4
     void UpdateScrollBars();
     void ApplyZoom(float zoom);
-    ViewMapping Mapping() const;
+    QPoint ScrollPosition() const;
+    void CentreOn(QPoint logical, QPoint window);
+
+    static constexpr double kWheelZoomStep = 1.15;  // per notch of the wheel
 
     CQuillonDoc& m_doc;
     ViewSettings m_settings;
     float m_zoom = 1.0f;
     bool m_innerBorder = false;
+    bool m_fitting = true;
     CDesignEditor* m_editor = nullptr;
     CInPlaceTextBox* m_textBox = nullptr;
 };

@@ -38,7 +38,7 @@ void CRulerView::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(Qt::black);
     for (const RulerTick& tick : RulerTicks(float(m_zoom), m_origin, length, m_cm ? DisplayUnit::Centimetre : DisplayUnit::Inch)) {
-        const int from = tick.isLong ? 0 : 13;
+        const int from = tick.isLong ? 0 : tick.isMedium ? 9 : 13;
         if (Horizontal()) p.drawLine(tick.position, from, tick.position, 20);
         else p.drawLine(from, tick.position, 20, tick.position);
         if (!tick.isLong) continue;

@@ -4,8 +4,9 @@
 
 namespace quillon {
 
-// A ruler beside the design view: ticks every tenth of an inch on the view's pixel
-// grid, labelled every half inch, and a marker that follows the mouse.
+// A ruler beside the design view: ticks every tenth of an inch labelled every half
+// inch, or every millimetre labelled every centimetre, and a marker that follows the
+// mouse.
 class CRulerView : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
     void Update(double zoom, QPoint origin);  // after every zoom or scroll change
     void Mark(QPoint windowPos, bool clear);  // mouse position in the design view
     void SetCentimetres(bool cm);
+    bool Centimetres() const { return m_cm; }
 
 Q_SIGNALS:
     void clicked();

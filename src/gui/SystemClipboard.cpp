@@ -42,4 +42,11 @@ std::optional<QImage> CSystemClipboard::Bitmap() const {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+bool CSystemClipboard::HasContent() const {
+    const QMimeData* data = Contents();
+    if (!data) return false;
+    return data->hasFormat(QString::fromLatin1(kElementsMimeType)) || data->hasImage() ||
+           (data->hasText() && !data->text().isEmpty());
+}
+
 }  // namespace quillon

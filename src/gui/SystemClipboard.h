@@ -14,6 +14,8 @@ public:
     // Windows-1252 bytes with a terminating zero.
     std::optional<QByteArray> TextBlock() const override;
     std::optional<QImage> Bitmap() const override;
+    // Asks for the formats only, without converting the contents.
+    bool HasContent() const override;
 };
 
 }  // namespace quillon

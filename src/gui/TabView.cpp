@@ -60,12 +60,14 @@ QString CTabView::LinkText(int index) const {
     }
 }
 
+int CTabView::ChosenSide() const { return m_doc.CurrentSide(); }
+
 void CTabView::DrawTab(QPainter& p, const QRect& r, int side, const QString& label) const {
     // The tab's picture: a small card, printed on the front, blank lines on the back.
     p.fillRect(r, Qt::white);
     p.setPen(QColor(0, 64, 160));
     for (int i = 0; i < (side == 1 ? 3 : 1); ++i) p.drawLine(r.left() + 5, r.top() + 7 + 5 * i, r.right() - 5 - 4 * i, r.top() + 7 + 5 * i);
-    const bool chosen = side == m_side;
+    const bool chosen = side == m_doc.CurrentSide();
     QPen border(chosen ? QColor(255, 128, 0) : QColor(192, 192, 192), chosen ? 2 : 1);
     border.setJoinStyle(Qt::MiterJoin);
     p.setPen(border);
@@ -108,8 +110,7 @@ void CTabView::mouseMoveEvent(QMouseEvent* event) {
 void CTabView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (FrontTabRect().contains(pos) || (m_doc.SideCount() == 2 && BackTabRect().contains(pos))) {
-        m_side = FrontTabRect().contains(pos) ? 1 : 2;
-        Q_EMIT sideChosen(m_side);
+        Q_EMIT sideChosen(FrontTabRect().contains(pos) ? 1 : 2);
         update();
         return;
     }

@@ -24,7 +24,7 @@ public:
     static QRect BackTabRect() { return {40, 60, 25, 25}; }
     static std::span<const Link> Links();
     QString LinkText(int index) const;
-    int ChosenSide() const { return m_side; }
+    int ChosenSide() const;  // the side shown
 
 Q_SIGNALS:
     void sideChosen(int side);
@@ -40,7 +40,6 @@ private:
     void DrawTab(QPainter& p, const QRect& r, int side, const QString& label) const;
 
     const CQuillonDoc& m_doc;
-    int m_side = 1;
 };
 
 }  // namespace quillon

@@ -35,7 +35,7 @@ QPushButton* ExampleButton(int id, QWidget* parent, QString (*message)()) {
 CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
     setWindowTitle(QStringLiteral("User Profile"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("It is recomended that you enter your business card data, for best result"), this));
+    layout->addWidget(new QLabel(QStringLiteral("It is recommended that you enter your business card data, for best results"), this));
 
     auto* personal = new QGroupBox(QStringLiteral("  Personal and Company data"), this);
     auto* personalForm = new QFormLayout(personal);

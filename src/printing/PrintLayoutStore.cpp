@@ -14,10 +14,10 @@
 namespace quillon {
 
 const QString PrintLayoutStore::kOpenFailed =
-    "The file paperstock.lay containg the layouts could not be opened. \nYou may need to reinstall the "
+    "The file paperstock.lay containing the layouts could not be opened. \nYou may need to reinstall the "
     "application to correct this problem.\nYou can look at our support web site for other solutions.";
 const QString PrintLayoutStore::kCorrupted =
-    "The file paperstock.lay containg the layouts is corrupted. \nYou may need to reinstall the application "
+    "The file paperstock.lay containing the layouts is corrupted. \nYou may need to reinstall the application "
     "to correct this problem.\nYou can look at our support web site for other solutions.";
 const QString PrintLayoutStore::kSaveFailed =
     "File paperstock.lay could not be opened. \nIf it is opened by another application, please close it.";

@@ -74,22 +74,30 @@ void CModelessPropSheet::ReloadTextPages(const CElement& element) {
 }
 
 void CModelessPropSheet::Apply(CQuillonDoc& doc, IUndoStepRecorder& undo, bool fromTransparencySlider) {
+    WriteSelected(doc, [&undo] { undo.RecordUndoStep(false); }, fromTransparencySlider);
+}
+
+void CModelessPropSheet::React(PageReaction reaction, CQuillonDoc* activeDoc, IUndoStepRecorder& undo) {
+    if (reaction == PageReaction::None || !activeDoc) return;
+    if (reaction == PageReaction::ApplyTyped)
+        WriteSelected(*activeDoc, [&undo] { undo.RecordTypingStep(kTypedTextField); }, false);
+    else
+        Apply(*activeDoc, undo, reaction == PageReaction::ApplyFromTransparencySlider);
+}
+
+void CModelessPropSheet::WriteSelected(CQuillonDoc& doc, const std::function<void()>& recordUndo,
+                                       bool fromTransparencySlider) {
     if (doc.Selection().empty())
         return;
     CElement* element = doc.Selection().front();
     try {
-        undo.RecordUndoStep(false);
+        recordUndo();
         WritePages(*element, fromTransparencySlider);
     } catch (const std::exception&) {
         // Fields written before the failure keep their new values.
     }
     doc.SetModified();
     doc.UpdateAllViews();
-}
-
-void CModelessPropSheet::React(PageReaction reaction, CQuillonDoc* activeDoc, IUndoStepRecorder& undo) {
-    if (reaction != PageReaction::None && activeDoc)
-        Apply(*activeDoc, undo, reaction == PageReaction::ApplyFromTransparencySlider);
 }
 
 void CModelessPropSheet::WritePages(CElement& element, bool fromTransparencySlider) {

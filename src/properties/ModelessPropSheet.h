@@ -43,6 +43,7 @@ public:
     void Apply(CQuillonDoc& doc, IUndoStepRecorder& undo, bool fromTransparencySlider = false);
 
     // Carries out a page's reaction: an apply into the active design, when there is one.
+    // A typed change records its undo step as part of the run of typing in its field.
     void React(PageReaction reaction, CQuillonDoc* activeDoc, IUndoStepRecorder& undo);
 
     const std::vector<PropertyPage>& Pages() const { return m_pages; }
@@ -58,6 +59,7 @@ public:
     CPropLine line;
 
 private:
+    void WriteSelected(CQuillonDoc& doc, const std::function<void()>& recordUndo, bool fromTransparencySlider);
     void WritePages(CElement& element, bool fromTransparencySlider);
 
     std::vector<PropertyPage> m_pages{PropertyPage::Blank};

@@ -6,8 +6,13 @@
 namespace quillon {
 
 // What a page asks for after one of its events. ApplyFromTransparencySlider is the
-// apply that also rebuilds a picture's pixels with the new transparency.
-enum class PageReaction { None, Apply, ApplyFromTransparencySlider };
+// apply that also rebuilds a picture's pixels with the new transparency; ApplyTyped is
+// the apply of a keystroke in the text box, which joins the undo step of the keystrokes
+// before it.
+enum class PageReaction { None, Apply, ApplyFromTransparencySlider, ApplyTyped };
+
+// The field key of the text box's run of typing in the undo history.
+inline constexpr int kTypedTextField = 1;
 
 // A colour button's choice: a colour, or nullopt for its automatic entry.
 using ColorChoice = std::optional<QRgb>;

@@ -40,7 +40,7 @@ void CPropText::Write(CElement& e, const CFontPage& font) const {
 
 PageReaction CPropText::OnTextChanged(const std::string& ansiText) {
     m_text = ansiText;
-    return PageReaction::Apply;
+    return PageReaction::ApplyTyped;
 }
 
 PageReaction CPropText::OnVerticalAlign(int value) {

@@ -46,27 +46,51 @@ bool IsOrdinal(const std::string& lower) {
     return rest.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// Ends in a known top-level domain that does not occur earlier, or in ".co." and a
-// two-letter country.
-bool EndsInDomain(std::string_view lower) {
-    for (std::string_view ending : {".com", ".net", ".org", ".gov", ".edu", ".biz", ".info", ".ca", ".us"}) {
-        if (EndsWith(lower, ending) && lower.find(ending) == lower.size() - ending.size()) return true;
+// A host name: labels of letters, digits and hyphens between dots, at least two of
+// them, the last one two letters or more.
+bool IsHostName(std::string_view host) {
+    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string_view::npos)
+        return false;
+    const std::size_t lastDot = host.rfind('.');
+    if (lastDot == std::string_view::npos) return false;
+    const std::string_view top = host.substr(lastDot + 1);
+    const auto asciiLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (top.size() < 2 || !std::all_of(top.begin(), top.end(), asciiLetter)) return false;
+    return std::all_of(host.begin(), host.end(),
+                       [&](char c) { return asciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '.'; });
+}
+
+// The host of an address: up to the first slash, colon (port) or question mark.
+std::string_view HostPart(std::string_view address) {
+    return address.substr(0, std::min(address.find_first_of("/:?#"), address.size()));
+}
+
+// A domain without a "www." or scheme counts as an address only with a common ending,
+// so that two words run together at a full stop ("end.Next") stay words.
+bool HasCommonEnding(std::string_view host) {
+    for (std::string_view ending : {".com", ".net", ".org", ".gov", ".edu", ".biz", ".info", ".io", ".ca", ".us"}) {
+        if (EndsWith(host, ending)) return true;
     }
-    const std::size_t co = lower.find(".co.");
-    return co != std::string_view::npos && lower.size() == co + 4 + 2;
+    const std::size_t co = host.rfind(".co.");
+    return co != std::string_view::npos && host.size() == co + 4 + 2;
 }
 
+// name@host.tld, also behind "mailto:".
 bool IsEmailAddress(std::string_view lower) {
-    if (lower.size() < 7 || lower.find('@', 1) == std::string_view::npos) return false;
-    const std::size_t dot = lower.find('.');
-    return dot != std::string_view::npos && dot >= 2 && EndsInDomain(lower);
+    if (lower.starts_with("mailto:")) lower.remove_prefix(7);
+    const std::size_t at = lower.find('@');
+    if (at == 0 || at == std::string_view::npos || lower.find('@', at + 1) != std::string_view::npos) return false;
+    return IsHostName(HostPart(lower.substr(at + 1)));
 }
 
+// A scheme or "www." followed by a host, or a host with a common ending; a path may follow.
 bool IsWebAddress(std::string_view lower) {
     for (std::string_view start : {"www.", "ftp://", "http://", "https://"}) {
-        if (lower.starts_with(start)) return EndsInDomain(lower);
+        if (lower.starts_with(start))
+            return IsHostName(HostPart(start == "www." ? lower : lower.substr(start.size())));
     }
-    return false;
+    const std::string_view host = HostPart(lower);
+    return IsHostName(host) && HasCommonEnding(host);
 }
 
 // Maps each character through `map`, keeping one byte per character.

@@ -19,7 +19,8 @@ bool IsLetter(char c);
 std::vector<std::string> SplitIntoWords(const std::string& text);
 
 // The word to check for one piece of a text, or nothing when the piece is skipped:
-// no letter, an ordinal (1st, 22nd), an e-mail or web address, or too long. Leading
+// no letter, an ordinal (1st, 22nd), an e-mail or web address (with any ending after
+// "www.", a scheme or an "@"; a bare domain with a common ending), or too long. Leading
 // and trailing punctuation and a possessive 's are cut off.
 std::optional<std::string> WordToCheck(const std::string& piece);
 

@@ -19,6 +19,8 @@ public:
     // The text block as held, terminating zero and any slack included.
     virtual std::optional<QByteArray> TextBlock() const = 0;
     virtual std::optional<QImage> Bitmap() const = 0;
+    // Whether Paste would find anything: the private block, a text or a picture.
+    virtual bool HasContent() const { return PrivateData() || TextBlock() || Bitmap(); }
 };
 
 // A clipboard in memory, for tests and for programs without a desktop.

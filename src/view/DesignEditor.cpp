@@ -16,6 +16,7 @@ CDesignEditor::CDesignEditor(CQuillonDoc& doc, IEditorHost& host, CClipboard& cl
 CDesignEditor::~CDesignEditor() = default;
 
 CDesignEditor::EditScope::EditScope(CDesignEditor& editor, Undo undo, Mark mark) : m_editor(editor) {
+    if (m_editor.m_scopeDepth == 0) m_editor.m_typing.reset();
     if (undo != Undo::None && !m_editor.m_scopeRecorded) {
         m_editor.m_history.TakeSnapshot(m_editor.m_doc.Elements(), undo == Undo::RecordPixels);
         m_editor.m_scopeRecorded = true;
@@ -38,6 +39,13 @@ void CDesignEditor::Edit(Undo undo, Mark mark, const std::function<void()>& chan
     change();
 }
 
+void CDesignEditor::EditTyping(int field, const std::function<void()>& change) {
+    const CElement* element = m_doc.Selection().empty() ? nullptr : m_doc.Selection().front();
+    const bool continues = m_scopeDepth == 0 && m_typing && m_typing->element == element && m_typing->field == field;
+    Edit(continues ? Undo::None : Undo::Record, Mark::Modified, change);
+    m_typing = TypingRun{element, field};
+}
+
 // Elements taken out of the design must not stay selected or tracked.
 void CDesignEditor::PruneVanished() {
     std::unordered_set<const CElement*> live;
@@ -51,6 +59,7 @@ void CDesignEditor::PruneVanished() {
 // The selection list holds the tracked elements in reverse order: the element
 // tracked last comes first.
 void CDesignEditor::RebuildSelectionFromTracker() {
+    EndTyping();
     const auto& tracked = m_tracker.Elements();
     m_doc.Selection().assign(tracked.rbegin(), tracked.rend());
 }
@@ -67,6 +76,7 @@ void CDesignEditor::TrackOnly(CElement& element) {
 }
 
 void CDesignEditor::ClearSelection() {
+    EndTyping();
     m_tracker.RemoveAll();
     m_doc.Selection().clear();
 }
@@ -116,6 +126,7 @@ bool CDesignEditor::SelectionHasText() const {
 // Every command reports a failure with the program's message; what it changed before
 // the failure stays.
 bool CDesignEditor::Execute(int command) {
+    EndTyping();
     bool known = true;
     RunGuarded([&] { known = Dispatch(command); });
     return known;
@@ -224,6 +235,7 @@ CommandState CDesignEditor::State(int command) const {
     case kSelectAll:
     case kLockAll:
     case kUnlockAll: state.enabled = !m_doc.Elements().empty(); break;
+    case kPaste: state.enabled = m_clipboard.HasContent(); break;
     case kUndo: state.enabled = m_history.CanUndo(); break;
     case kRedo: state.enabled = m_history.CanRedo(); break;
     case kBold:

@@ -125,11 +125,18 @@ public:
     };
     // Runs one edit inside a scope.
     void Edit(Undo undo, Mark mark, const std::function<void()>& change);
+    // Typing into one field of the first selected element: consecutive edits of the
+    // same field of the same element are one undo step. The run ends at EndTyping (the
+    // field lost the focus), when the selection changes, and at any other edit or command.
+    void EditTyping(int field, const std::function<void()>& change);
+    void EndTyping() { m_typing.reset(); }
 
 private:
     enum class GestureKind { None, Band, GroupMove, HandleResize, Drawing };
 
     // Mouse helpers.
+    static bool AddsToSelection(Qt::KeyboardModifiers modifiers);
+    ElementRect ResizedRect(QPoint mouse, Qt::KeyboardModifiers modifiers) const;
     void BeginPress(QPoint point, Qt::KeyboardModifiers modifiers);
     void FinishPress();
     void FinishBand(bool changed, Qt::KeyboardModifiers modifiers);
@@ -185,6 +192,13 @@ private:
     int m_scopeDepth = 0;
     bool m_scopeRecorded = false;
     bool m_scopeMarks = false;
+
+    // The field being typed into, while its edits join one undo step.
+    struct TypingRun {
+        const CElement* element = nullptr;
+        int field = 0;
+    };
+    std::optional<TypingRun> m_typing;
 
     // Gesture state.
     GestureKind m_gesture = GestureKind::None;

@@ -1,5 +1,8 @@
 // The design's own commands: inserting pictures, the background picture and the
 // back side.
+#include <algorithm>
+#include <cmath>
+
 #include "elements/ElementRegistry.h"
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
@@ -9,7 +12,22 @@
 namespace quillon {
 
 namespace {
-const QPoint kInsertedPictureCorner(60, 60);
+const QPoint kInsertedPictureCorner(60, 60);  // 10 units inside the card's corner
+constexpr int kInsertedPictureMargin = 10;
+
+// A picture larger than the card less a margin on each side is scaled to fit it,
+// keeping its proportions; a smaller one keeps its size.
+ElementRect FittedInCard(QSize pixels, QSize card) {
+    const double roomW = std::max(1, card.width() - 2 * kInsertedPictureMargin);
+    const double roomH = std::max(1, card.height() - 2 * kInsertedPictureMargin);
+    double scale = 1.0;
+    if (pixels.width() > 0 && pixels.height() > 0)
+        scale = std::min({1.0, roomW / pixels.width(), roomH / pixels.height()});
+    const int w = std::max(1, static_cast<int>(std::lround(pixels.width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(pixels.height() * scale)));
+    return {kInsertedPictureCorner.x(), kInsertedPictureCorner.y(), kInsertedPictureCorner.x() + w,
+            kInsertedPictureCorner.y() + h};
+}
 const char* const kDeleteBackSideQuestion =
     "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?";
 const char* const kBackSideAddedMessage =
@@ -27,8 +45,11 @@ void CDesignEditor::InsertPicture() {
         return;
     }
     paths.lastPicture = *file;
-    InsertElement(std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
-                                             m_doc.CardHeight(), true));
+    auto picture = std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
+                                              m_doc.CardHeight(), true);
+    if (!picture->m_picture.isNull())
+        picture->SetRect(FittedInCard(picture->m_picture.size(), QSize(m_doc.CardWidth(), m_doc.CardHeight())));
+    InsertElement(std::move(picture));
 }
 
 CElement* CDesignEditor::InsertElement(std::unique_ptr<CElement> element) {

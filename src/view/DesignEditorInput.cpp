@@ -39,6 +39,18 @@ void FitCurveBounds(CElement& element) {
 
 bool CDesignEditor::IsGestureActive() const { return m_gesture != GestureKind::None; }
 
+// Shift adds to and takes from the selection as Ctrl does.
+bool CDesignEditor::AddsToSelection(Qt::KeyboardModifiers modifiers) {
+    return modifiers.testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// Shift on a picture's corner keeps the picture's proportions.
+ElementRect CDesignEditor::ResizedRect(QPoint mouse, Qt::KeyboardModifiers modifiers) const {
+    if ((modifiers & Qt::ShiftModifier) && dynamic_cast<const CBtImage*>(m_resizeTarget))
+        return DragCornerKeepingShape(m_resizeStart, m_resizeHandle, mouse);
+    return DragHandle(m_resizeStart, m_resizeHandle, mouse);
+}
+
 void CDesignEditor::LeftPress(QPoint point, Qt::KeyboardModifiers modifiers) {
     if (IsGestureActive()) return;
     BeginPress(point, modifiers);
@@ -54,7 +66,7 @@ void CDesignEditor::BeginPress(QPoint point, Qt::KeyboardModifiers modifiers) {
     const CMultiRectTracker::Hit hit = m_tracker.HitTest(point);
     if (hit.handle == kNoHandle) {
         m_styleBold = m_styleItalic = m_styleUnderline = false;
-        if (!(modifiers & Qt::ControlModifier)) m_tracker.RemoveAll();
+        if (!AddsToSelection(modifiers)) m_tracker.RemoveAll();
         if (!drawing) {
             m_gesture = GestureKind::Band;  // finished at the release
             return;
@@ -84,12 +96,12 @@ void CDesignEditor::FinishPress() {
     m_doc.UpdateAllViews();
 }
 
-void CDesignEditor::MouseMove(QPoint point, Qt::KeyboardModifiers) {
+void CDesignEditor::MouseMove(QPoint point, Qt::KeyboardModifiers modifiers) {
     if (m_gesture == GestureKind::None) return;
     if (point != m_start) m_mouseMoved = true;
     switch (m_gesture) {
     case GestureKind::HandleResize:
-        m_resizeRect = DragHandle(m_resizeStart, m_resizeHandle, point);
+        m_resizeRect = ResizedRect(point, modifiers);
         break;
     case GestureKind::Drawing: {
         m_start = ClampToPositive(m_start);
@@ -129,7 +141,7 @@ void CDesignEditor::LeftRelease(QPoint point, Qt::KeyboardModifiers modifiers) {
         FinishGroupMove();
         break;
     case GestureKind::HandleResize:
-        m_resizeRect = DragHandle(m_resizeStart, m_resizeHandle, point);
+        m_resizeRect = ResizedRect(point, modifiers);
         FinishHandleResize(false);
         break;
     case GestureKind::Drawing:
@@ -190,7 +202,7 @@ void CDesignEditor::FinishHandleResize(bool cancelled) {
 std::unique_ptr<CElement> CDesignEditor::TakeUnderConstruction() { return std::move(m_underConstruction); }
 
 void CDesignEditor::FinishDrawing(Qt::KeyboardModifiers modifiers) {
-    if (!(modifiers & Qt::ControlModifier)) {
+    if (!AddsToSelection(modifiers)) {
         m_doc.Selection().clear();
         m_styleBold = m_styleItalic = m_styleUnderline = false;
     }
@@ -265,7 +277,7 @@ void CDesignEditor::RightPress(QPoint point, Qt::KeyboardModifiers modifiers) {
     const CMultiRectTracker::Hit hit = m_tracker.HitTest(point);
     if (hit.handle == kNoHandle) {
         m_styleBold = m_styleItalic = m_styleUnderline = false;
-        if (!(modifiers & Qt::ControlModifier)) m_tracker.RemoveAll();
+        if (!AddsToSelection(modifiers)) m_tracker.RemoveAll();
         if (CElement* picked = ClickPick(m_doc.Elements(), m_doc.CurrentSide(), point)) m_tracker.Add(picked);
     }
     FinishPress();

@@ -1,6 +1,7 @@
 #include "view/HandleGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillon {
 
@@ -79,6 +80,23 @@ ElementRect DragHandle(const ElementRect& start, int handle, QPoint mouse) {
     if (e.right) r.right = std::max(mouse.x(), r.left + kMinTrackSize);
     if (e.top) r.top = std::min(mouse.y(), r.bottom - kMinTrackSize);
     if (e.bottom) r.bottom = std::max(mouse.y(), r.top + kMinTrackSize);
+    return r;
+}
+
+ElementRect DragCornerKeepingShape(const ElementRect& start, int handle, QPoint mouse) {
+    const ElementRect free = DragHandle(start, handle, mouse);
+    const int w0 = start.right - start.left, h0 = start.bottom - start.top;
+    if (handle < kHandleTopLeft || handle > kHandleBottomLeft || w0 <= 0 || h0 <= 0) return free;
+    double scale = std::max(double(free.right - free.left) / w0, double(free.bottom - free.top) / h0);
+    scale = std::max(scale, double(kMinTrackSize) / std::min(w0, h0));
+    const int w = static_cast<int>(std::lround(w0 * scale));
+    const int h = static_cast<int>(std::lround(h0 * scale));
+    const HandleEdges e = kEdges[handle];
+    ElementRect r = start;
+    if (e.left) r.left = start.right - w;
+    else r.right = start.left + w;
+    if (e.top) r.top = start.bottom - h;
+    else r.bottom = start.top + h;
     return r;
 }
 

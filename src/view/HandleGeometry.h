@@ -48,5 +48,9 @@ int HitHandle(const ElementRect& rect, QPoint p);
 // The rectangle after dragging a handle to the mouse: the handle's edges follow it
 // and stay at least kMinTrackSize from the opposite edges.
 ElementRect DragHandle(const ElementRect& start, int handle, QPoint mouse);
+// As DragHandle, but a corner handle keeps the start rectangle's proportions: the
+// corner opposite the handle stays, and the size follows the farther of the mouse's
+// two directions. Side handles drag as DragHandle does.
+ElementRect DragCornerKeepingShape(const ElementRect& start, int handle, QPoint mouse);
 
 }  // namespace quillon

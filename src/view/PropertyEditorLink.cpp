@@ -10,6 +10,8 @@ void CPropertyEditorLink::RecordUndoStep(bool copyPictures) {
     m_editor.Edit(copyPictures ? Undo::RecordPixels : Undo::Record, CDesignEditor::Mark::Leave, [] {});
 }
 
+void CPropertyEditorLink::RecordTypingStep(int field) { m_editor.EditTyping(field, [] {}); }
+
 void CPropertyEditorLink::GiveShadowToAll(const ShadowBlock& block) {
     ShadowToAll(m_editor.Document(), block);
     m_editor.SetSharedShadow(SharedShadow{block.color, block.alpha, block.dx, block.dy});

@@ -14,6 +14,7 @@ public:
     explicit CPropertyEditorLink(CDesignEditor& editor) : m_editor(editor) {}
 
     void RecordUndoStep(bool copyPictures = false) override;
+    void RecordTypingStep(int field) override;
     void GiveShadowToAll(const ShadowBlock& block);
 
 private:

@@ -21,7 +21,27 @@ TEST(RulerScale, LabelsMeasureFromTheCardCorner) {
     EXPECT_EQ(ticks[1], (RulerTick{10, false, {}}));
     EXPECT_EQ(*TickAt(ticks, 50), (RulerTick{50, true, "0.0"}));
     EXPECT_EQ(TickAt(ticks, 150)->label, "1.0");
-    EXPECT_EQ(TickAt(RulerTicks(1.0f, 0, 400, DisplayUnit::Centimetre), 150)->label, "2.5");
+}
+
+TEST(RulerScale, CentimetresNumberWholeCentimetresWithMillimetreTicks) {
+    const auto ticks = RulerTicks(1.0f, 0, 200, DisplayUnit::Centimetre);
+    // 0 cm at the card's corner (pixel 50), 1 cm 39.37 pixels further, millimetres between.
+    EXPECT_EQ(*TickAt(ticks, 50), (RulerTick{50, true, "0"}));
+    EXPECT_EQ(*TickAt(ticks, 89), (RulerTick{89, true, "1"}));
+    EXPECT_EQ(*TickAt(ticks, 129), (RulerTick{129, true, "2"}));
+    EXPECT_EQ(*TickAt(ticks, 54), (RulerTick{54, false, {}}));
+    EXPECT_EQ(*TickAt(ticks, 70), (RulerTick{70, false, {}, true}));
+    EXPECT_EQ(*TickAt(ticks, 11), (RulerTick{11, true, "-1"}));
+    EXPECT_EQ(ticks.front().position, 3);
+    for (const RulerTick& t : ticks)
+        EXPECT_TRUE(t.label.isEmpty() || !t.label.contains('.')) << t.label.toStdString();
+
+    // Scrolled and zoomed out: the labels stay whole and the ticks no closer than 3 pixels.
+    const auto small = RulerTicks(0.25f, 300, 400, DisplayUnit::Centimetre);
+    ASSERT_GE(small.size(), 2u);
+    for (std::size_t i = 1; i < small.size(); ++i) EXPECT_GE(small[i].position - small[i - 1].position, 3);
+    // 2.5 inches (6.35 cm) from the corner at the ruler's start: 10 cm is 3.65 cm further.
+    EXPECT_EQ(*TickAt(small, 36), (RulerTick{36, true, "10"}));
 }
 
 TEST(RulerScale, TicksFollowTheTruncatedPixelGridAndTheScroll) {
@@ -35,4 +55,9 @@ TEST(RulerScale, TicksFollowTheTruncatedPixelGridAndTheScroll) {
     EXPECT_EQ(TickAt(scrolled, 0)->label, "0.5");
     EXPECT_EQ(scrolled.front().position, -200);
     EXPECT_LE(scrolled.back().position, 300);
+
+    // A centred design area 40 pixels from the ruler's start: ticks fill the room before it.
+    const auto centred = RulerTicks(1.0f, -40, 100, DisplayUnit::Inch);
+    EXPECT_EQ(centred.front(), (RulerTick{0, false, {}}));
+    EXPECT_EQ(*TickAt(centred, 40), (RulerTick{40, true, "-0.5"}));
 }

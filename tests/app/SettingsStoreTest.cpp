@@ -61,12 +61,18 @@ TEST_F(SettingsStoreTest, StoredValuesAreNormalisedAndUnreadableOnesKeepDefaults
     EXPECT_EQ(Raw("Options/GridSize").toString(), "abc");  // a plain read writes nothing
 }
 
-TEST_F(SettingsStoreTest, MissingDisplayGridRewritesEveryViewValue) {
+// The wizard stores the unit before the first design view writes the view values.
+TEST_F(SettingsStoreTest, MissingDisplayGridWritesTheViewValuesAndKeepsThoseStoredBefore) {
     WriteIni("[Options]\nGridSize=100\nUnitType=1\n");
     CSettingsStore store;
-    EXPECT_EQ(store.ReadViewSettings(), ViewSettings{});
-    EXPECT_EQ(Raw("Options/GridSize").toInt(), 40);
-    EXPECT_EQ(Raw("Options/UnitType").toInt(), 0);
+    ViewSettings expected;
+    expected.gridSize = 100;
+    expected.unitType = 1;
+    EXPECT_EQ(store.ReadViewSettings(), expected);
+    EXPECT_EQ(Raw("Options/GridSize").toInt(), 100);
+    EXPECT_EQ(Raw("Options/UnitType").toInt(), 1);
+    EXPECT_EQ(Raw("Options/DisplayGrid").toInt(), 0);
+    EXPECT_EQ(Raw("Options/ShadowLength").toInt(), 6);
 }
 
 TEST_F(SettingsStoreTest, ViewSettingsRoundTripDropsAlpha) {

@@ -129,8 +129,8 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"print", Sampler()}, 2, "usage: quillon-cli print"},
 
         {{"layouts"}, 0, ""},
-        {{"layouts", "--file", missing}, 1, "The file paperstock.lay containg the layouts could not be opened."},
-        {{"layouts", "--file", notDesign}, 1, "The file paperstock.lay containg the layouts is corrupted."},
+        {{"layouts", "--file", missing}, 1, "The file paperstock.lay containing the layouts could not be opened."},
+        {{"layouts", "--file", notDesign}, 1, "The file paperstock.lay containing the layouts is corrupted."},
         {{"layouts", "--all"}, 2, "usage: quillon-cli layouts"},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QDialog>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QSignalSpy>
@@ -64,10 +71,8 @@ struct DesignWindowTest : ::testing::Test {
 };
 
 QRgb ViewPixel(CChildFrame& frame, QPoint logical) {
-    QWidget* viewport = frame.View().viewport();
-    const QImage image = viewport->grab().toImage();
-    const QPoint pixel(int(logical.x() * frame.View().Zoom()), int(logical.y() * frame.View().Zoom()));
-    return image.pixel(pixel * image.devicePixelRatio());
+    const QImage image = frame.View().viewport()->grab().toImage();
+    return image.pixel(ViewPoint(frame, logical) * image.devicePixelRatio());
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ TEST_F(DesignWindowTest, OpeningASamplePaintsItsCurrentSide) {
     EXPECT_EQ(design->Title(), "sample.qcd");
     EXPECT_EQ(qRed(ViewPixel(*design, {150, 150})), 255);
     EXPECT_EQ(ViewPixel(*design, {300, 200}), 0xFFFFFFFFu);  // white card outside the rectangle
-    EXPECT_EQ(ViewPixel(*design, {10, 10}), 0xFFC0C0C0u);    // grey around the card
+    EXPECT_EQ(ViewPixel(*design, {30, 30}), 0xFFC0C0C0u);    // grey around the card
 
     // The back tab shows the back side and names it in the corner.
     QTest::mouseClick(&design->Tabs(), Qt::LeftButton, {}, CTabView::BackTabRect().center());
@@ -130,6 +135,7 @@ TEST_F(DesignWindowTest, ZoomCommandsStepAndReportInTheStatusBar) {
     CChildFrame* design = app->OpenDesign(WriteSample(1));
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(frame().PaneText(1), "Card Size: 3.500 x 2.000 inch");
+    frame().RunCommand(cmd::kZoom100);
     EXPECT_EQ(frame().PaneText(3), "Zoom:100%");
     frame().RunCommand(cmd::kZoomIn);
     EXPECT_EQ(frame().PaneText(3), "Zoom:150%");
@@ -142,7 +148,7 @@ TEST_F(DesignWindowTest, ZoomCommandsStepAndReportInTheStatusBar) {
     EXPECT_EQ(qRed(ViewPixel(*design, {150, 150})), 255);  // still painted at the new zoom
 
     frame().RunCommand(cmd::kZoom100);
-    QTest::mouseMove(design->View().viewport(), QPoint(50, 50));
+    QTest::mouseMove(design->View().viewport(), ViewPoint(*design, {50, 50}));
     EXPECT_EQ(frame().PaneText(2), "Mouse: 0.00, 0.00 inch");
     EXPECT_EQ(frame().PaneText(4), " ");
 }
@@ -150,6 +156,7 @@ TEST_F(DesignWindowTest, ZoomCommandsStepAndReportInTheStatusBar) {
 TEST_F(DesignWindowTest, GridToggleChecksTheItemAndDrawsLines) {
     CChildFrame* design = app->OpenDesign(WriteSample(1));
     ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kZoom100);
     EXPECT_NE(ViewPixel(*design, {90, 60}), 0xFFE6E6E6u);
     frame().RunCommand(cmd::kGrid);
     EXPECT_TRUE(frame().Action(cmd::kGrid)->isChecked());
@@ -178,5 +185,133 @@ TEST_F(DesignWindowTest, DroppedFilesOpenOneWindowEach) {
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&frame(), &drop);
     EXPECT_EQ(frame().DesignWindows().size(), 2u);
-    EXPECT_EQ(frame().windowTitle(), "Morvane Quillon  - [second.qcd]");
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("second.qcd[*] \u2013 Morvane Quillon"));
+}
+
+TEST_F(DesignWindowTest, RemovingTheBackSideWhileItIsShownShowsTheFront) {
+    CChildFrame* design = app->OpenDesign(WriteSample(2));
+    ASSERT_NE(design, nullptr);
+    QTest::mouseClick(&design->Tabs(), Qt::LeftButton, {}, CTabView::BackTabRect().center());
+    ASSERT_EQ(design->SideLabel().SideText(), "Back");
+    answerer = std::make_unique<ModalAnswerer>([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        box->button(QMessageBox::Yes)->click();
+    });
+    frame().RunCommand(cmd::kBackSide);
+    EXPECT_EQ(answerer->messages.size(), 1);
+    EXPECT_EQ(design->Document().SideCount(), 1);
+    EXPECT_EQ(design->SideLabel().SideText(), "Front");
+    EXPECT_EQ(design->Tabs().ChosenSide(), 1);
+    EXPECT_EQ(qRed(ViewPixel(*design, {150, 150})), 255);
+}
+
+// Tabs, the title with its unsaved-changes marker and the Window menu's list.
+TEST_F(DesignWindowTest, DesignsAreClosableMovableTabsListedInTheWindowMenu) {
+    const QString first = WriteSample(1);
+    const QString second = sandbox.DataPath("second.qcd");
+    ASSERT_TRUE(QFile::copy(first, second));
+    CChildFrame* one = app->OpenDesign(first);
+    CChildFrame* two = app->OpenDesign(second);
+    ASSERT_TRUE(one && two);
+    QMdiArea* area = frame().MdiArea();
+    EXPECT_EQ(area->viewMode(), QMdiArea::TabbedView);
+    EXPECT_TRUE(area->tabsClosable() && area->tabsMovable());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("second.qcd[*] \u2013 Morvane Quillon"));
+    EXPECT_FALSE(frame().isWindowModified());
+    frame().RunCommand(cmd::kSelectAll);
+    frame().RunCommand(cmd::kRotateClockwise);
+    EXPECT_TRUE(frame().isWindowModified());
+    EXPECT_TRUE(two->isWindowModified());
+    EXPECT_FALSE(one->isWindowModified());
+
+    QMenu* window = nullptr;
+    for (QAction* top : frame().menuBar()->actions())
+        if (top->text() == "&Window") window = top->menu();
+    ASSERT_NE(window, nullptr);
+    Q_EMIT window->aboutToShow();
+    QStringList entries;
+    QAction* firstEntry = nullptr;
+    for (QAction* action : window->actions()) {
+        if (action->text().startsWith('&') && action->text().at(1).isDigit()) {
+            entries << action->text();
+            if (!firstEntry) firstEntry = action;
+        }
+    }
+    EXPECT_EQ(entries, QStringList({"&1 sample.qcd", "&2 second.qcd *"}));
+    ASSERT_NE(firstEntry, nullptr);
+    firstEntry->trigger();
+    EXPECT_EQ(frame().ActiveDesignWindow(), one);
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("sample.qcd[*] \u2013 Morvane Quillon"));
+
+    // Tile leaves the tabs; the Tabs item brings them back.
+    frame().RunCommand(cmd::kWindowTile);
+    EXPECT_EQ(area->viewMode(), QMdiArea::SubWindowView);
+    EXPECT_FALSE(frame().Action(cmd::kWindowTabs)->isChecked());
+    frame().RunCommand(cmd::kWindowTabs);
+    EXPECT_EQ(area->viewMode(), QMdiArea::TabbedView);
+}
+
+// A new design fits its card into the window, centred; a chosen zoom ends that,
+// Ctrl+0 brings it back and Ctrl+wheel zooms around the pointer.
+TEST_F(DesignWindowTest, TheCardFitsCentredAndCtrlWheelZoomsAroundThePointer) {
+    CChildFrame* design = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(design, nullptr);
+    CQuillonView& view = design->View();
+    const QPoint cardCentre(50 + 175, 50 + 100);
+    const auto expectCentred = [&] {
+        const QPoint offset = ViewPoint(*design, cardCentre) - view.viewport()->rect().center();
+        EXPECT_LE(offset.manhattanLength(), 3) << offset.x() << "," << offset.y();
+    };
+    EXPECT_TRUE(view.Fitting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.Zoom() > 1.0f; }, 2000)) << view.Zoom();
+    expectCentred();
+
+    frame().RunCommand(cmd::kZoom100);
+    EXPECT_FALSE(view.Fitting());
+    expectCentred();  // smaller than the window: centred too
+
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    view.setFocus();
+    QTest::keyClick(view.viewport(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(view.Fitting());
+    expectCentred();
+
+    const QPoint pointer = ViewPoint(*design, {120, 90});
+    const float before = view.Zoom();
+    QWheelEvent wheel(QPointF(pointer), QPointF(view.viewport()->mapToGlobal(pointer)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_GT(view.Zoom(), before);
+    EXPECT_FALSE(view.Fitting());
+    // As far as the scroll range allows: a design area still smaller than the window stays centred.
+    const QPoint under = view.WindowToLogical(pointer);
+    EXPECT_LE((under - QPoint(120, 90)).manhattanLength(), 12) << under.x() << "," << under.y();
+}
+
+TEST_F(DesignWindowTest, SidePanelsHideToGiveTheViewRoomAndStayHidden) {
+    CChildFrame* design = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(design, nullptr);
+    QApplication::processEvents();
+    const int width = design->View().width();
+    EXPECT_TRUE(frame().Action(cmd::kSidePanel)->isChecked());
+    frame().RunCommand(cmd::kSidePanel);
+    QApplication::processEvents();
+    EXPECT_FALSE(design->Tabs().isVisible());
+    EXPECT_FALSE(design->SideLabel().isVisible());
+    EXPECT_GT(design->View().width(), width);
+    EXPECT_FALSE(frame().Action(cmd::kSidePanel)->isChecked());
+    frame().RunCommand(cmd::kPropertiesPanel);
+    EXPECT_TRUE(frame().PropertiesDock()->isHidden());
+
+    CloseWithoutSaving(app);
+    app = std::make_unique<CQuillonApp>(*store);
+    frame().show();
+    CChildFrame* again = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Tabs().isVisible());
+    EXPECT_FALSE(frame().Action(cmd::kSidePanel)->isChecked());
+    EXPECT_TRUE(frame().PropertiesDock()->isHidden());
+    EXPECT_FALSE(frame().Action(cmd::kPropertiesPanel)->isChecked());
 }

@@ -44,17 +44,23 @@ struct EditingTest : ::testing::Test {
         CloseWithoutSaving(app);
     }
     CMainFrame& frame() { return app->MainFrame(); }
+    // A new design shown at 100 %, so that logical distances are pixels.
     CChildFrame* NewDesign() {
         ModalAnswerer answerer;
-        return app->NewDesign();
+        CChildFrame* design = app->NewDesign();
+        if (design) frame().RunCommand(cmd::kZoom100);
+        return design;
     }
-    // A left-button drag in the view, at 100 % and unscrolled, so pixels are logical units.
+    // A left-button drag in the view between two logical points.
     static void Drag(CChildFrame& design, QPoint from, QPoint to) {
         QWidget* viewport = design.View().viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        QTest::mouseMove(viewport, (from + to) / 2);
-        QTest::mouseMove(viewport, to);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(design, from));
+        QTest::mouseMove(viewport, ViewPoint(design, (from + to) / 2));
+        QTest::mouseMove(viewport, ViewPoint(design, to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(design, to));
+    }
+    static void Click(CChildFrame& design, QPoint logical, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(design.View().viewport(), Qt::LeftButton, modifiers, ViewPoint(design, logical));
     }
     static ElementRect Rect(const CElement& e) { return e.GetRect(); }
 };
@@ -82,16 +88,15 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
 
     // A click beside it clears the selection; a click inside selects it and draws its marks.
     frame().RunCommand(cmd::kPointer);
-    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {330, 230});
+    Click(*first, {330, 230});
     EXPECT_TRUE(doc.Selection().empty());
-    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
+    Click(*first, {170, 140});
     ASSERT_EQ(doc.Selection().size(), 1u);
     EXPECT_EQ(doc.Selection().front(), drawn);
     EXPECT_TRUE(frame().Action(cmd::kCopy)->isEnabled());
     EXPECT_TRUE(frame().PaneText(4).startsWith("Selected Object: 1.00 x 0.60")) << frame().PaneText(4).toStdString();
     const QImage marks = first->View().viewport()->grab().toImage();
-    const auto drawnMarks = first->Editor().Tracker().Marks(
-        ViewMapping::ForScreen(QSize(doc.CardWidth(), doc.CardHeight()), 1.0f));
+    const auto drawnMarks = first->Editor().Tracker().Marks(first->View().Mapping());
     ASSERT_EQ(drawnMarks.size(), 1u);
     ASSERT_FALSE(drawnMarks[0].handles.empty());
     const QPoint handle = drawnMarks[0].handles[0].center();
@@ -105,7 +110,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
     EXPECT_TRUE(frame().Action(cmd::kRedo)->isEnabled());
 
     // Copy travels through the system clipboard under the program's own type.
-    QTest::mouseClick(first->View().viewport(), Qt::LeftButton, {}, {170, 140});
+    Click(*first, {170, 140});
     frame().RunCommand(cmd::kCopy);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -140,6 +145,33 @@ TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
     EXPECT_FALSE(clipboard.TextBlock());
 }
 
+TEST_F(EditingTest, ShiftClickAddsAndPasteNeedsSomethingToPaste) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {70, 70}, {130, 120});
+    frame().RunCommand(cmd::kRectangle);
+    Drag(*design, {200, 150}, {280, 220});
+    frame().RunCommand(cmd::kPointer);
+    Click(*design, {100, 95});
+    ASSERT_EQ(doc.Selection().size(), 1u);
+    Click(*design, {240, 180}, Qt::ShiftModifier);
+    EXPECT_EQ(doc.Selection().size(), 2u);
+    Click(*design, {330, 70});
+    EXPECT_TRUE(doc.Selection().empty());
+
+    QGuiApplication::clipboard()->clear();
+    frame().UpdateCommandUI();
+    EXPECT_FALSE(frame().Action(cmd::kPaste)->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Jo Smith"));  // another program copies a text
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame().Action(cmd::kPaste)->isEnabled(); }, 2000));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame().Action(cmd::kPaste)->isEnabled(); }, 2000));
+    frame().RunCommand(cmd::kCopy);
+    EXPECT_TRUE(frame().Action(cmd::kPaste)->isEnabled());
+}
+
 TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
@@ -151,7 +183,7 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     doc.AddElement(std::move(owned));
     design->View().viewport()->update();
 
-    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
     CInPlaceTextBox* box = design->View().TextBox();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->toPlainText(), "Old");
@@ -232,8 +264,9 @@ QStringList RightClickMenu(CChildFrame& design, QPoint at, const QString& choose
         if (chosen) chosen->trigger();
     });
     QWidget* viewport = design.View().viewport();
-    QTest::mouseClick(viewport, Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    const QPoint window = ViewPoint(design, at);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, window);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, window, viewport->mapToGlobal(window));
     QApplication::sendEvent(viewport, &request);
     return items;
 }
@@ -266,7 +299,7 @@ TEST_F(EditingTest, EscapeInTheTextBoxKeepsTheTypedText) {
     CText* text = owned.get();
     doc.AddElement(std::move(owned));
 
-    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
     CInPlaceTextBox* box = design->View().TextBox();
     ASSERT_TRUE(box && box->isVisible());
     QTest::keyClicks(box, QStringLiteral("Typed"));

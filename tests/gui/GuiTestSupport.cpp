@@ -6,6 +6,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -146,6 +147,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+QPoint ViewPoint(CChildFrame& design, QPoint logical) { return design.View().LogicalToWindow(logical); }
 
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app) {
     for (CChildFrame* design : app->MainFrame().DesignWindows()) design->Document().SetModified(false);

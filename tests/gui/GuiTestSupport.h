@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ class QFileDialog;
 class QWidget;
 
 namespace quillon {
+class CChildFrame;
 class CQuillonApp;
 }
 
@@ -68,6 +70,10 @@ private:
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// The window point of a design view for a logical point, at the view's zoom, scroll
+// and centring.
+QPoint ViewPoint(CChildFrame& design, QPoint logical);
 
 // Closes the program's main window without asking to save any design, and destroys it.
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app);

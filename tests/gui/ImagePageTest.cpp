@@ -7,6 +7,7 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
 #include "gui/effects/BmpDialog.h"
 #include "gui/properties/Label.h"
 #include "gui/effects/EdgeEffectsDlg.h"
@@ -28,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace quillon;
 using namespace quillon::test;
@@ -110,6 +113,39 @@ struct ImagePageTest : ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(ImagePageTest, ALargePictureIsFittedInsideTheCardKeepingItsProportions) {
+    const QString path = sandbox.DataPath("wide.png");
+    ASSERT_TRUE(TestPicture(1400, 700).save(path));
+    InsertPicture(path);
+    const ElementRect r = picture->GetRect();
+    // Room on a 350 x 200 card less 10 units each side: 330 x 180; the width decides.
+    EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(60, 60, 390, 225));
+    EXPECT_EQ(picture->m_picture.size(), QSize(1400, 700));
+}
+
+TEST_F(ImagePageTest, ShiftOnACornerKeepsThePicturesProportions) {
+    frame().RunCommand(cmd::kZoom100);
+    QWidget* viewport = design->View().viewport();
+    struct Case {
+        const char* why;
+        Qt::KeyboardModifiers modifiers;
+        ElementRect expected;
+    };
+    // The 30 x 20 picture at (60, 60); its bottom-right corner dragged to (150, 90).
+    for (const Case& c : {Case{"free", {}, {60, 60, 150, 90}},
+                          Case{"Shift follows the farther direction", Qt::ShiftModifier, {60, 60, 150, 120}}}) {
+        picture->SetRect(ElementRect{60, 60, 90, 80});
+        design->Editor().TrackOnly(*picture);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(*design, {90, 80}));
+        QTest::mouseMove(viewport, ViewPoint(*design, {120, 85}));
+        QTest::mouseRelease(viewport, Qt::LeftButton, c.modifiers, ViewPoint(*design, {150, 90}));
+        const ElementRect r = picture->GetRect();
+        EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom),
+                  std::tuple(c.expected.left, c.expected.top, c.expected.right, c.expected.bottom))
+            << c.why;
+    }
+}
 
 TEST_F(ImagePageTest, InsertedPictureShowsTheImagePageWithTheEdgeEffects) {
     EXPECT_EQ(picture->m_pixelWidth, 30);

@@ -81,8 +81,9 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help"}));
     EXPECT_EQ(TopMenu(frame().menuBar(), "&View"),
               QStringList({"&Zoom>", "&Zoom In\tCtrl+==250", "Z&oom Out\tCtrl+ -=251", "-", "25%=228", "50%=225",
-                           "75%=229", "100%=230", "150%=231", "200%=226", "300%=232", "<", "-", "&Grid=147", "-",
-                           "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254", "&Actions=257", "<",
+                           "75%=229", "100%=230", "150%=231", "200%=226", "300%=232", "<", "&Fit Card\tCtrl+0=262",
+                           "-", "&Grid=147", "-", "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254",
+                           "&Actions=257", "<", "Card Sides &Panel=263", "P&roperties Panel=265",
                            "&Status Bar=59393"}));
     const QStringList file = TopMenu(frame().menuBar(), "&File");
     EXPECT_TRUE(file.contains("&Explore Samples...=285"));
@@ -97,7 +98,7 @@ TEST_F(MainFrameTest, AcceleratorsAndToolbarsFollowTheResourceTables) {
     for (const Key& k : {Key{cmd::kUndo, "Ctrl+Z"}, Key{cmd::kUndo, "Alt+Backspace"},
                          Key{cmd::kCut, "Shift+Del"}, Key{cmd::kCopy, "Ctrl+Ins"},
                          Key{cmd::kPaste, "Shift+Ins"}, Key{cmd::kZoomIn, "Ctrl+="}, Key{cmd::kZoomOut, "Ctrl+-"},
-                         Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}})
+                         Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}, Key{cmd::kFitCard, "Ctrl+0"}})
         EXPECT_TRUE(frame().Action(k.id)->shortcuts().contains(QKeySequence(k.keys))) << k.id << " " << k.keys;
 
     QStringList titles;

@@ -185,6 +185,7 @@ TEST_F(PrintCommandsTest, ExportToPngAtTwoHundredDpiWritesTheCardsPixelSize) {
     EXPECT_EQ(image.size(), QSize(700, 400));
     EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 200);
     EXPECT_EQ(app->MainFrame().PaneText(0), "Ready");
+    EXPECT_EQ(app->MainFrame().PaneText(1), "Card Size: 3.500 x 2.000 inch");
 }
 
 TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {

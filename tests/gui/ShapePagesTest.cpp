@@ -80,18 +80,19 @@ struct ShapePagesTest : ::testing::Test {
         return dynamic_cast<Page*>(sheet().PageWidget(which));
     }
 
-    // Draws with a tool by a left-button drag (100 %, unscrolled: pixels are logical
-    // units) and selects the new element with a click on it.
+    // Draws with a tool by a left-button drag between logical points at 100 % and
+    // selects the new element with a click on it.
     CElement& Draw(int tool, QPoint from, QPoint to, QPoint clickAt) {
         QWidget* viewport = design->View().viewport();
+        frame().RunCommand(cmd::kZoom100);
         frame().RunCommand(tool);
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        QTest::mouseMove(viewport, (from + to) / 2);
-        QTest::mouseMove(viewport, to);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(*design, from));
+        QTest::mouseMove(viewport, ViewPoint(*design, (from + to) / 2));
+        QTest::mouseMove(viewport, ViewPoint(*design, to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(*design, to));
         CElement& drawn = *doc().Elements().back();
         frame().RunCommand(cmd::kPointer);
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, clickAt);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, ViewPoint(*design, clickAt));
         return drawn;
     }
     CElement& DrawRectangle() { return Draw(cmd::kRectangle, {120, 110}, {220, 170}, {170, 140}); }

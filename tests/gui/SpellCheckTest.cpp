@@ -140,4 +140,22 @@ TEST_F(SpellCheckTest, UseSelectedNeedsASuggestionAndCancelEndsTheCheck) {
     EXPECT_FALSE(design->Document().IsModified());
 }
 
+TEST_F(SpellCheckTest, AddressesAreNotReportedAndTheDialogOpensOverTheMainWindow) {
+    app->MainFrame().setGeometry(40, 40, 700, 520);
+    AddText("write to jo@beispiel.de or https://beispiel.de/kontakt, www.example.co.uk", 1);
+    FixedDictionary dictionary({"world", "end", "write", "to", "or", "Quillon"}, {});
+    QPoint dialogCentre;
+    steps = {[&dialogCentre](CSpellCheckDlg& d) {
+        dialogCentre = d.frameGeometry().center();
+        d.ButtonOf(CSpellCheckDlg::kIgnoreAll)->click();
+    }};
+    const CUserDictionary userDictionary(userData.filePath("user.src"));
+    const QStringList messages = Answering(
+        [&] { CheckSpelling(&app->MainFrame(), design->Editor(), dictionary, userDictionary); });
+    EXPECT_EQ(words, QStringList({"helo"}));
+    EXPECT_EQ(messages, QStringList({"Spelling check is completed."}));
+    const QPoint offset = dialogCentre - app->MainFrame().frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 60) << offset.x() << "," << offset.y();
+}
+
 }  // namespace

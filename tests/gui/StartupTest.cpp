@@ -2,10 +2,20 @@
 #include "gui/ChildFrame.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
+#include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
+#include "gui/RulerView.h"
+#include "app/DisplayUnit.h"
 
 #include <QDialog>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,4 +73,56 @@ TEST(Startup, UntickingTheTipSwitchStoresShowTipZero) {
     app.Start(QString());
     EXPECT_EQ(store.ReadInt("ShowTip", 1), 0);
     app.MainFrame().close();
+}
+
+// The wizard stores the unit before the first design window exists; that window and
+// the next start keep it, and rulers, status bar and the program-wide unit agree.
+TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
+    Sandbox sandbox;
+    SetCurrentDisplayUnit(DisplayUnit::Inch);
+    const auto inCentimetres = [](CQuillonApp& app) {
+        CChildFrame* design = app.MainFrame().ActiveDesignWindow();
+        ASSERT_NE(design, nullptr);
+        EXPECT_EQ(CurrentDisplayUnit(), DisplayUnit::Centimetre);
+        EXPECT_TRUE(design->Ruler(Qt::Horizontal).Centimetres());
+        EXPECT_TRUE(design->Ruler(Qt::Vertical).Centimetres());
+        design->View().RefreshStatus();
+        EXPECT_TRUE(app.MainFrame().PaneText(1).endsWith(" cm")) << app.MainFrame().PaneText(1).toStdString();
+    };
+    {
+        ModalAnswerer answerer([](QWidget* modal) {
+            auto* wizard = qobject_cast<CNewCardWizard*>(modal);
+            if (!wizard) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                return;
+            }
+            QTest::mouseClick(wizard->OtherSize(), Qt::LeftButton, {}, QPoint(5, 5));
+            for (QLineEdit* box : {wizard->WidthBox(), wizard->HeightBox()}) {
+                box->selectAll();
+                QTest::keyClicks(box, box == wizard->WidthBox() ? "8.5" : "5.5");
+            }
+            wizard->UnitList()->setFocus();
+            QTest::keyClick(wizard->UnitList(), Qt::Key_Down);
+            ASSERT_EQ(wizard->UnitList()->currentIndex(), 1);
+            QPushButton* ok = wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        CSettingsStore store;
+        CQuillonApp app(store);
+        ASSERT_TRUE(app.Start(QString()));
+        EXPECT_TRUE(answerer.titles.contains("Business Card Templates"));
+        inCentimetres(app);
+        EXPECT_EQ(store.ReadUnitType(), 1);
+        app.MainFrame().close();
+    }
+    SetCurrentDisplayUnit(DisplayUnit::Inch);  // as a new process starts
+    {
+        ModalAnswerer answerer;
+        CSettingsStore store;
+        CQuillonApp app(store);
+        ASSERT_TRUE(app.Start(QString()));
+        inCentimetres(app);
+        app.MainFrame().close();
+    }
+    SetCurrentDisplayUnit(DisplayUnit::Inch);
 }

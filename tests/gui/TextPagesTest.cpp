@@ -68,7 +68,7 @@ struct TextPagesTest : ::testing::Test {
         owned->m_font.faceName = "Arial";
         CText* text = owned.get();
         doc().AddElement(std::move(owned));
-        QTest::mouseClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+        QTest::mouseClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
         return text;
     }
     const CElement& Last() { return *doc().Elements().back(); }
@@ -107,9 +107,42 @@ TEST_F(TextPagesTest, TypingAndFontSizeApplyAtOnceAndEachStepUndoes) {
     EXPECT_EQ(Last().m_font.height, 16);
     EXPECT_EQ(Last().m_text, "Oldab");
     app->MainFrame().RunCommand(cmd::kUndo);
-    EXPECT_EQ(Last().m_text, "Olda");
+    EXPECT_EQ(Last().m_text, "Old");
+}
+
+TEST_F(TextPagesTest, AWordTypedIsOneUndoStepAndTheEarlierHistorySurvives) {
+    CText* text = AddAndSelectText();
+    auto* textPage = page<CPropTextWidget>(PropertyPage::Text);
+    ASSERT_TRUE(textPage);
+    app->MainFrame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->MainFrame()));
+    const int left = text->GetRect().left;
+    design->View().setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&design->View(), Qt::Key_Right);
+    ASSERT_GT(text->GetRect().left, left);
+    const int nudged = text->GetRect().left;
+
+    QPlainTextEdit* box = textPage->TextBox();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, " word");
+    QTest::keyClick(box, Qt::Key_Tab);  // leaves the box: the next keystroke starts a new step
+    ASSERT_FALSE(box->hasFocus());
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "s");
+    ASSERT_EQ(text->m_text, "Old words");
+
+    app->MainFrame().RunCommand(cmd::kUndo);
+    EXPECT_EQ(Last().m_text, "Old word");
     app->MainFrame().RunCommand(cmd::kUndo);
     EXPECT_EQ(Last().m_text, "Old");
+    EXPECT_EQ(Last().GetRect().left, nudged);
+    app->MainFrame().RunCommand(cmd::kUndo);
+    EXPECT_EQ(Last().GetRect().left, nudged - (nudged - left) / 3) << "the nudges before the typing stay undoable";
+    app->MainFrame().RunCommand(cmd::kRedo);
+    app->MainFrame().RunCommand(cmd::kRedo);
+    EXPECT_EQ(Last().m_text, "Old word");
 }
 
 TEST_F(TextPagesTest, EditingKeysInTheTextBoxAreNotMenuShortcuts) {

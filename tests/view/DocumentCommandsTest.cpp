@@ -21,7 +21,7 @@ struct DocumentCommands : EditorTest {
     QTemporaryDir dir;
 };
 
-TEST_F(DocumentCommands, InsertedPictureShrinksToFitTheCardAndIsSelected) {
+TEST_F(DocumentCommands, InsertedPictureIsFittedInsideTheCardKeepingItsProportionsAndIsSelected) {
     CElement* before = design.AddShape({100, 100, 150, 150});
     design.Click({120, 120});
     host.chosenFile = WritePicture("logo.PNG", {2000, 1000});
@@ -30,7 +30,7 @@ TEST_F(DocumentCommands, InsertedPictureShrinksToFitTheCardAndIsSelected) {
     ASSERT_EQ(design.Count(), 2u);
     auto* picture = dynamic_cast<CBtImage*>(design.At(1));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetRect(), (ElementRect{60, 60, 395, 226}));
+    EXPECT_EQ(picture->GetRect(), (ElementRect{60, 60, 390, 225}));  // 330 x 165: 2:1 within 10 units of each edge
     EXPECT_EQ(design.Selection(), std::vector<CElement*>{picture});
     EXPECT_FALSE(editor.Tracker().Contains(before));
     EXPECT_EQ(doc.CurrentTool(), kPointerTool);

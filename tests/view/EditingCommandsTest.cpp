@@ -226,7 +226,7 @@ TEST_F(EditorTest, CommandAvailabilityFollowsTheSelection) {
         {cmd::kFront, false, true, false},       {cmd::kProperties, false, true, false},
         {cmd::kAlignLeft, false, false, true},   {cmd::kSameSize, false, false, true},
         {cmd::kLock, false, true, true},         {cmd::kCenterBoth, false, true, true},
-        {cmd::kSelectAll, true, true, true},     {cmd::kPaste, true, true, true},
+        {cmd::kSelectAll, true, true, true},     {cmd::kPaste, false, false, false},  // the clipboard is empty
         {cmd::kDelete, true, true, true},
     };
     CElement* a = design.AddShape({100, 100, 150, 150});
@@ -240,6 +240,8 @@ TEST_F(EditorTest, CommandAvailabilityFollowsTheSelection) {
             EXPECT_EQ(editor.State(row.command).enabled, i == 0 ? row.none : i == 1 ? row.one : row.two);
         }
     }
+    editor.Execute(cmd::kCopy);
+    EXPECT_TRUE(editor.State(cmd::kPaste).enabled);
     design.Reset();
     EXPECT_FALSE(editor.State(cmd::kSelectAll).enabled);
     EXPECT_FALSE(editor.State(cmd::kUnlockAll).enabled);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EditorTestSupport.h"
 #include "elements/PictureElements.h"
 #include "view/CommandIds.h"
@@ -75,6 +77,40 @@ TEST_F(EditorTest, UndoKeepsLocksAndBackups) {
     auto* restored = static_cast<CBtImage*>(design.At(1));
     EXPECT_EQ(restored->m_hasBackup, 1);
     EXPECT_EQ(restored->m_backup.size(), QSize(2, 2));
+}
+
+// Each row types three keystrokes into a field with something between the second and
+// the third; the history then holds the steps the row names.
+TEST_F(EditorTest, KeystrokesInOneFieldAreOneUndoStepUntilTheRunEnds) {
+    CElement* a = design.AddShape({100, 100, 150, 150});
+    CElement* b = design.AddShape({200, 100, 250, 150});
+    struct Case {
+        const char* why;
+        std::function<void()> between;
+        int steps;
+    };
+    const Case cases[] = {
+        {"an unbroken run is one step", [] {}, 1},
+        {"the field lost the focus", [&] { editor.EndTyping(); }, 2},
+        {"another field", [&] { editor.EditTyping(2, [] {}); }, 3},
+        {"a command ran", [&] { editor.Execute(cmd::kSelectAll); design.SelectByClicks({a}); }, 2},
+        {"another element was selected and back", [&] { design.SelectByClicks({b}); design.SelectByClicks({a}); }, 2},
+        {"another edit", [&] { editor.KeyPress(Qt::Key_Right); }, 3},
+    };
+    for (const Case& c : cases) {
+        editor.ResetState();
+        design.SelectByClicks({a});
+        int typed = 0;
+        const auto type = [&] { editor.EditTyping(1, [&] { a->m_lineWidth = ++typed; }); };
+        type();
+        type();
+        c.between();
+        type();
+        int steps = 0;
+        while (steps < int(CUndoHistory::kDepth) && editor.History().UndoSlot(steps)) ++steps;
+        EXPECT_EQ(steps, c.steps) << c.why;
+        EXPECT_TRUE(doc.IsModified()) << c.why;
+    }
 }
 
 TEST(UndoHistoryTest, PixelCopyFlagSeparatesPicturePixels) {

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +87,7 @@ QWidget* CPropTextWidget::MakeTextArea() {
     m_text->setMaximumHeight(m_text->fontMetrics().lineSpacing() * 6 + 12);
     label->setBuddy(m_text);
     connect(m_text, &QPlainTextEdit::textChanged, this, &CPropTextWidget::OnTextEdited);
+    m_text->installEventFilter(this);
     m_addSymbols = new QPushButton(QStringLiteral("Add Symbols..."), area);
     connect(m_addSymbols, &QPushButton::clicked, this, &CPropTextWidget::OpenSymbols);
     auto* row = new QHBoxLayout;
@@ -243,6 +245,11 @@ void CPropTextWidget::Refresh() {
 }
 
 void CPropTextWidget::OnTextEdited() { React(m_logic.OnTextChanged(TextFromEditor(m_text->toPlainText()))); }
+
+bool CPropTextWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::FocusOut) m_sheet.EndTyping();
+    return CPropertyPageWidget::eventFilter(watched, event);
+}
 
 void CPropTextWidget::OpenSymbols() {
     CTextEntryDlgWidget dialog(m_logic.Text(), this);

@@ -41,6 +41,9 @@ public:
     CTransparencyRow* Transparency() const { return m_transparency; }
     QPushButton* ShadowSettingsButton() const { return m_shadowSettings; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void React(PageReaction reaction) { Q_EMIT reacted(reaction); }
     QWidget* MakeTextArea();

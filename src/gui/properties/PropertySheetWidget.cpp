@@ -105,6 +105,10 @@ void CPropertySheetWidget::React(PageReaction reaction) {
     RefreshShownPages();
 }
 
+void CPropertySheetWidget::EndTyping() {
+    if (m_editor) m_editor->EndTyping();
+}
+
 void CPropertySheetWidget::RefreshShownPages() {
     for (int i = 0; i < m_tabs->count(); ++i)
         if (auto* page = qobject_cast<CPropertyPageWidget*>(m_tabs->widget(i))) page->Refresh();

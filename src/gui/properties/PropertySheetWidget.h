@@ -40,6 +40,8 @@ public:
     void ReloadTextPages(const CElement& text);
     // Carries out a page's reaction on the active design and refreshes the pages shown.
     void React(PageReaction reaction);
+    // A field typed into lost the focus: its next keystroke starts a new undo step.
+    void EndTyping();
 
     QTabWidget* Tabs() const { return m_tabs; }
     CPropertyPageWidget* PageWidget(PropertyPage page) const;

@@ -1,8 +1,10 @@
 #include "gui/spelling/SpellCheckCommand.h"
 
 #include <QApplication>
+#include <QPoint>
 
 #include <exception>
+#include <optional>
 
 #include "gui/ChildFrame.h"
 #include "gui/GuiEditorHost.h"
@@ -33,12 +35,16 @@ public:
     SpellAnswer Ask(const SpellQuestion& question) override {
         OverrideCursor normal(Qt::ArrowCursor);
         CSpellCheckDlg dialog(question, m_parent);
+        // The first question opens over the main window; later ones where the user left it.
+        if (m_lastPosition) dialog.move(*m_lastPosition);
         dialog.exec();
+        m_lastPosition = dialog.pos();
         return dialog.Answer();
     }
 
 private:
     QWidget* m_parent;
+    std::optional<QPoint> m_lastPosition;
 };
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -94,11 +92,6 @@ CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
     grid->addWidget(group, 4, 0);
     grid->addLayout(buttons, 0, 1, 5, 1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        if (desktop.width() - 420 > 0 && desktop.height() - 460 > 0)
-            move(desktop.width() - 420, desktop.height() - 460);
-    }
 }
 
 bool CSpellCheckDlg::TakeSelection() {
