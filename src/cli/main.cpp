@@ -29,7 +29,8 @@ const Command kCommands[] = {
      "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]"},
     {"print", quillon::cli::RunPrint,
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
-     "[--corner-marks] [layout options]"},
+     "[--corner-marks] [--offset-x IN] [--offset-y IN] [--scale PCT] [--back-offset-x IN] [--back-offset-y IN] "
+     "[layout options]"},
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
     {"spell", quillon::cli::RunSpell, "spell FILE"},
 };

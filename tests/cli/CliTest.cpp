@@ -126,6 +126,13 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"print", Sampler(), "-o", Path("p.pdf"), "--side", "front"}, 2, "usage: quillon-cli print"},
         {{"print", Sampler(), "-o", Path("p.pdf"), "--pages", "0"}, 2, "usage: quillon-cli print"},
         {{"print", Sampler()}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--turn", "short"}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--scale", "89.9"}, 2, "scale must lie between 90 and 110 %"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--scale", "110.1"}, 2, "scale must lie between 90 and 110 %"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-x", "1.01"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-y", "-1.5"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--back-offset-x", "nan"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-x", "left"}, 2, "usage: quillon-cli print"},
 
         {{"layouts"}, 0, ""},
         {{"layouts", "--file", missing}, 1, "The file paperstock.lay containg the layouts could not be opened."},
@@ -326,6 +333,21 @@ TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
     ASSERT_EQ(RunCli({"new", "-o", Path("one.qcd")}).code, 0);
     ASSERT_EQ(RunCli({"print", Path("one.qcd"), "-o", Path("one.pdf"), "--side", "both"}).code, 0);
     EXPECT_EQ(quillon::test::PdfPageCount(Path("one.pdf")), 1);
+
+    // Asymmetric margins: the back grid begins where the front's ends, unless told not to mirror.
+    for (const auto& [turn, backLeft] : {std::pair{"long", 100}, std::pair{"none", 30}}) {
+        SCOPED_TRACE(turn);
+        const QString out = Path("turn.pdf");
+        const Outcome r = RunCli({"print", Sampler(), "-o", out, "--side", "both", "--turn", turn, "--left-margin",
+                                  "0.3", "--column-gap", "0.2", "--offset-y", "0.5", "--scale", "100"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QImage back = quillon::test::RasterisePdfPage(out, 2, 100);
+        int first = -1;
+        for (int x = 0; x < back.width() && first < 0; ++x)
+            if (qGray(back.pixel(x, 50 + 50 + 100)) < 250)  // the top margin and the offset, into the card
+                first = x;
+        EXPECT_EQ(first, backLeft);
+    }
 
     const Outcome r = RunCli({"print", Sampler(), "-o", Path("gone/print.pdf")});
     EXPECT_EQ(r.code, 1);
