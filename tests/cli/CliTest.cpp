@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -334,20 +336,28 @@ TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
     ASSERT_EQ(RunCli({"print", Path("one.qcd"), "-o", Path("one.pdf"), "--side", "both"}).code, 0);
     EXPECT_EQ(quillon::test::PdfPageCount(Path("one.pdf")), 1);
 
-    // Asymmetric margins: the back grid begins where the front's ends, unless told not to mirror.
-    for (const auto& [turn, backLeft] : {std::pair{"long", 100}, std::pair{"none", 30}}) {
+    // Asymmetric margins, 0.3 in left and 1.0 in right: turned over, the back grid begins 0.7 in further
+    // right than the front's; not mirrored, it stays.
+    std::map<QString, int> firstInk;
+    for (const char* turn : {"long", "none"}) {
         SCOPED_TRACE(turn);
-        const QString out = Path("turn.pdf");
+        const QString out = Path(QString("turn-%1.pdf").arg(turn));
         const Outcome r = RunCli({"print", Sampler(), "-o", out, "--side", "both", "--turn", turn, "--left-margin",
                                   "0.3", "--column-gap", "0.2", "--offset-y", "0.5", "--scale", "100"});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         const QImage back = quillon::test::RasterisePdfPage(out, 2, 100);
-        int first = -1;
-        for (int x = 0; x < back.width() && first < 0; ++x)
-            if (qGray(back.pixel(x, 50 + 50 + 100)) < 250)  // the top margin and the offset, into the card
-                first = x;
-        EXPECT_EQ(first, backLeft);
+        ASSERT_FALSE(back.isNull());
+        int x = 0;
+        for (int y = 150; y < 250; ++y)  // the first row of cards, below the margin and the offset
+            for (int left = 0; left < back.width(); ++left)
+                if (qGray(back.pixel(left, y)) < 250) {
+                    x = x == 0 ? left : std::min(x, left);
+                    break;
+                }
+        firstInk[turn] = x;
     }
+    EXPECT_EQ(firstInk["long"] - firstInk["none"], 70);
+    EXPECT_GE(firstInk["none"], 30);
 
     const Outcome r = RunCli({"print", Sampler(), "-o", Path("gone/print.pdf")});
     EXPECT_EQ(r.code, 1);

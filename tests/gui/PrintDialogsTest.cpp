@@ -48,7 +48,10 @@ void PrintToFile(QWidget* modal, const QString& path) {
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
     auto* printers = modal->findChild<QComboBox*>("printers");
     auto* name = modal->findChild<QLineEdit*>("filename");
-    auto* buttons = modal->findChild<QDialogButtonBox*>();
+    QDialogButtonBox* buttons = nullptr;
+    for (auto* box : modal->findChildren<QDialogButtonBox*>())
+        if (box->window() == modal)
+            buttons = box;
     if (!dialog || !printers || !name || !buttons) {
         ADD_FAILURE() << "not the print dialog expected: " << modal->windowTitle().toStdString();
         if (auto* other = qobject_cast<QDialog*>(modal))
@@ -275,7 +278,6 @@ TEST_F(PrintCommandsTest, BothSidesOfALetterLayoutPrintThroughTheRealDialogsOnLe
 
 TEST_F(PrintCommandsTest, ThePrintersCalibrationAndTheTurnAreKeptAndMoveThePrint) {
     const QString pdf = sandbox.DataPath("calibrated.pdf");
-    QStringList refusals;
     ModalAnswerer answerer([&](QWidget* modal) {
         if (qobject_cast<QPrintDialog*>(modal)) {
             PrintToFile(modal, pdf);
@@ -283,11 +285,8 @@ TEST_F(PrintCommandsTest, ThePrintersCalibrationAndTheTurnAreKeptAndMoveThePrint
             options->TurnList()->setCurrentIndex(1);
             options->Calibration()->FieldBox(kOffsetXField)->setText("0.25");
             options->Calibration()->FieldBox(kScaleField)->setText("120");
-            {
-                ModalAnswerer refusal;
-                options->accept();  // refused: the dialog stays open
-                refusals = refusal.messages;
-            }
+            options->accept();  // refused with a message: the dialog stays open
+            EXPECT_TRUE(options->isVisible());
             options->Calibration()->FieldBox(kScaleField)->setText("100");
             options->accept();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -295,7 +294,7 @@ TEST_F(PrintCommandsTest, ThePrintersCalibrationAndTheTurnAreKeptAndMoveThePrint
         }
     });
     app->RunCommand(cmd::kFilePrint);
-    EXPECT_EQ(refusals, QStringList({"The printer's scale must lie between 90 and 110 %."}));
+    EXPECT_EQ(answerer.messages, QStringList({"The printer's scale must lie between 90 and 110 %."}));
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QImage page = test::RasterisePdfPage(pdf, 1, 100);
     int first = -1;
@@ -328,7 +327,6 @@ TEST_F(PrintCommandsTest, TestSheetButtonsPrintThroughThePrintDialogAndTellHowTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const QString pdf = sandbox.DataPath(QString(c.button).replace(' ', '-') + ".pdf");
-        QStringList howTo;
         ModalAnswerer answerer([&](QWidget* modal) {
             if (qobject_cast<QPrintDialog*>(modal)) {
                 PrintToFile(modal, pdf);
@@ -337,21 +335,19 @@ TEST_F(PrintCommandsTest, TestSheetButtonsPrintThroughThePrintDialogAndTellHowTo
                 for (QPushButton* b : options->findChildren<QPushButton*>())
                     if (b->text() == c.button && b->isVisible())
                         button = b;
-                ASSERT_TRUE(button);
-                ModalAnswerer printing([&](QWidget* nested) {
-                    if (qobject_cast<QPrintDialog*>(nested))
-                        PrintToFile(nested, pdf);
-                    else if (auto* box = qobject_cast<QMessageBox*>(nested))
-                        box->accept();
-                });
-                button->click();
-                howTo = printing.messages;
+                if (button)
+                    button->click();  // the print dialog and the how-to open over the options
+                else
+                    ADD_FAILURE() << "no button " << c.button;
                 options->reject();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
             } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->reject();
             }
         });
         app->RunCommand(cmd::kFilePrintPreview);
+        const QStringList howTo = answerer.messages;
         ASSERT_EQ(howTo.size(), 1);
         EXPECT_TRUE(howTo[0].contains(c.howTo)) << howTo[0].toStdString();
         EXPECT_EQ(test::PdfPageCount(pdf), c.pages);
