@@ -135,6 +135,10 @@ void CSettingsStore::WriteProfileValue(const QString& name, const QString& value
     m_settings->setValue(kProfile + name, value);
 }
 
+QString CSettingsStore::ReadText(const QString& key) const { return m_settings->value(key).toString(); }
+
+void CSettingsStore::WriteText(const QString& key, const QString& value) { m_settings->setValue(key, value); }
+
 void CSettingsStore::Sync() { m_settings->sync(); }
 
 }  // namespace quillon

@@ -64,6 +64,11 @@ public:
     QString ReadProfileValue(const QString& name) const;
     void WriteProfileValue(const QString& name, const QString& value);
 
+    // Text values by their full key ("Group/Name"), for groups of their own; a missing value
+    // reads as empty.
+    QString ReadText(const QString& key) const;
+    void WriteText(const QString& key, const QString& value);
+
     void Sync();
 
 private:

@@ -1,16 +1,20 @@
 #include <QTextStream>
 
+#include <algorithm>
+
 #include "cli/Commands.h"
 #include "cli/SheetOptions.h"
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "printing/PrintJob.h"
+#include "printing/PrinterCalibration.h"
 
 namespace quillon::cli {
 namespace {
 int PrintUsage() {
     PrintError(QString("usage: quillon-cli print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] "
-                       "[--start-column C] [--crop-marks] [--corner-marks] ") +
+                       "[--start-column C] [--crop-marks] [--corner-marks] [--offset-x IN] [--offset-y IN] "
+                       "[--scale PCT] [--back-offset-x IN] [--back-offset-y IN] ") +
                SheetOptions::kUsage);
     return kUsage;
 }
@@ -21,12 +25,30 @@ int RunPrint(const QStringList& args) {
     PrintSettings settings;
     std::optional<int> startRow, startColumn;
     SheetOptions sheet;
+    PrinterCalibration calibration;
+    struct CalibrationOption {
+        const char* name;
+        double PrinterCalibration::*value;
+    };
+    static const CalibrationOption calibrationOptions[] = {
+        {"--offset-x", &PrinterCalibration::offsetX},         {"--offset-y", &PrinterCalibration::offsetY},
+        {"--scale", &PrinterCalibration::scalePercent},       {"--back-offset-x", &PrinterCalibration::backOffsetX},
+        {"--back-offset-y", &PrinterCalibration::backOffsetY},
+    };
     bool bad = false;
     for (qsizetype i = 0; i < args.size() && !bad; ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (sheet.Take(args, i, bad))
             continue;
+        const auto calibrationOption = std::find_if(std::begin(calibrationOptions), std::end(calibrationOptions),
+                                                    [&](const CalibrationOption& o) { return arg == o.name; });
+        if (calibrationOption != std::end(calibrationOptions) && hasValue) {
+            bool ok = false;
+            calibration.*calibrationOption->value = args[++i].toDouble(&ok);
+            bad = !ok;
+            continue;
+        }
         if (arg == "-o" && hasValue) {
             output = args[++i];
         } else if (arg == "--pages" && hasValue) {
@@ -53,6 +75,10 @@ int RunPrint(const QStringList& args) {
     }
     if (bad || input.isEmpty() || output.isEmpty())
         return PrintUsage();
+    if (const std::optional<QString> problem = CalibrationProblem(calibration)) {
+        PrintError(*problem);
+        return kUsage;
+    }
 
     CQuillonDoc doc;
     if (!LoadDesignForCommand(input, doc))
@@ -65,7 +91,9 @@ int RunPrint(const QStringList& args) {
     settings.startRow = std::min(startRow.value_or(1), settings.rows);
     settings.startColumn = std::min(startColumn.value_or(1), settings.columns);
 
-    if (const std::optional<QString> error = PrintJob(doc, settings).PrintToPdf(output)) {
+    PrintJob job(doc, settings);
+    job.SetCalibration(calibration);
+    if (const std::optional<QString> error = job.PrintToPdf(output)) {
         PrintError(*error);
         return kFailed;
     }

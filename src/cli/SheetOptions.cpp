@@ -42,6 +42,12 @@ bool SheetOptions::Take(const QStringList& args, qsizetype& i, bool& bad) {
         (arg == "--layout" ? m_layout : m_layoutsFile) = args[++i];
         return true;
     }
+    if (arg == "--turn" && hasValue) {
+        const QString turn = args[++i];
+        bad = bad || (turn != "long" && turn != "none");
+        m_turn = turn == "none" ? SheetTurn::None : SheetTurn::LongEdge;
+        return true;
+    }
     for (const Count& c : counts) {
         if (arg == c.name && hasValue) {
             this->*c.target = ParseInt(args[++i], 1, 20);
@@ -89,6 +95,7 @@ std::optional<QString> SheetOptions::Apply(PrintSettings& s, CQuillonDoc& doc) c
     s.topMargin = m_topMargin.value_or(s.topMargin);
     s.rowGap = m_rowGap.value_or(s.rowGap);
     s.columnGap = m_columnGap.value_or(s.columnGap);
+    s.turnOver = m_turn.value_or(s.turnOver);
     return std::nullopt;
 }
 

@@ -13,12 +13,12 @@ class CQuillonDoc;
 namespace quillon::cli {
 
 // The layout options shared by export and print: a stored layout chosen by name, then single
-// values that override it.
+// values that override it, and how the sheet is turned over for its back.
 class SheetOptions {
 public:
     static constexpr const char* kUsage =
         "[--layout NAME] [--layouts FILE] [--rows R] [--columns C] [--left-margin IN] [--top-margin IN] "
-        "[--row-gap IN] [--column-gap IN]";
+        "[--row-gap IN] [--column-gap IN] [--turn long|none]";
 
     // Takes the option at args[i] (and its value) when it is one of these; moves i past it.
     // Returns false when it is not a layout option; sets `bad` when its value is unusable.
@@ -34,6 +34,7 @@ private:
     QString m_layoutsFile;
     std::optional<int> m_rows, m_columns;
     std::optional<double> m_leftMargin, m_topMargin, m_rowGap, m_columnGap;
+    std::optional<SheetTurn> m_turn;
 };
 
 // Parses a whole number within [low, high].

@@ -30,7 +30,8 @@ const Command kCommands[] = {
      "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]"},
     {"print", quillon::cli::RunPrint,
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
-     "[--corner-marks] [layout options]"},
+     "[--corner-marks] [--offset-x IN] [--offset-y IN] [--scale PCT] [--back-offset-x IN] [--back-offset-y IN] "
+     "[layout options]"},
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
     {"spell", quillon::cli::RunSpell, "spell FILE"},
     {"merge", quillon::cli::RunMerge,

@@ -47,7 +47,9 @@ QImage CardExport::SideBitmap(int side, const ExportRequest& request) const {
     QImage card = m_render(m_doc, side, f);
     if (request.oneCard)
         return card.convertToFormat(QImage::Format_RGB888);
-    return ComposeSheet(card, SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f), m_settings, f);
+    // Both sides in one PDF go to a duplex printer or a copy shop: the back sheet is turned over.
+    const bool turnedOver = side == 2 && request.bothSides && m_settings.turnOver == SheetTurn::LongEdge;
+    return ComposeSheet(card, SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f), m_settings, f, turnedOver);
 }
 
 ExportResult CardExport::ExportImage(const ExportRequest& request, const std::vector<int>& sides) {

@@ -4,19 +4,22 @@
 #include <cstring>
 
 #include "export/ExportGeometry.h"
+#include "printing/SheetImposition.h"
 
 namespace quillon {
 
-QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& s, double f) {
+QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& s, double f, bool turnedOver) {
     QImage sheet(sheetPixels, QImage::Format_RGB888);
     if (sheet.isNull())
         return sheet;
     sheet.fill(Qt::white);
     const QImage rgb = card.convertToFormat(QImage::Format_RGB888);
     const QRect bounds = sheet.rect();
+    const SheetTurnover turnover{QSizeF(sheetPixels), QPointF()};
     for (int c = 1; c <= s.columns; ++c) {
         for (int r = 1; r <= s.rows; ++r) {
-            const QRect cell(SheetCellPixel(s, rgb.size(), f, r, c), rgb.size());
+            const QRect front(SheetCellPixel(s, rgb.size(), f, r, c), rgb.size());
+            const QRect cell = turnedOver ? turnover.Map(front) : front;
             const QRect visible = cell.intersected(bounds);
             if (visible.isEmpty())
                 continue;

@@ -58,7 +58,7 @@ CQuillonApp::CQuillonApp(CSettingsStore& store, QObject* parent)
     m_mainFrame = std::make_unique<CMainFrame>(store);
     m_mainFrame->SetCommandHandler([this](int id) { return RunCommand(id); },
                                    [this](int id) { return IsCommandEnabled(id); });
-    new CPrintCommands(*m_mainFrame, m_printer, m_lastPath, this);
+    new CPrintCommands(*m_mainFrame, m_store, m_printer, m_lastPath, this);
     connect(m_mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths) OpenDesign(path);
     });

@@ -33,6 +33,8 @@ public:
     bool RunCommand(int id);
     bool IsCommandEnabled(int id) const;
     QString LastFilePath() const { return m_lastPath; }
+    // The printer Print Setup configures and every print job uses.
+    QPrinter& Printer() { return m_printer; }
 
 private:
     CChildFrame* AddFrame(std::unique_ptr<CQuillonDoc> doc, const QString& title);

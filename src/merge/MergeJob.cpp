@@ -54,7 +54,7 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
                          "\nFile may be used by some other application. Close the file and try again.";
         return result;
     }
-    const SheetDevice device{pages->DotsPerUnit(), QPointF()};
+    const SheetDevice device{pages->DotsPerUnit(), QPointF(), QSizeF(design.PaperWidth(), design.PaperHeight())};
 
     std::vector<MergedCard> sheet;
     ProfileValues person;

@@ -10,6 +10,7 @@
 
 #include "document/QuillonDoc.h"
 #include "printing/SheetRenderer.h"
+#include "printing/TestSheets.h"
 
 namespace quillon {
 
@@ -20,20 +21,51 @@ namespace {
 constexpr int kPdfResolution = 1200;
 }
 
-PrintJob::PrintJob(const CQuillonDoc& doc, PrintSettings settings) : m_doc(doc), m_settings(settings) {
+bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet) {
+    if (sheet.width() <= 0 || sheet.height() <= 0)
+        return false;
+    const QSizeF portrait(std::min(sheet.width(), sheet.height()) / 100.0,
+                          std::max(sheet.width(), sheet.height()) / 100.0);
+    const QPageSize size(portrait, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    const bool sized = device.setPageSize(size);
+    device.setPageOrientation(sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return sized;
+}
+
+PrintJob::PrintJob(const CQuillonDoc& doc, PrintSettings settings, PrintContent content)
+    : m_doc(doc), m_settings(settings), m_content(content) {
     m_settings.backSideInUse = BackSideInUse(doc);
 }
 
-std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, double dotsPerUnit,
-                                            QPointF printerOffset, int first, int last) const {
+int PrintJob::PageCount() const {
+    switch (m_content) {
+    case PrintContent::CalibrationSheet: return 1;
+    case PrintContent::DuplexTestSheet: return 2;
+    case PrintContent::Design: break;
+    }
+    return m_settings.PageCount();
+}
+
+void PrintJob::DrawPage(QPainter& painter, const SheetDevice& sheet, int page) const {
+    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    switch (m_content) {
+    case PrintContent::CalibrationSheet: DrawCalibrationSheet(painter, sheet, m_settings, card); break;
+    case PrintContent::DuplexTestSheet: DrawDuplexTestPage(painter, sheet, m_settings, card, page); break;
+    case PrintContent::Design: DrawSheetPage(painter, sheet, m_doc, m_settings, page); break;
+    }
+}
+
+std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, const SheetDevice& sheet, int first,
+                                            int last) const {
     QPainter painter(&device);
-    const SheetDevice sheet{dotsPerUnit, printerOffset};
+    // Pictures keep their pixels: no lossy compression on the way to the printer or the PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     std::optional<QString> error;
     for (int page = first; page <= last; ++page) {
         if (page > first)
             device.newPage();
         try {
-            DrawSheetPage(painter, sheet, m_doc, m_settings, page);
+            DrawPage(painter, sheet, page);
         } catch (const std::exception&) {
             error = kUnexpectedError;
         }
@@ -43,13 +75,16 @@ std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, double do
 
 std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
     const int dpi = printer.resolution();
-    const QPointF offsetInches = QPointF(printer.pageLayout().paintRectPixels(dpi).topLeft()) / dpi;
+    const QPageLayout layout = printer.pageLayout();
+    const QPointF offsetInches = QPointF(layout.paintRectPixels(dpi).topLeft()) / dpi;
     int first = 1, last = PageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::max(first, printer.fromPage());
         last = std::min(last, printer.toPage());
     }
-    return PrintPages(printer, dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches, first, last);
+    const SheetDevice sheet{dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches,
+                            layout.fullRect(QPageLayout::Inch).size() * 100, m_calibration};
+    return PrintPages(printer, sheet, first, last);
 }
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
@@ -62,10 +97,11 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
         QPdfWriter pdf(&file);
         pdf.setCreator("Quillon");
         pdf.setResolution(kPdfResolution);
-        const QSizeF sheet(m_doc.PaperWidth() / 100.0, m_doc.PaperHeight() / 100.0);
-        pdf.setPageSize(QPageSize(sheet, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        SetSheetPaper(pdf, QSize(m_doc.PaperWidth(), m_doc.PaperHeight()));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (std::optional<QString> error = PrintPages(pdf, kPdfResolution / 100.0, QPointF(), 1, PageCount()))
+        const QSizeF paper = pdf.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
+        const SheetDevice sheet{kPdfResolution / 100.0, QPointF(), paper, m_calibration};
+        if (std::optional<QString> error = PrintPages(pdf, sheet, 1, PageCount()))
             return error;  // the unfinished file is discarded
     }
     if (!file.commit())

@@ -1,43 +1,60 @@
 #pragma once
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include <optional>
 
 #include "printing/PrintSettings.h"
+#include "printing/PrinterCalibration.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace quillon {
 
 class CQuillonDoc;
+struct SheetDevice;
+
+// What a job prints: the design's sheets, or one of the test sheets that show how a printer
+// places its printing.
+enum class PrintContent { Design, CalibrationSheet, DuplexTestSheet };
+
+// Sets a printer (or a PDF writer) to the sheet's paper: a standard size where the sheet is one
+// (within a few points), a custom size otherwise, turned to landscape for a sheet wider than high.
+// The printer's margins stay. False when the device refuses the size.
+bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet);
 
 // Runs a whole print job: back side in use is decided from the design, then every page of the job
-// is drawn through the sheet renderer.
+// is drawn through the sheet renderer (or the test sheets), with the printer's calibration.
 class PrintJob {
 public:
     static const QString kUnexpectedError;
 
-    PrintJob(const CQuillonDoc& doc, PrintSettings settings);
+    PrintJob(const CQuillonDoc& doc, PrintSettings settings, PrintContent content = PrintContent::Design);
 
     const PrintSettings& Settings() const { return m_settings; }
-    int PageCount() const { return m_settings.PageCount(); }
+    int PageCount() const;
+    void SetCalibration(const PrinterCalibration& calibration) { m_calibration = calibration; }
 
     // A printer or its preview: the page origin is the printable area's corner. A page range set
     // on the printer limits the pages drawn. A page whose drawing fails ends there; the result is
     // then the message to show.
     std::optional<QString> PrintOn(QPrinter& printer) const;
-    // A PDF printer of the document's paper size with no unprintable margin. Nothing is left at
+    // A PDF file of the document's paper size with no unprintable margin. Nothing is left at
     // `path` when it fails; the result is the message to show.
     std::optional<QString> PrintToPdf(const QString& path) const;
 
 private:
-    std::optional<QString> PrintPages(QPagedPaintDevice& device, double dotsPerUnit, QPointF printerOffset,
-                                      int first, int last) const;
+    std::optional<QString> PrintPages(QPagedPaintDevice& device, const SheetDevice& sheet, int first,
+                                      int last) const;
+    void DrawPage(QPainter& painter, const SheetDevice& sheet, int page) const;
 
     const CQuillonDoc& m_doc;
     PrintSettings m_settings;
+    PrintContent m_content;
+    PrinterCalibration m_calibration;
 };
 
 }  // namespace quillon

@@ -80,6 +80,40 @@ std::optional<double> ParseDialogNumber(const QString& text) {
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+CalibrationTexts TextsOfCalibration(const PrinterCalibration& c, DisplayUnit unit) {
+    const double f = InchFactor(unit);
+    return {FormatTwoDecimals(c.offsetX * f), FormatTwoDecimals(c.offsetY * f), FormatTwoDecimals(c.scalePercent),
+            FormatTwoDecimals(c.backOffsetX * f), FormatTwoDecimals(c.backOffsetY * f)};
+}
+
+TypedCalibration CalibrationFromTexts(const CalibrationTexts& texts, DisplayUnit unit) {
+    struct Field {
+        CalibrationField field;
+        double PrinterCalibration::*value;
+    };
+    static constexpr Field kFields[] = {{kOffsetXField, &PrinterCalibration::offsetX},
+                                        {kOffsetYField, &PrinterCalibration::offsetY},
+                                        {kScaleField, &PrinterCalibration::scalePercent},
+                                        {kBackOffsetXField, &PrinterCalibration::backOffsetX},
+                                        {kBackOffsetYField, &PrinterCalibration::backOffsetY}};
+    PrinterCalibration c;
+    for (const Field& f : kFields) {
+        const std::optional<double> typed = ParseDialogNumber(texts[f.field]);
+        if (!typed)
+            return {std::nullopt, print_texts::kEnterNumber, f.field};
+        if (f.field == kScaleField) {
+            if (!PrinterCalibration::ScaleAccepted(*typed))
+                return {std::nullopt, calibration_texts::kScaleOutOfRange, f.field};
+            c.*f.value = *typed;
+        } else {
+            c.*f.value = *typed / InchFactor(unit);
+            if (!PrinterCalibration::OffsetAccepted(c.*f.value))
+                return {std::nullopt, calibration_texts::kOffsetOutOfRange, f.field};
+        }
+    }
+    return {c, QString(), -1};
+}
+
 QStringList LayoutEditorTexts(const PrintSheetLayout& l, DisplayUnit unit) {
     QStringList texts{l.name, QString::number(l.rows), QString::number(l.columns)};
     for (double v : {l.columnGap, l.rowGap, l.topMargin, l.leftMargin, l.sheetWidth, l.sheetHeight, l.cardWidth,

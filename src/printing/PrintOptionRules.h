@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "app/DisplayUnit.h"
 #include "printing/PrintSheetLayout.h"
+#include "printing/PrinterCalibration.h"
 
 // The rules behind the print options dialog and the layout editor: what a typed value becomes,
 // how lengths are shown, and the dialogs' fixed texts. The widgets only call these.
@@ -47,6 +49,19 @@ QStringList LayoutEditorTexts(const PrintSheetLayout& layout, DisplayUnit unit);
 // The layout the editor's boxes hold, lengths back in inches; nullopt when a box is blank
 // (kEnterAllData). Numbers are read leniently: text that is no number reads as 0.
 std::optional<PrintSheetLayout> LayoutFromEditorTexts(const QStringList& texts, DisplayUnit unit);
+
+// The printer calibration boxes: horizontal and vertical offset, scale, back horizontal and back
+// vertical offset; offsets in the display unit with two decimals, the scale in percent.
+enum CalibrationField { kOffsetXField, kOffsetYField, kScaleField, kBackOffsetXField, kBackOffsetYField };
+using CalibrationTexts = std::array<QString, 5>;
+CalibrationTexts TextsOfCalibration(const PrinterCalibration& calibration, DisplayUnit unit);
+// What the boxes hold, offsets back in inches; or the message that refuses them and the box it is about.
+struct TypedCalibration {
+    std::optional<PrinterCalibration> calibration;
+    QString problem;
+    int field = -1;
+};
+TypedCalibration CalibrationFromTexts(const CalibrationTexts& texts, DisplayUnit unit);
 
 namespace print_texts {
 extern const QString kBothSidesHelp;

@@ -17,4 +17,8 @@ int PrintSettings::SideOnPage(int page) const {
     return static_cast<int>(sideToPrint);
 }
 
+bool PrintSettings::MirrorsPage(int page) const {
+    return turnOver == SheetTurn::LongEdge && backSideInUse && sideToPrint == PrintSide::Both && page % 2 == 0;
+}
+
 }  // namespace quillon

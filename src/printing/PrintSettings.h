@@ -6,6 +6,10 @@ namespace quillon {
 // Which card side a print job or an export draws.
 enum class PrintSide { Front = 1, Back = 2, Both = -1 };
 
+// How the sheet is turned over between printing its front and its back: over its long edge, so
+// the back pages are mirrored to meet their fronts, or as they come (no mirroring).
+enum class SheetTurn { LongEdge = 0, None = 1 };
+
 // The print settings of one design view: how cards are laid out on a sheet and what is printed.
 // Lengths are inches. The defaults are the default sheet.
 struct PrintSettings {
@@ -21,12 +25,15 @@ struct PrintSettings {
     bool cropMarks = false;
     bool cornerMarks = false;
     PrintSide sideToPrint = PrintSide::Front;
-    bool backSideInUse = false;  // set when a job starts: some element lies on side 2
+    bool backSideInUse = false;  // set when a job starts: the design has a back to print
+    SheetTurn turnOver = SheetTurn::LongEdge;
 
     // Pages of the job: two per sheet when both sides of a two-sided design print. Never below 1.
     int PageCount() const;
     // The side whose elements page `page` (1-based) draws, or 0 when every element draws.
     int SideOnPage(int page) const;
+    // True for the back pages of a job that prints both sides on a sheet turned over its long edge.
+    bool MirrorsPage(int page) const;
 };
 
 }  // namespace quillon

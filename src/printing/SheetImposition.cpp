@@ -52,6 +52,23 @@ std::vector<PageCell> PageCells(const PrintSettings& s, int page, int cardWidth,
     return cells;
 }
 
+SheetTurnover::SheetTurnover(QSizeF paper, QPointF origin)
+    : m_leftToRight(paper.height() >= paper.width()),
+      m_axis(qRound(m_leftToRight ? paper.width() - 2 * origin.x() : paper.height() - 2 * origin.y())) {}
+
+QRect SheetTurnover::Map(const QRect& r) const {
+    // The far edge of the front lands where the near edge of the back begins.
+    if (m_leftToRight)
+        return {m_axis - r.x() - r.width(), r.y(), r.width(), r.height()};
+    return {r.x(), m_axis - r.y() - r.height(), r.width(), r.height()};
+}
+
+QLine SheetTurnover::Map(const QLine& l) const {
+    if (m_leftToRight)
+        return {m_axis - l.x1(), l.y1(), m_axis - l.x2(), l.y2()};
+    return {l.x1(), m_axis - l.y1(), l.x2(), m_axis - l.y2()};
+}
+
 std::vector<QLine> CutMarks(const PrintSettings& s, const PageCell& cell) {
     std::vector<QLine> marks;
     const int left = cell.rect.x();

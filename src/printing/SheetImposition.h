@@ -1,6 +1,8 @@
 #pragma once
 #include <QLine>
+#include <QPointF>
 #include <QRect>
+#include <QSizeF>
 
 #include <vector>
 
@@ -32,5 +34,20 @@ std::vector<PageCell> PageCells(const PrintSettings& settings, int page, int car
 // The cut guides of one cell: corner crosses on every cell, crop ticks along the sheet's first row
 // and first column. Each tick is 20 units long, centred on its corner.
 std::vector<QLine> CutMarks(const PrintSettings& settings, const PageCell& cell);
+
+// The back of a sheet turned over its long edge: where the back's printing must go to meet what
+// the front has at a place. A sheet taller than wide is mirrored left to right, a wider one top to
+// bottom. `paper` is the sheet and `origin` the drawing origin's distance from the sheet's corner,
+// both in the units being mapped.
+class SheetTurnover {
+public:
+    SheetTurnover(QSizeF paper, QPointF origin);
+    QRect Map(const QRect& front) const;
+    QLine Map(const QLine& front) const;
+
+private:
+    bool m_leftToRight;
+    int m_axis;  // twice the mirror line's position from the origin, rounded
+};
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +129,13 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"print", Sampler(), "-o", Path("p.pdf"), "--side", "front"}, 2, "usage: quillon-cli print"},
         {{"print", Sampler(), "-o", Path("p.pdf"), "--pages", "0"}, 2, "usage: quillon-cli print"},
         {{"print", Sampler()}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--turn", "short"}, 2, "usage: quillon-cli print"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--scale", "89.9"}, 2, "scale must lie between 90 and 110 %"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--scale", "110.1"}, 2, "scale must lie between 90 and 110 %"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-x", "1.01"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-y", "-1.5"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--back-offset-x", "nan"}, 2, "offset must lie within 1 inch"},
+        {{"print", Sampler(), "-o", Path("p.pdf"), "--offset-x", "left"}, 2, "usage: quillon-cli print"},
 
         {{"layouts"}, 0, ""},
         {{"layouts", "--file", missing}, 1, "The file paperstock.lay containing the layouts could not be opened."},
@@ -327,6 +336,29 @@ TEST_F(Cli, PrintWritesOnePagePerSheetAndSide) {
     ASSERT_EQ(RunCli({"new", "-o", Path("one.qcd")}).code, 0);
     ASSERT_EQ(RunCli({"print", Path("one.qcd"), "-o", Path("one.pdf"), "--side", "both"}).code, 0);
     EXPECT_EQ(quillon::test::PdfPageCount(Path("one.pdf")), 1);
+
+    // Asymmetric margins, 0.3 in left and 1.0 in right: turned over, the back grid begins 0.7 in further
+    // right than the front's; not mirrored, it stays.
+    std::map<QString, int> firstInk;
+    for (const char* turn : {"long", "none"}) {
+        SCOPED_TRACE(turn);
+        const QString out = Path(QString("turn-%1.pdf").arg(turn));
+        const Outcome r = RunCli({"print", Sampler(), "-o", out, "--side", "both", "--turn", turn, "--left-margin",
+                                  "0.3", "--column-gap", "0.2", "--offset-y", "0.5", "--scale", "100"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QImage back = quillon::test::RasterisePdfPage(out, 2, 100);
+        ASSERT_FALSE(back.isNull());
+        int x = 0;
+        for (int y = 150; y < 250; ++y)  // the first row of cards, below the margin and the offset
+            for (int left = 0; left < back.width(); ++left)
+                if (qGray(back.pixel(left, y)) < 250) {
+                    x = x == 0 ? left : std::min(x, left);
+                    break;
+                }
+        firstInk[turn] = x;
+    }
+    EXPECT_EQ(firstInk["long"] - firstInk["none"], 70);
+    EXPECT_GE(firstInk["none"], 30);
 
     const Outcome r = RunCli({"print", Sampler(), "-o", Path("gone/print.pdf")});
     EXPECT_EQ(r.code, 1);

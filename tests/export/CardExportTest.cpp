@@ -121,6 +121,37 @@ TEST_F(Export, PdfHasOnePagePerSideFrontFirst) {
     EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(card.outputPath, 1, 10).pixel(5, 5), qRgb(0, 0, 250)));
 }
 
+TEST_F(Export, APdfOfBothSidesTurnsItsBackSheetOver) {
+    // 0.3 in left, 7.2 in of cards and gap: 1.0 in is left on the right of the letter sheet.
+    struct Case {
+        const char* name;
+        SheetTurn turn;
+        int backGridLeft;
+    } cases[] = {{"over the long edge", SheetTurn::LongEdge, 100}, {"not mirrored", SheetTurn::None, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintSettings s;
+        s.leftMargin = 0.3;
+        s.columnGap = 0.2;
+        s.turnOver = c.turn;
+        ExportRequest r = Request("both.pdf", false);
+        r.bothSides = true;
+        r.dpiFactor = 1;
+        ASSERT_TRUE(CardExport(doc, s, FlatSide, progress).Run(r).ok);
+        const QImage front = test::RasterisePdfPage(r.outputPath, 1, 100);
+        const QImage back = test::RasterisePdfPage(r.outputPath, 2, 100);
+        auto firstInk = [](const QImage& page) {
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, 150)) < 250)
+                    return x;
+            return -1;
+        };
+        // The PDF page falls a hair short of the sheet: within a pixel.
+        EXPECT_NEAR(firstInk(front), 30, 1);
+        EXPECT_NEAR(firstInk(back), c.backGridLeft, 1);
+    }
+}
+
 TEST_F(Export, UnwritableOutputsFailWithTheirMessageAndLeaveNothing) {
     ExportRequest pdf = Request("missing/out.pdf", false);
     pdf.dpiFactor = 1;

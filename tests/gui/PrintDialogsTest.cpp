@@ -8,11 +8,14 @@
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
 #include "export/ExportOptionRules.h"
+#include "export/PdfProbe.h"
+#include "gui/printing/CalibrationBox.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
 #include "gui/printing/PrintLayoutDlg.h"
 #include "gui/printing/PrintShopDlg.h"
 #include "elements/TextElement.h"
+#include "printing/PrintOptionRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +23,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -42,6 +48,35 @@ namespace {
 
 const QByteArray kLetter = "Letter 10|5|2|0.0000|0.0000|0.5000|0.7500|8.5000|11.0000|3.5000|2.0000";
 const QByteArray kA4 = "A4 10|5|2|0.3897|0.1250|0.5556|0.6000|8.2677|11.6929|3.3465|2.1260";
+
+// Answers the system print dialog as a user does: the PDF file entry, the file name typed, Print.
+void PrintToFile(QWidget* modal, const QString& path) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    auto* printers = modal->findChild<QComboBox*>("printers");
+    auto* name = modal->findChild<QLineEdit*>("filename");
+    QDialogButtonBox* buttons = nullptr;
+    for (auto* box : modal->findChildren<QDialogButtonBox*>())
+        if (box->window() == modal)
+            buttons = box;
+    if (!dialog || !printers || !name || !buttons) {
+        ADD_FAILURE() << "not the print dialog expected: " << modal->windowTitle().toStdString();
+        if (auto* other = qobject_cast<QDialog*>(modal))
+            other->reject();
+        return;
+    }
+    for (int i = 0; i < printers->count(); ++i)
+        if (printers->itemText(i).contains("PDF"))
+            printers->setCurrentIndex(i);
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+QByteArray PdfInfo(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    return info.waitForFinished(30000) ? info.readAllStandardOutput() : QByteArray();
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -275,6 +310,114 @@ TEST_F(PrintCommandsTest, PrintShopExportThroughTheMenuWritesTheChosenBleedAndMa
     const QString trim = QString::asprintf("%8.2f %8.2f %8.2f %8.2f", margin, margin, margin + w, margin + h);
     EXPECT_TRUE(boxes.contains("Page    2 TrimBox:   " + trim)) << boxes.toStdString();
     EXPECT_TRUE(boxes.contains(QRegularExpression("\\nPages: +2\\n")));
+}
+
+TEST_F(PrintCommandsTest, BothSidesOfALetterLayoutPrintThroughTheRealDialogsOnLetterPaper) {
+    CQuillonDoc& doc = design->Document();
+    doc.SetSideCount(2);
+    doc.SetBackgroundColor(1, qRgb(255, 255, 200));
+    doc.SetBackgroundColor(2, qRgb(20, 30, 90));  // a dark back, with no element on it
+    app->Printer().setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = sandbox.DataPath("printed.pdf");
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (qobject_cast<QPrintDialog*>(modal)) {
+            PrintToFile(modal, pdf);
+        } else if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+            options->SideButton(PrintSide::Both)->click();
+            options->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->accept();  // the print way chooser: print from this application
+        }
+    });
+    app->RunCommand(cmd::kFilePrint);
+    ASSERT_EQ(answerer.titles.size(), 3) << answerer.titles.join(", ").toStdString();
+    EXPECT_EQ(answerer.titles[1], "Print Options");
+    EXPECT_TRUE(PdfInfo(pdf).contains("Page size:      612 x 792 pts (letter)")) << PdfInfo(pdf).toStdString();
+    ASSERT_EQ(test::PdfPageCount(pdf), 2);
+    // The middle of cell (1, 1), at 0.75 and 0.5 inch margins, on each side.
+    const QPoint cell(75 + 175, 50 + 100);
+    EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(pdf, 1, 100).pixel(cell), qRgb(255, 255, 200)));
+    EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(pdf, 2, 100).pixel(cell), qRgb(20, 30, 90)));
+}
+
+TEST_F(PrintCommandsTest, ThePrintersCalibrationAndTheTurnAreKeptAndMoveThePrint) {
+    const QString pdf = sandbox.DataPath("calibrated.pdf");
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (qobject_cast<QPrintDialog*>(modal)) {
+            PrintToFile(modal, pdf);
+        } else if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+            options->TurnList()->setCurrentIndex(1);
+            options->Calibration()->FieldBox(kOffsetXField)->setText("0.25");
+            options->Calibration()->FieldBox(kScaleField)->setText("120");
+            options->accept();  // refused with a message: the dialog stays open
+            EXPECT_TRUE(options->isVisible());
+            options->Calibration()->FieldBox(kScaleField)->setText("100");
+            options->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->accept();
+        }
+    });
+    app->RunCommand(cmd::kFilePrint);
+    EXPECT_EQ(answerer.messages, QStringList({"The printer's scale must lie between 90 and 110 %."}));
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QImage page = test::RasterisePdfPage(pdf, 1, 100);
+    int first = -1;
+    for (int x = 0; x < page.width() && first < 0; ++x)
+        if (page.pixel(x, 150) != qRgb(255, 255, 255))
+            first = x;
+    EXPECT_EQ(first, 75 + 25);  // the left margin moved by the offset
+
+    // The next opening shows both choices again.
+    ModalAnswerer reopened([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+            EXPECT_EQ(options->TurnList()->currentIndex(), 1);
+            EXPECT_EQ(options->Calibration()->FieldBox(kOffsetXField)->text(), "0.25");
+            options->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    app->RunCommand(cmd::kFilePrintPreview);
+    EXPECT_EQ(reopened.titles.value(0), "Print Options");
+}
+
+TEST_F(PrintCommandsTest, TestSheetButtonsPrintThroughThePrintDialogAndTellHowToReadThem) {
+    struct Case {
+        const char* button;
+        int pages;
+        const char* howTo;
+    } cases[] = {{"Print calibration sheet", 1, "Horizontal offset: measure from the paper's left edge"},
+                 {"Print duplex test sheet", 2, "Hold the sheet against the light"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString pdf = sandbox.DataPath(QString(c.button).replace(' ', '-') + ".pdf");
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (qobject_cast<QPrintDialog*>(modal)) {
+                PrintToFile(modal, pdf);
+            } else if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+                QPushButton* button = nullptr;
+                for (QPushButton* b : options->findChildren<QPushButton*>())
+                    if (b->text() == c.button && b->isVisible())
+                        button = b;
+                if (button)
+                    button->click();  // the print dialog and the how-to open over the options
+                else
+                    ADD_FAILURE() << "no button " << c.button;
+                options->reject();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        });
+        app->RunCommand(cmd::kFilePrintPreview);
+        const QStringList howTo = answerer.messages;
+        ASSERT_EQ(howTo.size(), 1);
+        EXPECT_TRUE(howTo[0].contains(c.howTo)) << howTo[0].toStdString();
+        EXPECT_EQ(test::PdfPageCount(pdf), c.pages);
+    }
 }
 
 }  // namespace

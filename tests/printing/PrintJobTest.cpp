@@ -10,12 +10,14 @@
 #include "export/CardRenderer.h"
 #include "export/PdfProbe.h"
 #include "printing/PrintJob.h"
+#include "PrintTestApplication.h"
 #include "ProbeElement.h"
 
 using namespace quillon;
 
 namespace {
 constexpr QRgb kFrontBackground = 0xFFFFC0C0;
+constexpr QRgb kBackBackground = 0xFF203040;
 constexpr QRgb kFront = 0xFF00C000;
 constexpr QRgb kBack = 0xFF0000FF;
 
@@ -34,18 +36,12 @@ int Darkest(const QImage& page, int x, int y) {
     return darkest;
 }
 
-// Fonts and printers need an application object; one is made for the whole test program.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "printing_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 class PrintedPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         doc.SetBackgroundColor(1, kFrontBackground);
+        doc.SetBackgroundColor(2, kBackBackground);
         // A small square in the middle of each card, one per side.
         doc.AddElement(std::make_unique<test::ProbeElement>(1, ElementRect{200, 125, 230, 155}, kFront));
         doc.AddElement(std::make_unique<test::ProbeElement>(2, ElementRect{150, 125, 180, 155}, kBack));
@@ -82,7 +78,7 @@ TEST_F(PrintedPdf, CellsMarksAndSidesLandWhereThePageDrawingPutsThem) {
     EXPECT_EQ(At(front, 425 + 165, 50 + 90), kFront);
     EXPECT_EQ(At(front, 425 + 115, 50 + 90), kFrontBackground);
     EXPECT_EQ(At(back, 75 + 115, 50 + 90), kBack);           // the back of the sheet fills every cell
-    EXPECT_EQ(At(back, 75 + 165, 50 + 90), kFrontBackground);
+    EXPECT_EQ(At(back, 75 + 165, 50 + 90), kBackBackground);  // in the back's own colour
     EXPECT_EQ(At(back, 425 + 115, 850 + 90), kBack);
 
     // Crop ticks stand above the first row; corner crosses sit on cell corners.
@@ -101,7 +97,7 @@ TEST_F(PrintedPdf, OneSidedPrintingAndPageCount) {
         int expectedPages;
         QRgb leftSquare, rightSquare;
     } cases[] = {
-        {"back side only", PrintSide::Back, 2, true, 2, kBack, kFrontBackground},
+        {"back side only", PrintSide::Back, 2, true, 2, kBack, kBackBackground},
         {"front only", PrintSide::Front, 1, true, 1, kFrontBackground, kFront},
         {"both without a back prints everything once", PrintSide::Both, 2, false, 2, kFrontBackground, kFront},
     };
@@ -123,7 +119,7 @@ TEST_F(PrintedPdf, OneSidedPrintingAndPageCount) {
 TEST_F(PrintedPdf, PrinterMarginsAreTakenOffTheSheetOffsets) {
     // A printer draws from the corner of its printable area; the cards must still land at the
     // margins measured from the paper's edge.
-    EnsureGuiApplication();
+    test::EnsureGuiApplication();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = dir.path() + "/printer.pdf";
@@ -142,12 +138,13 @@ TEST_F(PrintedPdf, PrinterMarginsAreTakenOffTheSheetOffsets) {
 
 TEST_F(PrintedPdf, APageRangeChosenInThePrintDialogPrintsOnlyThosePages) {
     // Both sides of two sheets make four pages; pages 2 to 3 are the first back and the second front.
-    EnsureGuiApplication();
+    test::EnsureGuiApplication();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = dir.path() + "/range.pdf";
     printer.setOutputFileName(path);
     printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 3);
     PrintSettings s;
@@ -168,7 +165,7 @@ TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
 }
 
 TEST(PrintedCard, LooksLikeTheRenderedCard) {
-    EnsureGuiApplication();  // text needs fonts
+    test::EnsureGuiApplication();  // text needs fonts
     // The sample card uses every fill: gradients with transparent stops, path gradients, hatches,
     // pictures and text. Printed through the PDF engine it must match the raster render, apart
     // from anti-aliasing at edges; a fill the PDF engine gets wrong leaves dark patches.

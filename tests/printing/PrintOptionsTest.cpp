@@ -103,3 +103,31 @@ TEST(LayoutPreviewGeometry, CellsSitAtTheSheetScaleAndOnlyThoseFromTheStartCellA
     EXPECT_DOUBLE_EQ(tall.sheet.bottom(), 240);
     EXPECT_TRUE(LayoutPreviewGeometry(QSizeF(200, 250), QSize(0, 1100), QSize(350, 200), s).cells.empty());
 }
+
+TEST(PrintOptionRules, CalibrationIsTypedInTheDisplayUnitAndRefusedOutOfRange) {
+    struct Case {
+        const char* name;
+        DisplayUnit unit;
+        CalibrationTexts texts;
+        std::optional<PrinterCalibration> expected;
+        int refusedField;
+        QString message;
+    } cases[] = {
+        {"inches", DisplayUnit::Inch, {"0.25", "-0.125", "101.5", "0.1", "0"}, PrinterCalibration{0.25, -0.125, 101.5, 0.1, 0}, -1, ""},
+        {"an inch either way is the limit", DisplayUnit::Centimetre, {"2.54", "-2.54", "90", " 0 ", "0"}, PrinterCalibration{1, -1, 90, 0, 0}, -1, ""},
+        {"past an inch", DisplayUnit::Inch, {"0", "1.01", "100", "0", "0"}, std::nullopt, kOffsetYField, calibration_texts::kOffsetOutOfRange},
+        {"past an inch in cm", DisplayUnit::Centimetre, {"0", "0", "100", "-2.6", "0"}, std::nullopt, kBackOffsetXField, calibration_texts::kOffsetOutOfRange},
+        {"scale too small", DisplayUnit::Inch, {"0", "0", "89.99", "0", "0"}, std::nullopt, kScaleField, calibration_texts::kScaleOutOfRange},
+        {"scale too large", DisplayUnit::Inch, {"0", "0", "110.01", "0", "0"}, std::nullopt, kScaleField, calibration_texts::kScaleOutOfRange},
+        {"not a number", DisplayUnit::Inch, {"0", "0", "100", "0", "left"}, std::nullopt, kBackOffsetYField, print_texts::kEnterNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedCalibration typed = CalibrationFromTexts(c.texts, c.unit);
+        EXPECT_EQ(typed.calibration, c.expected);
+        EXPECT_EQ(typed.field, c.refusedField);
+        EXPECT_EQ(typed.problem, c.message);
+    }
+    EXPECT_EQ(TextsOfCalibration({0.5, -0.5, 102, 0, 1}, DisplayUnit::Centimetre),
+              (CalibrationTexts{"1.27", "-1.27", "102.00", "0.00", "2.54"}));
+}

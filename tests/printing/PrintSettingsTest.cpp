@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "app/SettingsStore.h"
+#include "printing/PrintPreferences.h"
 #include "printing/PrintSettings.h"
 
 using namespace quillon;
@@ -30,4 +34,26 @@ TEST(PrintSettings, PagesAndSidesOfAJob) {
         EXPECT_EQ(s.SideOnPage(1), c.sideOnPage1) << c.name;
         EXPECT_EQ(s.SideOnPage(2), c.sideOnPage2) << c.name;
     }
+}
+
+TEST(PrintPreferences, TheTurnAndEachPrintersCalibrationAreKept) {
+    QTemporaryDir dir;
+    const QString ini = dir.path() + "/Quillon.conf";
+    const PrinterCalibration office{0.125, -0.0625, 98.5, 0.03, 0};
+    {
+        CSettingsStore store(ini);
+        EXPECT_EQ(ReadSheetTurn(store), SheetTurn::LongEdge);  // the default
+        WriteSheetTurn(store, SheetTurn::None);
+        WriteCalibration(store, "Office/Laser \\2", office);  // separators in a printer's name
+        WriteCalibration(store, "", PrinterCalibration{0, 0.5, 100, 0, 0});
+    }
+    CSettingsStore store(ini);
+    EXPECT_EQ(ReadSheetTurn(store), SheetTurn::None);
+    EXPECT_EQ(ReadCalibration(store, "Office/Laser \\2"), office);
+    EXPECT_EQ(ReadCalibration(store, "").offsetY, 0.5);
+    EXPECT_EQ(ReadCalibration(store, "Office"), PrinterCalibration{});
+    // A hand-edited value out of range gives the printer no calibration at all.
+    store.WriteText("PrinterCalibration/Office/ScalePercent", "250");
+    store.WriteText("PrinterCalibration/Office/OffsetX", "0.5");
+    EXPECT_EQ(ReadCalibration(store, "Office"), PrinterCalibration{});
 }

@@ -79,3 +79,27 @@ TEST(SheetImposition, CutMarks) {
         for (const QLine& mark : CutMarks(s, cell))
             EXPECT_EQ(mark.dy(), 0) << cell.row << "," << cell.column;
 }
+
+TEST(SheetImposition, ATurnedOverSheetMirrorsAcrossItsLongEdge) {
+    struct Case {
+        const char* name;
+        QSizeF paper;
+        QPointF origin;
+        QRect front, back;
+        QLine frontLine, backLine;
+    } cases[] = {
+        {"tall sheet: left and right swap", {850, 1100}, {}, {30, 50, 350, 200}, {470, 50, 350, 200},
+         {30, 40, 30, 60}, {820, 40, 820, 60}},
+        {"wide sheet: top and bottom swap", {1100, 850}, {}, {30, 10, 350, 200}, {30, 640, 350, 200},
+         {20, 10, 40, 10}, {20, 840, 40, 840}},
+        // A printer drawing from its printable area, 25 units in: the mirror line stays the paper's.
+        {"origin off the paper's corner", {850, 1100}, {25, 25}, {5, 25, 350, 200}, {445, 25, 350, 200},
+         {5, 0, 5, 10}, {795, 0, 795, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetTurnover turnover(c.paper, c.origin);
+        EXPECT_EQ(turnover.Map(c.front), c.back);
+        EXPECT_EQ(turnover.Map(c.frontLine), c.backLine);
+    }
+}

@@ -185,6 +185,7 @@ void CPDFOptionsDlg::ChangeLayout() {
     s.columnGap = chosen.columnGap;
     s.topMargin = chosen.topMargin;
     s.leftMargin = chosen.leftMargin;
+    s.turnOver = chosen.turnOver;  // a PDF of both sides turns its back sheet over too
     m_options.layout.sheet = dialog.Options().sheet;
     m_options.layout.card = dialog.Options().card;
     WriteSummary();

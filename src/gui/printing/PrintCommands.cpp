@@ -22,13 +22,16 @@
 #include "gui/printing/PrintWays.h"
 #include "gui/printing/StatusBarProgress.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintPreferences.h"
+#include "printing/TestSheets.h"
 
 namespace quillon {
 
 using namespace cmd;
 
-CPrintCommands::CPrintCommands(CMainFrame& mainFrame, QPrinter& printer, QString& lastPath, QObject* parent)
-    : QObject(parent), m_main(mainFrame), m_printer(printer), m_lastPath(lastPath) {}
+CPrintCommands::CPrintCommands(CMainFrame& mainFrame, CSettingsStore& store, QPrinter& printer, QString& lastPath,
+                               QObject* parent)
+    : QObject(parent), m_main(mainFrame), m_store(store), m_printer(printer), m_lastPath(lastPath) {}
 
 bool CPrintCommands::Handles(int id) {
     return id == kFilePrint || id == kFilePrintPreview || id == kSaveAsImage || id == kExportPdf ||
@@ -56,16 +59,50 @@ PrintSettings& CPrintCommands::Settings(CChildFrame& frame) {
 
 PrintLayoutStore CPrintCommands::Layouts() const { return m_layouts ? *m_layouts : PrintLayoutStore(); }
 
+QString CPrintCommands::PrinterName() const {
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? QString() : m_printer.printerName();
+}
+
 void CPrintCommands::ShowPrintOptions(CChildFrame& frame) {
     CQuillonDoc& doc = frame.Document();
     PrintSettings& settings = Settings(frame);
+    settings.turnOver = ReadSheetTurn(m_store);
     const PrintOptions options{settings, QSize(doc.CardWidth(), doc.CardHeight()),
-                               QSize(doc.PaperWidth(), doc.PaperHeight())};
+                               QSize(doc.PaperWidth(), doc.PaperHeight()), PrinterName(),
+                               ReadCalibration(m_store, PrinterName())};
     CPrintDlg dialog(Layouts(), options, CurrentDisplayUnit(), false, &m_main);
+    dialog.SetTestSheetPrinter([this, &frame, &dialog](PrintContent content, const PrintOptions& typed) {
+        PrintTestSheet(frame, content, typed, &dialog);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;  // the previous settings stay
     settings = dialog.Options().settings;
     doc.SetPaperSize(dialog.Options().sheet.width(), dialog.Options().sheet.height());
+    WriteSheetTurn(m_store, settings.turnOver);
+    WriteCalibration(m_store, options.printer, dialog.Options().calibration);
+}
+
+void CPrintCommands::PrintTestSheet(CChildFrame& frame, PrintContent content, const PrintOptions& options,
+                                    QWidget* parent) {
+    SetSheetPaper(m_printer, options.sheet);
+    m_printer.setPrintRange(QPrinter::AllPages);
+    PrintJob job(frame.Document(), options.settings, content);
+    job.SetCalibration(options.calibration);
+    QPrintDialog dialog(&m_printer, parent);
+    dialog.setMinMax(1, job.PageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> error = job.PrintOn(m_printer);
+    QApplication::restoreOverrideCursor();
+    if (error) {
+        ShowMessage(parent, *error, QMessageBox::Critical);
+        return;
+    }
+    const QSizeF paper = m_printer.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
+    ShowMessage(parent, content == PrintContent::CalibrationSheet ? test_sheet_texts::CalibrationHowTo(paper)
+                                                                  : test_sheet_texts::kDuplexHowTo,
+                QMessageBox::Information);
 }
 
 void CPrintCommands::Print(CChildFrame& frame) {
@@ -78,13 +115,17 @@ void CPrintCommands::Print(CChildFrame& frame) {
     if (way != CPrintWays::kPrintHere)
         return;
     ShowPrintOptions(frame);
-    // The job prints whether the options were confirmed or not.
-    const PrintJob job(frame.Document(), Settings(frame));
+    // The job prints whether the options were confirmed or not, on paper of the layout's sheet.
+    const CQuillonDoc& doc = frame.Document();
+    SetSheetPaper(m_printer, QSize(doc.PaperWidth(), doc.PaperHeight()));
+    PrintJob job(doc, Settings(frame));
     m_printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&m_printer, &m_main);
     dialog.setMinMax(1, job.PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The calibration of the printer chosen in the print dialog.
+    job.SetCalibration(ReadCalibration(m_store, PrinterName()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> error = job.PrintOn(m_printer);
     QApplication::restoreOverrideCursor();
@@ -94,7 +135,10 @@ void CPrintCommands::Print(CChildFrame& frame) {
 
 void CPrintCommands::Preview(CChildFrame& frame) {
     ShowPrintOptions(frame);
-    const PrintJob job(frame.Document(), Settings(frame));
+    const CQuillonDoc& doc = frame.Document();
+    SetSheetPaper(m_printer, QSize(doc.PaperWidth(), doc.PaperHeight()));
+    PrintJob job(doc, Settings(frame));
+    job.SetCalibration(ReadCalibration(m_store, PrinterName()));
     m_printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog preview(&m_printer, &m_main);
     preview.resize(m_main.size() * 9 / 10);
@@ -108,6 +152,7 @@ void CPrintCommands::Preview(CChildFrame& frame) {
 void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QString& fileType) {
     CQuillonDoc& doc = frame.Document();
     PrintSettings& settings = Settings(frame);
+    settings.turnOver = ReadSheetTurn(m_store);
     ExportOptions options;
     options.request.outputPath = path;
     options.request.fileType = fileType;
@@ -120,6 +165,7 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     // The layout chosen for the export becomes the design window's, and its sizes the design's.
     const ExportOptions& chosen = dialog.Options();
     settings = chosen.layout.settings;
+    WriteSheetTurn(m_store, settings.turnOver);
     const QSize card = chosen.layout.card;
     if (card != QSize(doc.CardWidth(), doc.CardHeight())) {
         doc.SetCardSize(card.width(), card.height(), doc.ExactCardWidth(), doc.ExactCardHeight());

@@ -9,20 +9,26 @@
 #include "printing/PrintSettings.h"
 
 class QPrinter;
+class QWidget;
 
 namespace quillon {
 
 class CChildFrame;
 class CMainFrame;
+class CSettingsStore;
+struct PrintOptions;
+enum class PrintContent;
 
 // The print, print preview and export commands of the design windows. Each design window has its
-// own print settings, kept while the window is open and never stored.
+// own print settings, kept while the window is open; only how the sheet is turned over and each
+// printer's calibration are kept in the settings store.
 class CPrintCommands : public QObject {
     Q_OBJECT
 public:
     // `printer` is the one Print Setup configures; `lastPath` the folder last used by any save or
-    // export. Both outlive this object's use.
-    CPrintCommands(CMainFrame& mainFrame, QPrinter& printer, QString& lastPath, QObject* parent = nullptr);
+    // export. They and the store outlive this object's use.
+    CPrintCommands(CMainFrame& mainFrame, CSettingsStore& store, QPrinter& printer, QString& lastPath,
+                   QObject* parent = nullptr);
 
     static bool Handles(int id);
     // Print, Print Preview, Save As Image, Export As PDF or Export for Print Shop on the design window.
@@ -41,9 +47,13 @@ public:
 
 private:
     void ShowPrintOptions(CChildFrame& frame);
+    void PrintTestSheet(CChildFrame& frame, PrintContent content, const PrintOptions& options, QWidget* parent);
     PrintLayoutStore Layouts() const;
+    // The name the printer's calibration is kept under.
+    QString PrinterName() const;
 
     CMainFrame& m_main;
+    CSettingsStore& m_store;
     QPrinter& m_printer;
     QString& m_lastPath;
     std::optional<PrintLayoutStore> m_layouts;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MessageBox.h"
+#include "gui/printing/CalibrationBox.h"
 #include "gui/printing/LayoutPreviewBox.h"
 #include "gui/printing/PrintLayoutDlg.h"
 #include "printing/PrintOptionRules.h"
@@ -90,10 +91,15 @@ CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, Disp
     m_preview = new CLayoutPreviewBox(this);
     grid->addWidget(m_preview, 0, 1, 2, 1);
     grid->addWidget(CreatePrintingPart(), 2, 0, 1, 2);
+    grid->addWidget(CreateTwoSidedPart(), 3, 0);
+    m_calibration = new CCalibrationBox(options.printer, options.calibration, unit, this);
+    m_calibration->SheetButton()->hide();
+    m_calibration->setVisible(!m_exportMode);
+    grid->addWidget(m_calibration, 3, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPrintDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    grid->addWidget(buttons, 3, 0, 1, 2);
+    grid->addWidget(buttons, 4, 0, 1, 2);
 
     if (const std::optional<QString> problem = m_store.Load())
         m_openingMessages << *problem;
@@ -208,7 +214,51 @@ QWidget* CPrintDlg::CreatePrintingPart() {
     return part;
 }
 
+QWidget* CPrintDlg::CreateTwoSidedPart() {
+    auto* group = new QGroupBox(QStringLiteral("Two-sided printing"), this);
+    auto* grid = new QGridLayout(group);
+    m_turn = new QComboBox(group);
+    m_turn->addItem(QStringLiteral("long edge (default)"));
+    m_turn->addItem(QStringLiteral("don't mirror"));
+    m_turn->setCurrentIndex(m_options.settings.turnOver == SheetTurn::None ? 1 : 0);
+    grid->addWidget(new QLabel(QStringLiteral("Turn the sheet over:"), group), 0, 0);
+    grid->addWidget(m_turn, 0, 1);
+    auto* note = new QLabel(QStringLiteral("Over its long edge, the back pages are mirrored so that every back "
+                                           "meets its front."),
+                            group);
+    note->setWordWrap(true);
+    grid->addWidget(note, 1, 0, 1, 3);
+    m_duplexTest = new QPushButton(QStringLiteral("Print duplex test sheet"), group);
+    m_duplexTest->setAutoDefault(false);
+    m_duplexTest->hide();
+    grid->addWidget(m_duplexTest, 2, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    return group;
+}
+
+void CPrintDlg::SetTestSheetPrinter(TestSheetPrinter printer) {
+    m_testSheetPrinter = std::move(printer);
+    const bool offered = m_testSheetPrinter && !m_exportMode;
+    m_duplexTest->setVisible(offered);
+    m_calibration->SheetButton()->setVisible(offered);
+}
+
+void CPrintDlg::PrintTestSheet(PrintContent content) {
+    const std::optional<PrinterCalibration> calibration = m_calibration->Read(this);
+    if (!calibration || !m_testSheetPrinter)
+        return;
+    PrintOptions options = m_options;
+    options.settings = TypedSettings();
+    options.settings.turnOver = m_turn->currentIndex() == 1 ? SheetTurn::None : SheetTurn::LongEdge;
+    options.calibration = *calibration;
+    m_testSheetPrinter(content, options);
+}
+
 void CPrintDlg::Connect() {
+    connect(m_duplexTest, &QPushButton::clicked, this, [this] { PrintTestSheet(PrintContent::DuplexTestSheet); });
+    connect(m_calibration, &CCalibrationBox::sheetRequested, this,
+            [this] { PrintTestSheet(PrintContent::CalibrationSheet); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             SelectLayout(row);
@@ -387,6 +437,13 @@ void CPrintDlg::accept() {
     }
     s.cropMarks = m_cropMarks->isChecked();
     s.cornerMarks = m_cornerMarks->isChecked();
+    s.turnOver = m_turn->currentIndex() == 1 ? SheetTurn::None : SheetTurn::LongEdge;
+    if (!m_exportMode) {
+        const std::optional<PrinterCalibration> calibration = m_calibration->Read(this);
+        if (!calibration)
+            return;
+        m_options.calibration = *calibration;
+    }
     m_options.settings = s;
     QDialog::accept();
 }

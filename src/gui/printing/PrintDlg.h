@@ -4,10 +4,13 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include "app/DisplayUnit.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintLayoutStore.h"
 #include "printing/PrintSettings.h"
+#include "printing/PrinterCalibration.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,20 +22,23 @@ class QRadioButton;
 
 namespace quillon {
 
+class CCalibrationBox;
 class CLayoutPreviewBox;
 
 // What the print options dialog edits: the print settings (lengths in inches), the card size and
-// the sheet size (hundredths of an inch).
+// the sheet size (hundredths of an inch), and the calibration of the printer named.
 struct PrintOptions {
     PrintSettings settings;
     QSize card{350, 200};
     QSize sheet{850, 1100};
+    QString printer;
+    PrinterCalibration calibration;
 };
 
 // Print Options: chooses a print sheet layout from the layouts file, maintains that file, and
 // adjusts the print settings with a picture of the sheet. Every opening starts on the first
 // layout, the front side and one page. In export mode the options that only printing uses are
-// disabled.
+// disabled and the printer's calibration is not offered.
 class CPrintDlg : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +49,11 @@ public:
 
     // The values chosen; complete after OK.
     const PrintOptions& Options() const { return m_options; }
+
+    // Prints a test sheet with the options as they are typed. Without one, the test sheet buttons
+    // are hidden.
+    using TestSheetPrinter = std::function<void(PrintContent content, const PrintOptions& options)>;
+    void SetTestSheetPrinter(TestSheetPrinter printer);
     const PrintLayoutStore& Layouts() const { return m_store; }
 
     QListWidget* LayoutList() const { return m_list; }
@@ -60,6 +71,9 @@ public:
     QRadioButton* SideButton(PrintSide side) const;
     QLabel* SheetSizeText() const { return m_sheetText; }
     QLabel* CardSizeText() const { return m_cardText; }
+    QComboBox* TurnList() const { return m_turn; }
+    QPushButton* DuplexTestButton() const { return m_duplexTest; }
+    CCalibrationBox* Calibration() const { return m_calibration; }
     CLayoutPreviewBox* Preview() const { return m_preview; }
 
     void accept() override;
@@ -71,6 +85,7 @@ private:
     QWidget* CreateLayoutPart();
     QWidget* CreateSettingsPart();
     QWidget* CreatePrintingPart();
+    QWidget* CreateTwoSidedPart();
     void Connect();
 
     void FillList(int select);
@@ -87,6 +102,7 @@ private:
     void PagesTyped();
     void RefreshPreview();
     PrintSettings TypedSettings() const;
+    void PrintTestSheet(PrintContent content);
 
     PrintLayoutStore m_store;
     PrintOptions m_options;
@@ -94,6 +110,7 @@ private:
     DisplayUnit m_unit;
     bool m_exportMode;
     QStringList m_openingMessages;
+    TestSheetPrinter m_testSheetPrinter;
 
     QListWidget* m_list = nullptr;
     QPushButton* m_add = nullptr;
@@ -112,6 +129,9 @@ private:
     QLabel* m_cardText = nullptr;
     QLabel* m_advice = nullptr;
     CLayoutPreviewBox* m_preview = nullptr;
+    QComboBox* m_turn = nullptr;
+    QPushButton* m_duplexTest = nullptr;
+    CCalibrationBox* m_calibration = nullptr;
 };
 
 }  // namespace quillon

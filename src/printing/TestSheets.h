@@ -1,0 +1,31 @@
+#pragma once
+#include <QSize>
+#include <QString>
+
+#include "printing/PrintSettings.h"
+
+class QPainter;
+
+namespace quillon {
+
+struct SheetDevice;
+
+// Sheets that show how a printer places its printing, drawn with the printer's calibration like
+// any printed page. `card` is the card size in hundredths of an inch.
+
+// The calibration sheet: the layout's cell outlines, rulers along the top and the left marked
+// from the paper's edges, and cross-hairs one inch in from each corner.
+void DrawCalibrationSheet(QPainter& painter, const SheetDevice& device, const PrintSettings& settings, QSize card);
+
+// Page 1 or 2 of the duplex test: every cell outlined, numbered and marked at its centre; the back
+// (page 2) turned over like the back pages of a two-sided job, so each number meets its front.
+void DrawDuplexTestPage(QPainter& painter, const SheetDevice& device, const PrintSettings& settings, QSize card,
+                        int page);
+
+// What to do with the printed sheets.
+namespace test_sheet_texts {
+QString CalibrationHowTo(QSizeF paper);
+extern const QString kDuplexHowTo;
+}  // namespace test_sheet_texts
+
+}  // namespace quillon
