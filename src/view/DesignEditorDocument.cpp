@@ -3,6 +3,7 @@
 #include "elements/ElementRegistry.h"
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
+#include "elements/PictureFiles.h"
 #include "view/DesignEditor.h"
 #include "view/PicturePaths.h"
 
@@ -27,8 +28,7 @@ void CDesignEditor::InsertPicture() {
         return;
     }
     paths.lastPicture = *file;
-    auto picture = std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
-                                              m_doc.CardHeight(), true);
+    auto picture = LoadLogoPicture(*file, kInsertedPictureCorner, m_doc.CardWidth(), m_doc.CardHeight());
     picture->m_side = m_doc.CurrentSide();
     Edit(Undo::Record, Mark::Modified, [&] {
         CElement* added = m_doc.AddElement(std::move(picture));
@@ -46,7 +46,8 @@ void CDesignEditor::SelectBackground() {
         m_host.ChoosePictureFile(QString::fromLatin1(kBackgroundFilter), paths.lastBackground);
     if (!file || !IsSupportedPictureFile(*file)) return;
     paths.lastBackground = *file;
-    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(LoadPictureFile(*file)); });
+    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(
+                                   LoadBackgroundPicture(*file, QSize(m_doc.CardWidth(), m_doc.CardHeight()))); });
 }
 
 void CDesignEditor::RemoveBackground() {
