@@ -8,6 +8,7 @@
 #include "document/QuillonDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
+#include "gui/HelpViewer.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
 #include "gui/NewCardWizard.h"
@@ -18,7 +19,6 @@
 #include "app/TipsFile.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -223,7 +223,7 @@ void CQuillonApp::SaveDesignAs(CChildFrame& frame) {
 
 void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
     std::unique_ptr<QFileDialog> dialog(
-        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, ProgramFolders::Templates(), kTemplateFilter));
+        MakeFileDialog(m_mainFrame.get(), QFileDialog::AcceptSave, ProgramFolders::UserTemplates(), kTemplateFilter));
     dialog->setDefaultSuffix(QStringLiteral("qtp"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -255,7 +255,7 @@ bool CQuillonApp::RunCommand(int id) {
     case kExploreSamples: ExploreSamples(); return true;
     case kEditProfile: ShowProfileDialog(); return true;
     case kHelp:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolders::DataFolder() + "/quillonHelp.chm"));
+        OpenHelpContents(m_mainFrame.get());
         return true;
     case kAppAbout:
         QMessageBox::about(m_mainFrame.get(), QStringLiteral("About Quillon"),
