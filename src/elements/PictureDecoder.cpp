@@ -20,9 +20,10 @@ constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 
 QImage DecodePicture(const QByteArray& fileBytes) {
     if (wmf::IsMetafile(fileBytes))
         return wmf::RenderMetafile(fileBytes);
+    // SVGs go only through our checks, never straight to Qt's SVG image plugin.
     if (LooksLikeVectorPicture(fileBytes)) {
-        if (const std::optional<QSize> own = VectorPictureSize(fileBytes))
-            return RenderVectorPicture(fileBytes, *own);
+        const std::optional<QSize> own = VectorPictureSize(fileBytes);
+        return own ? RenderVectorPicture(fileBytes, *own) : QImage();
     }
 
     QByteArray bytes = fileBytes;  // shares, no copy
@@ -31,6 +32,8 @@ QImage DecodePicture(const QByteArray& fileBytes) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kAllocationLimitMb);
     reader.setAutoTransform(true);
+    if (reader.format().startsWith("svg"))
+        return {};
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels)
         return {};

@@ -94,7 +94,7 @@ TEST(VectorPicture, ALogoIsPlacedLikeABitmapOfItsOwnSizeButKeepsSixTimesThePixel
     file.close();
     // Fits on a 3.5 x 2 inch card as it is: 2 x 1 inch, drawn at 600 DPI.
     const auto logo = LoadLogoPicture(file.fileName(), QPoint(60, 60), 350, 200);
-    EXPECT_EQ(logo->GetRect(), (ElementRect{60, 60, 260, 110}));
+    EXPECT_EQ(logo->GetRect(), (ElementRect{60, 60, 260, 160}));
     EXPECT_EQ(logo->m_picture.size(), QSize(1200, 600));
     // Shrunk in the same steps as a bitmap on a card too small for it, then drawn for that size.
     const auto shrunk = LoadLogoPicture(file.fileName(), QPoint(60, 60), 150, 150);
