@@ -317,11 +317,11 @@ void BuildTemplateClassic(CQuillonDoc& doc)
 void BuildTemplateModern(CQuillonDoc& doc)
 {
     doc.SetCardSize(350, 200);
-    AddShape<CRectangle>(doc, 1, 0, 0, 350, 36, 25, 0xFF00A3A3, 0xFF005F73, 0xFF000000, 0);
-    AddText(doc, 1, 16, 6, 320, 24, "{{_COMPANY_}}", TextStyle{"Arial", 12, 700, 0xFFFFFFFF, 0, 1});
-    AddText(doc, 1, 16, 60, 220, 26, "{{_NAME_}}", TextStyle{"Arial", 14, 700, 0xFF005F73});
-    AddText(doc, 1, 16, 86, 220, 18, "{{_TITLE_}}", TextStyle{"Arial Narrow", 10, 400, 0xFF00A3A3});
-    AddText(doc, 1, 16, 120, 220, 70,
+    AddShape<CRectangle>(doc, 1, 15, 15, 320, 30, 25, 0xFF00A3A3, 0xFF005F73, 0xFF000000, 0);
+    AddText(doc, 1, 24, 15, 300, 30, "{{_COMPANY_}}", TextStyle{"Arial", 12, 700, 0xFFFFFFFF, 0, 1});
+    AddText(doc, 1, 24, 60, 220, 26, "{{_NAME_}}", TextStyle{"Arial", 14, 700, 0xFF005F73});
+    AddText(doc, 1, 24, 86, 220, 18, "{{_TITLE_}}", TextStyle{"Arial Narrow", 10, 400, 0xFF00A3A3});
+    AddText(doc, 1, 24, 112, 220, 70,
             "{{_WORKPHONE_}}\n{{_CELLPHONE_}}\n{{_EMAIL_}}\n{{_WEBSITE_}}", TextStyle{"Arial", 8, 400, 0xFF333333});
     AddShape<CCircle>(doc, 1, 250, 70, 84, 84, 37, 0xFF005F73, 0xFF00C2C2, 0xFF000000, 0);
     AddText(doc, 1, 250, 70, 84, 84, "{{_CITY_}}", TextStyle{"Arial", 8, 700, 0xFFFFFFFF, 1, 1});
@@ -332,13 +332,13 @@ void BuildTemplateBold(CQuillonDoc& doc)
     doc.SetCardSize(350, 200);
     doc.SetBackgroundColor(1, 0xFF1B1B1B);
     // The dark ground is an element too, so that previews on white show it.
-    AddShape<CRectangle>(doc, 1, 0, 0, 350, 200, 1, 0xFF1B1B1B, 0xFF1B1B1B, 0xFF000000, 0);
-    Shadow(AddShape<CShapeExplosion>(doc, 1, 230, 20, 110, 110, 32, 0xFFFFC107, 0xFFFF5722, 0xFFFF5722, 1), 4, 4);
-    AddText(doc, 1, 250, 55, 70, 40, "{{_COMPANY_}}", TextStyle{"Arial Narrow", 8, 700, 0xFF1B1B1B, 1, 1});
-    AddText(doc, 1, 20, 40, 210, 30, "{{_NAME_}}", TextStyle{"Arial", 16, 700, 0xFFFFC107});
-    AddText(doc, 1, 20, 70, 210, 18, "{{_TITLE_}}", TextStyle{"Arial", 9, 400, 0xFFFFFFFF});
-    AddLine(doc, 1, 20, 100, 60, 0, CLine::kHorizontal, 0xFFFF5722, 3);
-    AddText(doc, 1, 20, 130, 310, 55,
+    AddShape<CRectangle>(doc, 1, 15, 15, 320, 170, 1, 0xFF1B1B1B, 0xFF1B1B1B, 0xFF000000, 0);
+    Shadow(AddShape<CShapeExplosion>(doc, 1, 215, 25, 110, 110, 32, 0xFFFFC107, 0xFFFF5722, 0xFFFF5722, 1), 4, 4);
+    AddText(doc, 1, 235, 60, 70, 40, "{{_COMPANY_}}", TextStyle{"Arial Narrow", 8, 700, 0xFF1B1B1B, 1, 1});
+    AddText(doc, 1, 28, 40, 190, 30, "{{_NAME_}}", TextStyle{"Arial", 16, 700, 0xFFFFC107});
+    AddText(doc, 1, 28, 70, 190, 18, "{{_TITLE_}}", TextStyle{"Arial", 9, 400, 0xFFFFFFFF});
+    AddLine(doc, 1, 28, 100, 60, 0, CLine::kHorizontal, 0xFFFF5722, 3);
+    AddText(doc, 1, 28, 128, 290, 52,
             "{{_WORKPHONE_}}  |  {{_EMAIL_}}\n{{_ADDRESS_}}, {{_CITY_}} {{_ZIP_}}",
             TextStyle{"Arial", 8, 400, 0xFFDDDDDD, 0, 2});
 }
@@ -347,8 +347,8 @@ void BuildTemplateElegant(CQuillonDoc& doc)
 {
     doc.SetCardSize(350, 200);
     doc.SetBackgroundColor(1, 0xFFFBF8F1);
-    AddShape<CRectRound>(doc, 1, 10, 10, 330, 180, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFB08D57, 1);
-    AddShape<CRectRound>(doc, 1, 15, 15, 320, 170, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFB08D57, 0).m_lineWidth = 0;
+    AddShape<CRectRound>(doc, 1, 15, 15, 320, 170, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFB08D57, 1);
+    AddShape<CRectRound>(doc, 1, 20, 20, 310, 160, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFB08D57, 0).m_lineWidth = 0;
     AddText(doc, 1, 30, 40, 290, 30, "{{_NAME_}}", TextStyle{"Times New Roman", 16, 400, 0xFF3B2F1E, 1, 1});
     AddText(doc, 1, 30, 70, 290, 18, "{{_TITLE_}}", TextStyle{"Times New Roman", 9, 400, 0xFFB08D57, 1, 0})
         .m_font.italic = 1;

@@ -52,6 +52,15 @@ QString ProgramFolders::Templates() { return DataFolder() + "/Templates"; }
 QString ProgramFolders::Samples() { return DataFolder() + "/Samples"; }
 QString ProgramFolders::Backgrounds() { return DataFolder() + "/Backgrounds"; }
 QString ProgramFolders::Graphics() { return DataFolder() + "/Graphics"; }
+QString ProgramFolders::HelpIndex() { return DataFolder() + "/help/index.html"; }
+
+QString ProgramFolders::UserTemplates() {
+    const QString folder = UserDataFolder() + "/Templates";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QStringList ProgramFolders::TemplateFolders() { return {Templates(), UserTemplates()}; }
 
 QString ProgramFolders::UserDataFolder() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");

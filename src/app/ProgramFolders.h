@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace quillon {
 
@@ -15,6 +16,11 @@ public:
     static QString Samples();
     static QString Backgrounds();
     static QString Graphics();
+    static QString HelpIndex();  // the manual's first page
+    // The user's own templates: (XDG data home)/quillon/Templates, created on demand.
+    static QString UserTemplates();
+    // Where the new design wizard finds templates: the installed ones, then the user's.
+    static QStringList TemplateFolders();
     // Per-user writable folder (XDG data home)/quillon, created on demand.
     static QString UserDataFolder();
     // Tests and the CLI may point the data folder somewhere else.

@@ -6,6 +6,7 @@
 #include "document/QuillonDoc.h"
 #include "elements/Numeric.h"
 #include "elements/PictureDecoder.h"
+#include "elements/PictureFiles.h"
 #include "elements/PictureElements.h"
 #include "wizard/NewDesignChoice.h"
 
@@ -66,7 +67,8 @@ FileResult NewDesignFromChoice(CQuillonDoc& doc, const NewDesignChoice& choice, 
         doc.SetModified();
     }
     if (!backgroundPath.isEmpty()) {
-        auto background = std::make_unique<CBkgImage>(LoadPictureFile(backgroundPath), doc.CardWidth(),
+        auto background = std::make_unique<CBkgImage>(
+            LoadBackgroundPicture(backgroundPath, QSize(doc.CardWidth(), doc.CardHeight())), doc.CardWidth(),
                                                       doc.CardHeight(), 1);
         doc.Elements().insert(doc.Elements().begin(), std::move(background));
         doc.SetModified();

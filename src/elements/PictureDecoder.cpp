@@ -1,5 +1,6 @@
 #include "elements/PictureDecoder.h"
 
+#include "elements/VectorPicture.h"
 #include "elements/wmf/WmfRenderer.h"
 
 #include <QBuffer>
@@ -13,14 +14,17 @@ namespace {
 // Room for the largest picture in the widest format a decoder may use
 // (16-bit RGBA) before it is converted.
 constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
-// Larger picture files are refused before they are read.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
 }  // namespace
 
 QImage DecodePicture(const QByteArray& fileBytes) {
     if (wmf::IsMetafile(fileBytes))
         return wmf::RenderMetafile(fileBytes);
+    // SVGs go only through our checks, never straight to Qt's SVG image plugin.
+    if (LooksLikeVectorPicture(fileBytes)) {
+        const std::optional<QSize> own = VectorPictureSize(fileBytes);
+        return own ? RenderVectorPicture(fileBytes, *own) : QImage();
+    }
 
     QByteArray bytes = fileBytes;  // shares, no copy
     QBuffer buffer(&bytes);
@@ -28,6 +32,8 @@ QImage DecodePicture(const QByteArray& fileBytes) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kAllocationLimitMb);
     reader.setAutoTransform(true);
+    if (reader.format().startsWith("svg"))
+        return {};
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels)
         return {};
@@ -39,7 +45,7 @@ QImage DecodePicture(const QByteArray& fileBytes) {
 
 QImage LoadPictureFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
         return {};
     return DecodePicture(file.readAll());
 }

@@ -71,7 +71,21 @@ void SerializePicture(CArchive& ar, QImage& picture, bool* hadTransparentPixel) 
     picture = ReadPixels(ar, width, height, hadTransparentPixel);
 }
 
-CBtImage::CBtImage(QPoint topLeft, const QImage& picture, int maxWidth, int maxHeight, bool convert) {
+CBtImage::CBtImage(QPoint topLeft, const QImage& picture, int maxWidth, int maxHeight, bool convert)
+    : CBtImage(topLeft, picture, picture.size(), maxWidth, maxHeight, convert) {}
+
+QSize CBtImage::FittedSize(QSize size, int maxWidth, int maxHeight) {
+    int w = size.width(), h = size.height();
+    // Stops at 0 x 0 so that a card smaller than the margin cannot loop forever.
+    while ((w > maxWidth - kFitMargin || h > maxHeight - kFitMargin) && (w > 0 || h > 0)) {
+        w = static_cast<int>(w * kShrinkStep);
+        h = static_cast<int>(h * kShrinkStep);
+    }
+    return {w, h};
+}
+
+CBtImage::CBtImage(QPoint topLeft, const QImage& picture, QSize ownSize, int maxWidth, int maxHeight,
+                   bool convert) {
     if (convert) {
         bool transparent = false;
         m_picture = picture.isNull() ? QImage() : ApplyColourKey(picture, &transparent);
@@ -82,12 +96,8 @@ CBtImage::CBtImage(QPoint topLeft, const QImage& picture, int maxWidth, int maxH
     m_pixelWidth = m_picture.width();
     m_pixelHeight = m_picture.height();
 
-    int w = m_pixelWidth, h = m_pixelHeight;
-    // Stops at 0 x 0 so that a card smaller than the margin cannot loop forever.
-    while ((w > maxWidth - kFitMargin || h > maxHeight - kFitMargin) && (w > 0 || h > 0)) {
-        w = static_cast<int>(w * kShrinkStep);
-        h = static_cast<int>(h * kShrinkStep);
-    }
+    const QSize fitted = FittedSize(m_picture.isNull() ? QSize(0, 0) : ownSize, maxWidth, maxHeight);
+    const int w = fitted.width(), h = fitted.height();
     m_rect = {topLeft.x(), topLeft.y(), topLeft.x() + w, topLeft.y() + h};
     if (m_rect.right < m_rect.left) std::swap(m_rect.left, m_rect.right);
     if (m_rect.bottom < m_rect.top) std::swap(m_rect.top, m_rect.bottom);

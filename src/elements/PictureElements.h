@@ -22,6 +22,11 @@ public:
     // it fits maxWidth - 10 by maxHeight - 10. With convert, the colour key pixels
     // (253, 254, 255) become transparent in a copy of the picture.
     CBtImage(QPoint topLeft, const QImage& picture, int maxWidth, int maxHeight, bool convert);
+    // The same with the picture's own size in hundredths of an inch given apart from its
+    // pixels (a vector picture drawn at a higher resolution).
+    CBtImage(QPoint topLeft, const QImage& picture, QSize ownSize, int maxWidth, int maxHeight, bool convert);
+    // A size shrunk in steps of 0.8 until it fits maxWidth - 10 by maxHeight - 10.
+    static QSize FittedSize(QSize size, int maxWidth, int maxHeight);
 
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CElement> Clone() const override;

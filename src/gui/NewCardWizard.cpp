@@ -165,19 +165,21 @@ void CNewCardWizard::showEvent(QShowEvent* event) {
 }
 
 void CNewCardWizard::ListFolders() {
-    auto fill = [](QListWidget* list, QStringList& paths, const QString& folder, auto accepts, bool stripExtension) {
+    auto fill = [](QListWidget* list, QStringList& paths, const QStringList& folders, auto accepts,
+                   bool stripExtension) {
         list->addItem(QString::fromLatin1(kNone));
         paths << QString();
-        QDir dir(folder);
-        for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-            if (!accepts(info.suffix().toLower())) continue;
-            list->addItem(stripExtension ? info.completeBaseName() : info.fileName());
-            paths << info.absoluteFilePath();
+        for (const QString& folder : folders) {
+            for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+                if (!accepts(info.suffix().toLower())) continue;
+                list->addItem(stripExtension ? info.completeBaseName() : info.fileName());
+                paths << info.absoluteFilePath();
+            }
         }
     };
-    fill(m_templates, m_templatePaths, ProgramFolders::Templates(), [](const QString& ext) { return ext == "qtp"; },
-         true);
-    fill(m_backgrounds, m_backgroundPaths, ProgramFolders::Backgrounds(),
+    fill(m_templates, m_templatePaths, ProgramFolders::TemplateFolders(),
+         [](const QString& ext) { return ext == "qtp"; }, true);
+    fill(m_backgrounds, m_backgroundPaths, {ProgramFolders::Backgrounds()},
          [](const QString& ext) { return kBackgroundExtensions.contains(ext); }, false);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
 #include "gui/FileChooser.h"
+#include "gui/HelpViewer.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
 #include "gui/NewCardWizard.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -184,7 +186,7 @@ void CQuillonApp::SaveDesignAs(CChildFrame& frame) {
 }
 
 void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
-    CFileChooser dialog(m_mainFrame.get(), QString(), ProgramFolders::Templates(), design_choosers::Template());
+    CFileChooser dialog(m_mainFrame.get(), QString(), ProgramFolders::UserTemplates(), design_choosers::Template());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult result = SaveTemplateFile(dialog.Chosen().path, frame.Document());
@@ -215,7 +217,7 @@ bool CQuillonApp::RunCommand(int id) {
     case kExploreSamples: ExploreSamples(); return true;
     case kEditProfile: ShowProfileDialog(); return true;
     case kHelp:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolders::DataFolder() + "/quillonHelp.chm"));
+        OpenHelpContents(m_mainFrame.get());
         return true;
     case kAppAbout:
         QMessageBox::about(m_mainFrame.get(), QStringLiteral("About Quillon"),

@@ -6,6 +6,7 @@
 #include "elements/ElementRegistry.h"
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
+#include "elements/PictureFiles.h"
 #include "view/DesignEditor.h"
 #include "view/PicturePaths.h"
 
@@ -45,9 +46,10 @@ void CDesignEditor::InsertPicture() {
         return;
     }
     paths.lastPicture = *file;
-    auto picture = std::make_unique<CBtImage>(kInsertedPictureCorner, LoadPictureFile(*file), m_doc.CardWidth(),
-                                              m_doc.CardHeight(), true);
-    if (!picture->m_picture.isNull())
+    auto picture = LoadLogoPicture(*file, kInsertedPictureCorner, m_doc.CardWidth(), m_doc.CardHeight());
+    // A vector picture is already drawn for the size it is placed at; a bitmap is fitted by its pixels.
+    const bool vector = file->endsWith(".svg", Qt::CaseInsensitive) || file->endsWith(".svgz", Qt::CaseInsensitive);
+    if (!picture->m_picture.isNull() && !vector)
         picture->SetRect(FittedInCard(picture->m_picture.size(), QSize(m_doc.CardWidth(), m_doc.CardHeight())));
     InsertElement(std::move(picture));
 }
@@ -72,7 +74,8 @@ void CDesignEditor::SelectBackground() {
         m_host.ChoosePictureFile(QString::fromLatin1(kBackgroundFilter), paths.lastBackground);
     if (!file || !IsSupportedPictureFile(*file)) return;
     paths.lastBackground = *file;
-    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(LoadPictureFile(*file)); });
+    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(
+                                   LoadBackgroundPicture(*file, QSize(m_doc.CardWidth(), m_doc.CardHeight()))); });
 }
 
 void CDesignEditor::RemoveBackground() {

@@ -13,7 +13,7 @@ PicturePaths& ProgramPicturePaths() {
 }
 
 bool IsSupportedPictureFile(const QString& path) {
-    static const QStringList kExtensions = {"bmp", "jpg", "jpeg", "gif", "tif", "wmf", "png"};
+    static const QStringList kExtensions = {"bmp", "jpg", "jpeg", "gif", "tif", "wmf", "png", "svg", "svgz"};
     return kExtensions.contains(QFileInfo(path).suffix().toLower());
 }
 

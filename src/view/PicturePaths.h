@@ -12,13 +12,13 @@ struct PicturePaths {
 PicturePaths& ProgramPicturePaths();
 
 inline const char* const kPictureFilter =
-    "All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; *.wmf; *.tif; |JPEG Files "
-    "(*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles "
-    "(*.wmf)|*.wmf|Tiff Files (*.tif)|*.tif||";
+    "All supported formats(jpg,bmp,gif,png,wmf,tif,svg)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; *.wmf; *.tif; *.svg; "
+    "*.svgz; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles "
+    "(*.wmf)|*.wmf|Tiff Files (*.tif)|*.tif|SVG Files (*.svg;*.svgz)|*.svg; *.svgz||";
 inline const char* const kBackgroundFilter =
-    "All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; *.wmf*; *.tif; |JPEG Files "
-    "(*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles "
-    "(*.wmf)|*.wmf|Tiff Files (*.tif)|*.tif||";
+    "All supported formats(jpg,bmp,gif,png,wmf,tif,svg)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; *.wmf*; *.tif; *.svg; "
+    "*.svgz; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles "
+    "(*.wmf)|*.wmf|Tiff Files (*.tif)|*.tif|SVG Files (*.svg;*.svgz)|*.svg; *.svgz||";
 
 // True for the picture extensions the program reads, in any letter case.
 bool IsSupportedPictureFile(const QString& path);

@@ -90,10 +90,11 @@ struct WizardTest : ::testing::Test {
 
     void SetUp() override { SetCurrentDisplayUnit(DisplayUnit::Inch); }
 
-    void WriteTemplate(const QString& name, int width, int height) {
+    void WriteTemplate(const QString& name, int width, int height, bool users = false) {
         CQuillonDoc doc;
         doc.SetCardSize(width, height);
-        const QString path = sandbox.DataPath("Templates/" + name + ".qtp");
+        const QString path = users ? sandbox.UserDataPath("Templates/" + name + ".qtp")
+                                   : sandbox.DataPath("Templates/" + name + ".qtp");
         WriteFile(path, {});
         ASSERT_TRUE(SaveDesignFile(path, doc).ok);
     }
@@ -144,6 +145,17 @@ TEST_F(WizardTest, EarlyVersionTemplateShowsItsMessageAndOpens) {
         "file you have to use the latest version to modify your card."))
         << answerer.messages.join('|').toStdString();
     CloseWithoutSaving(app);
+}
+
+TEST_F(WizardTest, ListsTheUsersTemplatesAfterTheInstalledOnes) {
+    WriteTemplate("z-installed", 350, 200);
+    WriteTemplate("a-mine", 200, 350, true);
+    CNewCardWizard wizard(store);
+    ASSERT_EQ(wizard.TemplateList()->count(), 3);
+    EXPECT_EQ(wizard.TemplateList()->item(1)->text(), "z-installed");
+    EXPECT_EQ(wizard.TemplateList()->item(2)->text(), "a-mine");
+    wizard.TemplateList()->setCurrentRow(2);
+    EXPECT_EQ(wizard.SizeList()->currentIndex(), 13);  // the user's vertical template was read
 }
 
 TEST_F(WizardTest, OkChecksTheSizeAndSetsTheDisplayUnit) {

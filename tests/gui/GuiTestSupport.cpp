@@ -129,13 +129,15 @@ void ChooseInFileDialog(QFileDialog& dialog, const QString& name, const QString&
     QTest::mouseClick(accept, Qt::LeftButton);
 }
 
-Sandbox::Sandbox() : m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
+Sandbox::Sandbox() : m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_oldUserData(qgetenv("XDG_DATA_HOME")) {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_userData.path().toUtf8());
     ProgramFolders::SetDataFolderOverride(m_data.path());
 }
 
 Sandbox::~Sandbox() {
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    qputenv("XDG_DATA_HOME", m_oldUserData);
     ProgramFolders::SetDataFolderOverride(QString());
 }
 

@@ -61,12 +61,15 @@ public:
     Sandbox();
     ~Sandbox();
     QString DataPath(const QString& name) const { return m_data.filePath(name); }
+    QString UserDataPath(const QString& name) const { return m_userData.filePath("quillon/" + name); }
     QString SettingsFile() const;
 
 private:
     QTemporaryDir m_config;
     QTemporaryDir m_data;
+    QTemporaryDir m_userData;  // XDG data home: the user's templates, layouts, dictionary
     QByteArray m_oldConfig;
+    QByteArray m_oldUserData;
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes);

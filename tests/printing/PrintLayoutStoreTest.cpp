@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "printing/PrintLayoutStore.h"
 
@@ -205,12 +208,26 @@ TEST_F(LayoutFile, ApplyTransposesForVerticalCardsAndConvertsUnits) {
 TEST(InstalledLayouts, EveryLineReadsAndFitsItsSheet) {
     PrintLayoutStore store(qEnvironmentVariable("QUILLON_RESOURCES") + "/paperstock.lay");
     ASSERT_FALSE(store.Load());
-    ASSERT_GE(store.Names().size(), 7);
+    ASSERT_GE(store.Names().size(), 30);
     EXPECT_EQ(store.LineCount(), store.Names().size());
+    // Every name reads "<sheet> <n> cards <w> x <h> <unit> (<products>)" and tells the truth.
+    const QRegularExpression nameForm(
+        R"(^(US Letter|A4) (\d+) cards ([\d.]+) x ([\d.]+) (in|mm) \(.+\)$)");
     for (int i = 0; i < store.Names().size(); ++i) {
         const auto l = store.Layout(i);
         ASSERT_TRUE(l) << i;
-        EXPECT_GE(l->cardWidth, l->cardHeight) << l->name.toStdString();  // stored horizontal
+        const std::string name = l->name.toStdString();
+        const QRegularExpressionMatch m = nameForm.match(l->name);
+        ASSERT_TRUE(m.hasMatch()) << name;
+        const bool letter = m.captured(1) == "US Letter";
+        EXPECT_NEAR(l->sheetWidth, letter ? 8.5 : 210 / 25.4, 0.001) << name;
+        EXPECT_NEAR(l->sheetHeight, letter ? 11.0 : 297 / 25.4, 0.001) << name;
+        EXPECT_EQ(l->rows * l->columns, m.captured(2).toInt()) << name;
+        const double perInch = m.captured(5) == "mm" ? 25.4 : 1.0;
+        EXPECT_NEAR(l->cardWidth, m.captured(3).toDouble() / perInch, 0.0002) << name;
+        EXPECT_NEAR(l->cardHeight, m.captured(4).toDouble() / perInch, 0.0002) << name;
+        EXPECT_GE(std::min({l->columnGap, l->rowGap, l->topMargin, l->leftMargin}), 0.0) << name;
+        EXPECT_GE(l->cardWidth, l->cardHeight) << name;  // stored horizontal
         EXPECT_LE(l->leftMargin + l->columns * l->cardWidth + (l->columns - 1) * l->columnGap, l->sheetWidth + 1e-9)
             << l->name.toStdString();
         EXPECT_LE(l->topMargin + l->rows * l->cardHeight + (l->rows - 1) * l->rowGap, l->sheetHeight + 1e-9)

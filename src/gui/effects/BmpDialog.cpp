@@ -19,7 +19,7 @@ constexpr int kBoxSide = 160;
 bool g_showPreview = true;  // kept while the program runs
 
 bool IsPictureName(const QString& path) {
-    static const char* const kEndings[] = {".bmp", ".jpg", ".jpeg", ".gif", ".wmf", ".png", ".tif"};
+    static const char* const kEndings[] = {".bmp", ".jpg", ".jpeg", ".gif", ".wmf", ".png", ".tif", ".svg", ".svgz"};
     for (const char* ending : kEndings)
         if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
     return false;
