@@ -200,6 +200,7 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
 TEST_F(EditingTest, SelectionOutlineIsASolidLine) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kZoom100);
     frame().RunCommand(cmd::kRectangle);
     Drag(*design, {120, 110}, {220, 170});
     ASSERT_EQ(design->Document().Selection().size(), 1u);
@@ -208,7 +209,7 @@ TEST_F(EditingTest, SelectionOutlineIsASolidLine) {
     const qreal ratio = image.devicePixelRatio();
     // The outline runs one pixel outside the element's left edge.
     for (int y = 118; y <= 162; ++y)
-        EXPECT_LT(qGray(image.pixel(QPoint(119, y) * ratio)), 40) << y;
+        EXPECT_LT(qGray(image.pixel((ViewPoint(*design, {120, y}) - QPoint(1, 0)) * ratio)), 40) << y;
 }
 
 TEST_F(EditingTest, InPlaceEditingKeepsLineBreaksAndTheCellHeight) {
@@ -222,8 +223,9 @@ TEST_F(EditingTest, InPlaceEditingKeepsLineBreaksAndTheCellHeight) {
     CText* text = owned.get();
     doc.AddElement(std::move(owned));
     doc.SetModified(false);
+    frame().RunCommand(cmd::kZoom100);
 
-    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
     CInPlaceTextBox* box = design->View().TextBox();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->toPlainText(), "One\nTwo");
@@ -236,7 +238,7 @@ TEST_F(EditingTest, InPlaceEditingKeepsLineBreaksAndTheCellHeight) {
     EXPECT_FALSE(doc.IsModified()) << "an edit that changes nothing";
     EXPECT_FALSE(design->Editor().History().CanUndo());
 
-    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, {150, 120});
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
     ASSERT_TRUE(box->isVisible());
     box->setPlainText(QStringLiteral("One\nTwo\nThree"));
     box->Finish();

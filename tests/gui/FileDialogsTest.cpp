@@ -190,11 +190,10 @@ TEST_F(FileDialogsTest, SaveAsImageOffersPngAndAddsItsExtension) {
 }
 
 TEST_F(FileDialogsTest, ABareNameGetsTheExtensionOfTheSaveAndTemplateDialogs) {
-    ASSERT_TRUE(QDir().mkpath(sandbox.DataPath("Templates")));
-    Run(cmd::kSaveAsTemplate, "mine");  // typed relative to the folder it opened in
+    Run(cmd::kSaveAsTemplate, "mine");  // typed relative to the folder it opened in: the user's templates
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].folder, sandbox.DataPath("Templates"));
-    EXPECT_TRUE(DumpDesign(sandbox.DataPath("Templates/mine.qtp")).contains("\"cardWidth\""));
+    EXPECT_EQ(opened[0].folder, sandbox.DataPath("home/quillon/Templates"));
+    EXPECT_TRUE(DumpDesign(sandbox.DataPath("home/quillon/Templates/mine.qtp")).contains("\"cardWidth\""));
 
     Run(cmd::kFileSave, Out("first"));
     ASSERT_EQ(opened.size(), 2u);

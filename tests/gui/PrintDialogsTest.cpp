@@ -334,7 +334,7 @@ TEST_F(PrintCommandsTest, BothSidesOfALetterLayoutPrintThroughTheRealDialogsOnLe
     app->RunCommand(cmd::kFilePrint);
     ASSERT_EQ(answerer.titles.size(), 3) << answerer.titles.join(", ").toStdString();
     EXPECT_EQ(answerer.titles[1], "Print Options");
-    EXPECT_TRUE(PdfInfo(pdf).contains("Page size:      612 x 792 pts (letter)")) << PdfInfo(pdf).toStdString();
+    EXPECT_TRUE(QString::fromUtf8(PdfInfo(pdf)).contains(QRegularExpression("Page size: +612 x 792 pts \\(letter\\)"))) << PdfInfo(pdf).toStdString();
     ASSERT_EQ(test::PdfPageCount(pdf), 2);
     // The middle of cell (1, 1), at 0.75 and 0.5 inch margins, on each side.
     const QPoint cell(75 + 175, 50 + 100);
@@ -343,6 +343,7 @@ TEST_F(PrintCommandsTest, BothSidesOfALetterLayoutPrintThroughTheRealDialogsOnLe
 }
 
 TEST_F(PrintCommandsTest, ThePrintersCalibrationAndTheTurnAreKeptAndMoveThePrint) {
+    design->Document().SetBackgroundColor(1, qRgb(20, 30, 90));  // the cells show where they print
     const QString pdf = sandbox.DataPath("calibrated.pdf");
     ModalAnswerer answerer([&](QWidget* modal) {
         if (qobject_cast<QPrintDialog*>(modal)) {

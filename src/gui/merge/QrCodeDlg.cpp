@@ -84,7 +84,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
 int CQrCodeDlg::Size() const { return qRound(m_size->value() * HundredthsPerUnit(CurrentDisplayUnit())); }
 
 void CQrCodeDlg::Update() {
-    m_text->setEnabled(m_fromText->isChecked());
+    // The text box stays open to typing: a typed text chooses it over the profile.
     const QString data = m_fromProfile->isChecked() ? ContactVCard(m_profile) : m_text->text();
     QrEncoding encoded = EncodeQr(data.toUtf8(), static_cast<QrLevel>(m_level->currentIndex()));
     m_code = std::move(encoded.code);
