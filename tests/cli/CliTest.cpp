@@ -479,9 +479,8 @@ TEST_F(Cli, MergeGivesPagesByModeForEveryPersonOfACsv) {
     }
 }
 
-// The vector PDF draws texts as glyph outlines, so pdftotext finds no text in it yet: enabled once the
-// PDF carries its texts as text.
-TEST_F(Cli, DISABLED_MergedNamesAreTextOfThePdf) {
+// The vector PDF carries its texts as text, so every person's name can be found in it.
+TEST_F(Cli, MergedNamesAreTextOfThePdf) {
     QStringList names;
     const QString people = WriteFile("team.csv", TeamCsv(names));
     const Outcome r = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o", Path("t.pdf"),
