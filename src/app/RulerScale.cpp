@@ -11,23 +11,25 @@ constexpr double kUnitsPerMillimetre = 100.0 / 25.4;
 constexpr double kMinMillimetrePixels = 3.0;        // closer than this, only half and whole centimetres
 
 // Inches: a tick every tenth of an inch from the design area's edge (and before it
-// when the view shows room there), on the view's truncated pixel grid, a labelled
-// long tick every half inch.
+// when the view shows room there), each placed at its own rounded pixel so that the
+// labels stay true at any zoom (a fitted card is seldom at a whole number of pixels a
+// tick); a labelled long tick every half inch.
 std::vector<RulerTick> InchTicks(float zoom, int visibleOrigin, int rulerLength) {
     std::vector<RulerTick> ticks;
-    const int step = static_cast<int>(10.0f * zoom);
-    if (step < 1)
+    const double step = 10.0 * zoom;
+    if (step < 1.0)
         return ticks;
     const int shift = static_cast<int>(static_cast<float>(visibleOrigin) * zoom);
     // A view that centres its design area shows room left of the area's edge: the
     // ticks go on there.
-    const int first = shift < 0 ? -(-shift / step) : 0;
-    for (int i = first, s = first * step; s - shift <= rulerLength; ++i, s += step) {
-        RulerTick tick{s - shift, i % 5 == 0, {}};
-        if (tick.isLong) {
-            const double inches = (s - kCardCorner * zoom) / (100.0 * zoom);
-            tick.label = QString::asprintf("%2.1f", inches);
-        }
+    const int first = shift < 0 ? -static_cast<int>(-shift / step) : 0;
+    for (int i = first;; ++i) {
+        const int position = static_cast<int>(std::lround(i * step)) - shift;
+        if (position > rulerLength)
+            break;
+        RulerTick tick{position, i % 5 == 0, {}};
+        if (tick.isLong)
+            tick.label = QString::asprintf("%2.1f", (i * 10 - kCardCorner) / 100.0);
         ticks.push_back(std::move(tick));
     }
     return ticks;

@@ -44,11 +44,16 @@ TEST(RulerScale, CentimetresNumberWholeCentimetresWithMillimetreTicks) {
     EXPECT_EQ(*TickAt(small, 36), (RulerTick{36, true, "10"}));
 }
 
-TEST(RulerScale, TicksFollowTheTruncatedPixelGridAndTheScroll) {
-    // At 75 % ticks are 7 pixels apart, so the card's corner (tick 5) sits at 35.
+TEST(RulerScale, TicksFollowTheZoomAndTheScroll) {
+    // At 75 % ticks are 7.5 pixels apart, so the card's corner (tick 5) sits at 37.5, rounded.
     const auto zoomed = RulerTicks(0.75f, 0, 100, DisplayUnit::Inch);
-    EXPECT_EQ(zoomed[5].position, 35);
+    EXPECT_EQ(zoomed[5].position, 38);
     EXPECT_EQ(zoomed.back().position, 98);
+
+    // A fitted card's zoom: the labels do not drift from the card's own inches.
+    const auto fitted = RulerTicks(2.46f, 0, 1000, DisplayUnit::Inch);
+    EXPECT_EQ(*TickAt(fitted, 123), (RulerTick{123, true, "0.0"}));
+    EXPECT_EQ(*TickAt(fitted, 984), (RulerTick{984, true, "3.5"}));
 
     // Scrolled by 100 logical units at 200 %: everything moves 200 pixels left.
     const auto scrolled = RulerTicks(2.0f, 100, 300, DisplayUnit::Inch);
