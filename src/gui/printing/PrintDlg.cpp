@@ -112,6 +112,11 @@ CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, Disp
     }
     Connect();
     RefreshPreview();
+    // Wrapped labels need their height for the width they get: open tall enough that no
+    // row of the dialog is squeezed over the next one.
+    layout()->activate();
+    setMinimumHeight(layout()->totalHeightForWidth(sizeHint().width()));
+    resize(sizeHint().width(), minimumHeight());
 }
 
 QWidget* CPrintDlg::CreateLayoutPart() {
