@@ -31,6 +31,9 @@ bool LoadDesignForCommand(const QString& path, CQuillonDoc& doc);
 
 // Prints a message on stderr with a trailing line break.
 void PrintError(const QString& message);
+// An operation's outcome as the exit code: its message on stdout when it succeeded,
+// on stderr when it failed.
+int ReportOutcome(bool ok, const QString& message);
 // A command that is not built yet.
 int NotAvailable(const char* command);
 

@@ -84,12 +84,7 @@ int RunExport(const QStringList& args) {
 
     TerminalProgress progress;
     const ExportResult result = CardExport(doc, settings, RenderSide, progress).Run(request);
-    if (!result.ok) {
-        PrintError(result.message);
-        return kFailed;
-    }
-    QTextStream(stdout) << result.message << '\n';
-    return kOk;
+    return ReportOutcome(result.ok, result.message);
 }
 
 }  // namespace quillon::cli

@@ -59,12 +59,7 @@ int RunPrintShopExport(const QStringList& args) {
         ExportPrintShopPdf(doc, request, QFileInfo(input).completeBaseName(), unit);
     for (const QString& line : PreflightLines(result.preflight))
         PrintError("warning: " + line);
-    if (!result.ok) {
-        PrintError(result.message);
-        return kFailed;
-    }
-    QTextStream(stdout) << result.message << '\n';
-    return kOk;
+    return ReportOutcome(result.ok, result.message);
 }
 
 }  // namespace quillon::cli

@@ -57,6 +57,15 @@ void PrintError(const QString& message) {
     err << message << '\n';
 }
 
+int ReportOutcome(bool ok, const QString& message) {
+    if (!ok) {
+        PrintError(message);
+        return kFailed;
+    }
+    QTextStream(stdout) << message << '\n';
+    return kOk;
+}
+
 int NotAvailable(const char* command) {
     std::fprintf(stderr, "quillon-cli: the %s command is not available in this build\n", command);
     return kFailed;
