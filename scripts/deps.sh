@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libgif-dev libturbojpeg0-dev libhunspell-dev hunspell-en-us libqpdf-dev
   qt6-svg-dev fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils
-  libqrencode-dev zbar-tools desktop-file-utils appstream
+  libqrencode-dev zbar-tools desktop-file-utils appstream file
 )
 
 missing=()
