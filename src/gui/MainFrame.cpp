@@ -85,6 +85,7 @@ CMainFrame::~CMainFrame() {
     // The design windows are destroyed after this part of the object: nothing of
     // theirs may call back into it.
     m_mdi->disconnect(this);
+    m_properties->disconnect(this);
     for (CChildFrame* frame : m_mdi->findChildren<CChildFrame*>()) frame->disconnect(this);
 }
 
