@@ -118,7 +118,8 @@ TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->FromProfile()->isChecked());
         EXPECT_TRUE(dialog->OkButton()->isEnabled());
-        QTest::keyClicks(dialog->TextBox(), QString(3000, 'x'));
+        QTest::keyClicks(dialog->TextBox(), "x");  // typing chooses the text
+        dialog->TextBox()->setText(QString(3000, 'x'));
         EXPECT_TRUE(dialog->FromText()->isChecked());
         EXPECT_FALSE(dialog->OkButton()->isEnabled());
         tooLong = dialog->Message()->text();
