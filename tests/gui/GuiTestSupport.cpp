@@ -62,6 +62,8 @@ void ModalAnswerer::Poll() {
     }
     m_current = modal;
     m_since.start();
+    // Back on top while its own handler runs (a dialog it opened has closed): already answered.
+    if (m_answering.contains(modal)) return;
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         // A dialog shown again (the same object run twice) is a new one to answer.
         QObject::connect(dialog, &QDialog::finished, &m_timer, [this, dialog] {
@@ -78,7 +80,9 @@ void ModalAnswerer::Poll() {
 
 void ModalAnswerer::Answer(QWidget* modal) {
     if (m_handler) {
+        m_answering.append(modal);
         m_handler(modal);
+        m_answering.removeOne(modal);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         box->accept();
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -43,6 +43,7 @@ private:
     Handler m_handler;
     QTimer m_timer;
     QPointer<QWidget> m_current;  // the active modal window last seen
+    QList<QWidget*> m_answering;  // windows whose handler is still running (it opened others)
     QElapsedTimer m_since;        // since it became active
 };
 

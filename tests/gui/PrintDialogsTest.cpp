@@ -415,7 +415,7 @@ TEST_F(PrintCommandsTest, TestSheetButtonsPrintThroughThePrintDialogAndTellHowTo
         });
         app->RunCommand(cmd::kFilePrintPreview);
         const QStringList howTo = answerer.messages;
-        ASSERT_EQ(howTo.size(), 1);
+        ASSERT_EQ(howTo.size(), 1) << howTo.join(" | ").toStdString();
         EXPECT_TRUE(howTo[0].contains(c.howTo)) << howTo[0].toStdString();
         EXPECT_EQ(test::PdfPageCount(pdf), c.pages);
     }
