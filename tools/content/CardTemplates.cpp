@@ -197,26 +197,26 @@ bool IsTall(Layout l) { return l == Layout::TallCentered || l == Layout::TallTop
 
 }  // namespace
 
-void BuildTemplate(CQuillonDoc& doc, const TemplateSpec& spec) {
-    const bool tall = IsTall(spec.layout);
+void BuildTemplate(CQuillonDoc& doc, const TemplateRecipe& recipe) {
+    const bool tall = IsTall(recipe.layout);
     doc.SetCardSize(tall ? kNarrow : kWide, tall ? kWide : kNarrow);
-    const Roles roles = RolesOf(spec.style);
+    const Roles roles = RolesOf(recipe.style);
     CardBuilder front(doc, 1);
     using Draw = void (*)(CardBuilder&, const Style&, const Roles&);
     static constexpr Draw kDraw[] = {Stripe,  Centered, Panel, TopBand,      BottomBand,   Monogram,
                                      Minimal, Frame,    Slant, TallCentered, TallTopBlock, TallSideRule};
-    kDraw[static_cast<int>(spec.layout)](front, spec.style, roles);
-    if (spec.twoSided) {
+    kDraw[static_cast<int>(recipe.layout)](front, recipe.style, roles);
+    if (recipe.twoSided) {
         CardBuilder back(doc, 2);
-        Back(back, spec.style, roles, tall);
+        Back(back, recipe.style, roles, tall);
         doc.SetSideCount(2);
         doc.SwitchSide(1);
     }
 }
 
-const std::vector<TemplateSpec>& TemplateCatalog() {
+const std::vector<TemplateRecipe>& TemplateCatalog() {
     // Palettes: ink, accent, muted.
-    static const std::vector<TemplateSpec> catalog = {
+    static const std::vector<TemplateRecipe> catalog = {
         {"Corporate Navy Stripe", Layout::Stripe, {0xFF1E2A3A, 0xFF1F3A68, 0xFF5B6675, "Arial", "Arial"}},
         {"Corporate Slate Centered", Layout::Centered, {0xFF222831, 0xFF3D5A80, 0xFF6B7280, "Arial", "Arial"}},
         {"Consulting Top Band", Layout::TopBand, {0xFF1F2933, 0xFF2F5D8A, 0xFF616E7C, "Arial", "Arial",
@@ -286,10 +286,10 @@ const std::vector<TemplateSpec>& TemplateCatalog() {
 bool WriteTemplates(const QString& resources) {
     const QString folder = resources + "/Templates";
     QDir().mkpath(folder);
-    for (const TemplateSpec& spec : TemplateCatalog()) {
+    for (const TemplateRecipe& recipe : TemplateCatalog()) {
         CQuillonDoc doc;
-        BuildTemplate(doc, spec);
-        const QString path = folder + "/" + QString::fromLatin1(spec.fileName) + ".qtp";
+        BuildTemplate(doc, recipe);
+        const QString path = folder + "/" + QString::fromLatin1(recipe.fileName) + ".qtp";
         const FileResult result = SaveTemplateFile(path, doc);
         if (!result.ok) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(result.message));

@@ -26,15 +26,15 @@ struct Style {
 enum class Layout { Stripe, Centered, Panel, TopBand, BottomBand, Monogram, Minimal, Frame, Slant,
                     TallCentered, TallTopBlock, TallSideRule };
 
-struct TemplateSpec {
+struct TemplateRecipe {
     const char* fileName;  // without the extension
     Layout layout;
     Style style;
     bool twoSided = false;
 };
 
-const std::vector<TemplateSpec>& TemplateCatalog();
+const std::vector<TemplateRecipe>& TemplateCatalog();
 // Fills a fresh document with the template's card size, sides and elements.
-void BuildTemplate(CQuillonDoc& doc, const TemplateSpec& spec);
+void BuildTemplate(CQuillonDoc& doc, const TemplateRecipe& recipe);
 
 }  // namespace quillon::content
