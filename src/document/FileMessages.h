@@ -1,6 +1,7 @@
 #pragma once
 
-// Every message that loading or saving a design file can give, in one place. "%1" stands for
+// Every message that loading or saving a design file, or writing a file from a design, can give,
+// in one place. "%1" stands for
 // the file's path.
 namespace quillon::file_messages {
 
@@ -24,5 +25,11 @@ inline constexpr const char* kAccessDenied = "Access to %1 was denied.";
 inline constexpr const char* kUnexpectedAccessError = "An unexpected error occurred while accessing %1.";
 inline constexpr const char* kIncorrectPath = "%1 contains an incorrect path.";
 inline constexpr const char* kDiskFull = "Disk full while accessing %1.";
+
+// Files the program writes from a design: PDF sheets and pages, and the images of a merge.
+inline constexpr const char* kPdfWriteFailed =
+    "Error writing to pdf file: %1\nFile may be used by some other application. Close the file and try again.";
+inline constexpr const char* kWriteFailed =
+    "Error writing to file: %1\nFile may be used by some other application. Close the file and try again.";
 
 }  // namespace quillon::file_messages

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/ExportGeometry.h"
 #include "export/SheetComposer.h"
@@ -100,8 +101,7 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
     const bool written = pdf::EndDoc(pdf) == 0;
     pdf::FreePdf(pdf);
     if (!placed || !written)
-        return {false, "Error writing to pdf file: " + request.outputPath +
-                           "\nFile may be used by some other application. Close the file and try again.",
+        return {false, QString::fromLatin1(file_messages::kPdfWriteFailed).arg(request.outputPath),
                 true};
     m_progress.SetPosition(3 * int(sides.size()));
     return {true, "PDF file has been successfully created at:\n" + request.outputPath};

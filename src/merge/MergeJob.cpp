@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "merge/MergePages.h"
 #include "merge/MergedCard.h"
@@ -50,8 +51,7 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     std::unique_ptr<MergePages> pages =
         MergePages::Open(request.outputPath, design.PaperWidth(), design.PaperHeight(), request.dpi);
     if (!pages) {
-        result.message = "Error writing to file: " + request.outputPath +
-                         "\nFile may be used by some other application. Close the file and try again.";
+        result.message = QString::fromLatin1(file_messages::kWriteFailed).arg(request.outputPath);
         return result;
     }
     const SheetDevice device{pages->DotsPerUnit(), QPointF(), QSizeF(design.PaperWidth(), design.PaperHeight())};

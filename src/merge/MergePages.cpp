@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 
+#include "document/FileMessages.h"
 #include "export/encoders/SaveImage.h"
 
 namespace quillon {
@@ -11,10 +12,7 @@ namespace quillon {
 namespace {
 constexpr int kPdfResolution = 1200;
 
-QString WriteFailed(const QString& path) {
-    return "Error writing to file: " + path +
-           "\nFile may be used by some other application. Close the file and try again.";
-}
+QString WriteFailed(const QString& path) { return QString::fromLatin1(file_messages::kWriteFailed).arg(path); }
 
 class PdfPages final : public MergePages {
 public:

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "printing/SheetRenderer.h"
 #include "printing/TestSheets.h"
@@ -89,8 +90,7 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
     QSaveFile file(path);
-    const QString failed = "Error writing to pdf file: " + path +
-                           "\nFile may be used by some other application. Close the file and try again.";
+    const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed;
     {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/printshop/PdfPageBoxes.h"
 #include "export/printshop/PrintShopPage.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr int kResolution = 1200;
 
-QString WriteError(const QString& path) {
-    return "Error writing to pdf file: " + path +
-           "\nFile may be used by some other application. Close the file and try again.";
-}
+QString WriteError(const QString& path) { return QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path); }
 
 // Draws the pages with Qt's PDF engine. Qt sizes pages in whole points, so each page is the
 // media box rounded up, with the drawing moved down to the page's bottom edge where the media
