@@ -1,10 +1,15 @@
-// A 10-up US letter sheet of the busiest sample card, exported at 300 and 600 DPI: the whole
-// export of each file type, and its stages.
+// A 10-up US letter sheet exported at 300 and 600 DPI: the whole export of each file type, and
+// its stages, for the busiest sample card and for a card with a photo over all of it.
+// `--save-photo-design=PATH` writes the photo card instead, for timing whole command-line runs.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstring>
+
+#include "SampleCards.h"
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "export/CardExport.h"
@@ -31,6 +36,16 @@ CQuillonDoc& BusyCard() {
         CQuillonDoc d;
         if (!LoadDesignFile(QStringLiteral(QUILLON_SOURCE_DIR "/resources/Samples/Sampler.qcd"), d).ok)
             std::abort();
+        return d;
+    }();
+    return doc;
+}
+
+CQuillonDoc& PhotoCard() {
+    static CQuillonDoc doc = [] {
+        App();
+        CQuillonDoc d;
+        samples::BuildPhotoCard(d);
         return d;
     }();
     return doc;
@@ -67,9 +82,8 @@ void BM_PdfPageFromBmp(benchmark::State& state) {
     }
 }
 
-// The whole export, as the export command runs it.
-void Export(benchmark::State& state, const char* type) {
-    CQuillonDoc& doc = BusyCard();
+// The whole export, as the export command runs it, with the size of the file it writes.
+void Export(benchmark::State& state, CQuillonDoc& doc, const char* type) {
     QTemporaryDir dir;
     ExportRequest request;
     request.outputPath = dir.path() + "/sheet." + type;
@@ -81,10 +95,14 @@ void Export(benchmark::State& state, const char* type) {
         if (!CardExport(doc, PrintSettings{}, RenderSide, progress).Run(request).ok)
             state.SkipWithError("export failed");
     }
+    state.counters["file_MB"] = double(QFileInfo(request.outputPath).size()) / 1e6;
 }
-void BM_ExportPng(benchmark::State& state) { Export(state, "png"); }
-void BM_ExportJpeg(benchmark::State& state) { Export(state, "jpg"); }
-void BM_ExportPdf(benchmark::State& state) { Export(state, "pdf"); }
+void BM_ExportPng(benchmark::State& state) { Export(state, BusyCard(), "png"); }
+void BM_ExportJpeg(benchmark::State& state) { Export(state, BusyCard(), "jpg"); }
+void BM_ExportPdf(benchmark::State& state) { Export(state, BusyCard(), "pdf"); }
+void BM_PhotoSheetBmp(benchmark::State& state) { Export(state, PhotoCard(), "bmp"); }
+void BM_PhotoSheetPng(benchmark::State& state) { Export(state, PhotoCard(), "png"); }
+void BM_PhotoSheetPdf(benchmark::State& state) { Export(state, PhotoCard(), "pdf"); }
 }  // namespace
 
 BENCHMARK(BM_RenderSide)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,3 +111,18 @@ BENCHMARK(BM_PdfPageFromBmp)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_ExportPng)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportJpeg)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PhotoSheetBmp)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PhotoSheetPng)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PhotoSheetPdf)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    constexpr const char* kSave = "--save-photo-design=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kSave, std::strlen(kSave)) == 0)
+            return SaveDesignFile(QString::fromLocal8Bit(argv[i] + std::strlen(kSave)), PhotoCard()).ok ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -145,6 +146,22 @@ QImage MakePhoto(int width, int height)
         hills.lineTo(width, height);
         hills.closeSubpath();
         p.fillPath(hills, QColor(40 + 30 * layer, 90 + 35 * layer, 60 + 10 * layer));
+    }
+    return photo;
+}
+
+QImage MakeGrainyPhoto(int width, int height)
+{
+    QImage photo = MakePhoto(width, height).convertToFormat(QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28) - 8;  // -8..7, the same on every channel
+            const auto add = [grain](int c) { return std::clamp(c + grain, 0, 255); };
+            row[x] = qRgb(add(qRed(row[x])), add(qGreen(row[x])), add(qBlue(row[x])));
+        }
     }
     return photo;
 }
@@ -356,6 +373,15 @@ void BuildTemplateElegant(CQuillonDoc& doc)
     AddText(doc, 1, 30, 112, 290, 16, "{{_COMPANY_}}", TextStyle{"Times New Roman", 10, 700, 0xFF3B2F1E, 1, 0});
     AddText(doc, 1, 30, 140, 290, 36, "{{_WORKPHONE_}}  \xB7  {{_EMAIL_}}\n{{_WEBSITE_}}",
             TextStyle{"Times New Roman", 8, 400, 0xFF5A4A35, 1, 0});
+}
+
+void BuildPhotoCard(CQuillonDoc& doc)
+{
+    doc.SetCardSize(350, 200);
+    AddPicture(doc, 1, 0, 0, 350, 200, MakeGrainyPhoto(1400, 800));
+    AddPicture(doc, 1, 290, 14, 46, 46, MakeLogo(256));
+    AddText(doc, 1, 16, 120, 250, 26, "Jane Example", TextStyle{"Arial", 16, 700, 0xFFFFFFFF});
+    AddText(doc, 1, 16, 148, 250, 40, "Landscape Photography\n+1 555 0100", TextStyle{"Arial", 9, 400, 0xFFFFFFFF});
 }
 
 void BuildBenchmarkCard(CQuillonDoc& doc)

@@ -12,6 +12,8 @@ namespace samples {
 
 // A landscape picture drawn in code, standing in for a photo.
 QImage MakePhoto(int width, int height);
+// The landscape with a camera's grain on every pixel, which compresses like a real photo.
+QImage MakeGrainyPhoto(int width, int height);
 // A round logo with a transparent surround.
 QImage MakeLogo(int size);
 
@@ -26,6 +28,8 @@ void BuildTemplateClassic(CQuillonDoc& doc);
 void BuildTemplateModern(CQuillonDoc& doc);
 void BuildTemplateBold(CQuillonDoc& doc);
 void BuildTemplateElegant(CQuillonDoc& doc);
+// A photo over the whole card with a name, a title and a logo on it.
+void BuildPhotoCard(CQuillonDoc& doc);
 // 200 mixed elements: every kind, gradients, hatches, ten wrapped texts, two photos.
 void BuildBenchmarkCard(CQuillonDoc& doc);
 

@@ -1,74 +1,113 @@
 #include "export/BandDeflate.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace quillon {
 
 namespace {
 
-constexpr qsizetype kWindow = 32768;
-// Rows are read in batches of about this size, small enough to stay in the cache
-// between reading, checksumming and deflating them.
-constexpr qsizetype kBatchBytes = 64 * 1024;
+constexpr qsizetype kMaxRowBytes = qsizetype(1) << 25;
 
 struct Band {
     int firstRow = 0;
     int endRow = 0;
     QByteArray deflated;
     uLong adler = 1;
-    uLong length = 0;
+    qint64 length = 0;
     bool ok = false;
 };
 
-bool Drain(z_stream& zs, QByteArray& out, int flush) {
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorDeleter>;
+
+// Bit positions in a raw deflate stream; bits count from the low bit of the first byte.
+struct StreamBits {
+    qint64 lastBlock = 0;  // the header of the final block
+    qint64 end = 0;        // just after the final block's end code
+};
+
+// Inflates the stream block by block to find where its final block starts and where the
+// stream ends. Fails when the stream does not decode to `length` bytes.
+std::optional<StreamBits> LocateFinalBlock(const QByteArray& raw, qint64 length, std::vector<unsigned char>& scratch) {
+    z_stream zs{};
+    if (inflateInit2(&zs, -15) != Z_OK) return std::nullopt;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+    zs.avail_in = uInt(raw.size());
+    StreamBits bits{0, -1};
+    qint64 boundary = 0;  // the header of the block inflate is in
+    std::optional<StreamBits> found;
     for (;;) {
-        const qsizetype used = out.size() - qsizetype(zs.avail_out);
         if (zs.avail_out == 0) {
-            out.resize(std::max<qsizetype>(out.size() * 2, 1 << 16));
-            zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
-            zs.avail_out = uInt(out.size() - used);
+            zs.next_out = scratch.data();
+            zs.avail_out = uInt(scratch.size());
         }
-        const int rc = deflate(&zs, flush);
-        if (rc == Z_STREAM_ERROR) return false;
-        if (flush == Z_FINISH ? rc == Z_STREAM_END : zs.avail_out != 0) return true;
+        const int rc = inflate(&zs, Z_BLOCK);
+        if (rc == Z_STREAM_END) {
+            bits.lastBlock = boundary;
+            if (bits.end >= 0 && qint64(zs.total_out) == length) found = bits;
+            break;
+        }
+        if (rc != Z_OK && !(rc == Z_BUF_ERROR && zs.avail_out == 0)) break;
+        // Stopped just after a block's end code: the next block's header starts here, or the
+        // stream ends here after the final block (the padding to the byte is dropped later).
+        if (zs.data_type & 128) {
+            const qint64 bitPos = qint64(zs.total_in) * 8 - (zs.data_type & 7);
+            (zs.data_type & 64 ? bits.end : boundary) = bitPos;
+        }
     }
+    inflateEnd(&zs);
+    return found;
 }
 
-void DeflateBand(Band& band, qsizetype rowBytes, int level, const RowReader& read, bool last) {
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-    bool ok = true;
-    if (band.firstRow > 0) {
-        const int dictRows = int(std::min<qsizetype>(band.firstRow, (kWindow + rowBytes - 1) / rowBytes));
-        std::vector<unsigned char> dict(size_t(rowBytes) * size_t(dictRows));
-        ok = read(band.firstRow - dictRows, dictRows, dict.data());
-        const size_t dictSize = std::min<size_t>(dict.size(), kWindow);
-        if (ok) deflateSetDictionary(&zs, dict.data() + dict.size() - dictSize, uInt(dictSize));
+// Lets another band follow this one: the final block becomes an ordinary block, and an
+// empty stored block (3 zero header bits, padding, LEN 0, NLEN 0xFFFF) ends the band on
+// a byte boundary.
+void OpenFinalBlock(QByteArray& raw, const StreamBits& bits) {
+    auto* bytes = reinterpret_cast<unsigned char*>(raw.data());
+    bytes[bits.lastBlock / 8] &= static_cast<unsigned char>(~(1u << (bits.lastBlock % 8)));
+    if (bits.end % 8) bytes[bits.end / 8] &= static_cast<unsigned char>((1u << (bits.end % 8)) - 1);
+    raw.resize((bits.end + 3 + 7) / 8);  // new bytes are zero: the stored block's header and padding
+    raw.append(QByteArray("\x00\x00\xFF\xFF", 4));
+}
+
+// What one thread keeps from band to band.
+struct Worker {
+    Compressor compressor;
+    Compressor flatCompressor;
+    RowReader read;
+    std::vector<unsigned char> rows;
+    std::vector<unsigned char> scratch = std::vector<unsigned char>(size_t(1) << 18);
+};
+
+void DeflateBand(Band& band, qsizetype rowBytes, Worker& worker, bool last) {
+    const int count = band.endRow - band.firstRow;
+    const size_t size = size_t(rowBytes) * size_t(count);
+    std::vector<unsigned char>& rows = worker.rows;
+    rows.resize(size);
+    if (!worker.read(band.firstRow, count, rows.data())) return;
+    const bool flat = size_t(std::count(rows.begin(), rows.end(), 0)) * 2 > size;
+    libdeflate_compressor* compressor = flat ? worker.flatCompressor.get() : worker.compressor.get();
+    band.adler = libdeflate_adler32(1, rows.data(), size);
+    band.length = qint64(size);
+    band.deflated.resize(qsizetype(libdeflate_deflate_compress_bound(compressor, size)) + 8);
+    const size_t written =
+        libdeflate_deflate_compress(compressor, rows.data(), size, band.deflated.data(), size_t(band.deflated.size()));
+    if (written == 0) return;
+    band.deflated.resize(qsizetype(written));
+    if (!last) {
+        const std::optional<StreamBits> bits = LocateFinalBlock(band.deflated, band.length, worker.scratch);
+        if (!bits) return;
+        OpenFinalBlock(band.deflated, *bits);
     }
-    band.deflated.resize(qsizetype(rowBytes) * (band.endRow - band.firstRow) / 8 + 1024);
-    zs.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
-    zs.avail_out = uInt(band.deflated.size());
-    const int rowsPerRead = int(std::max<qsizetype>(1, kBatchBytes / rowBytes));
-    std::vector<unsigned char> rows(size_t(rowBytes) * size_t(rowsPerRead));
-    for (int y = band.firstRow; y < band.endRow && ok; y += rowsPerRead) {
-        const int count = std::min(rowsPerRead, band.endRow - y);
-        const uInt size = uInt(rowBytes * count);
-        ok = read(y, count, rows.data());
-        if (!ok) break;
-        band.adler = adler32(band.adler, rows.data(), size);
-        band.length += size;
-        zs.next_in = rows.data();
-        zs.avail_in = size;
-        while (zs.avail_in > 0 && ok) ok = Drain(zs, band.deflated, Z_NO_FLUSH);
-    }
-    ok = ok && Drain(zs, band.deflated, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.deflated.resize(band.deflated.size() - qsizetype(zs.avail_out));
-    deflateEnd(&zs);
-    band.ok = ok;
+    band.ok = true;
 }
 
 QByteArray BigEndian32(uLong value) {
@@ -81,7 +120,7 @@ QByteArray BigEndian32(uLong value) {
 std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype rowBytes,
                                                        const std::function<RowReader()>& makeReader,
                                                        const BandDeflateOptions& options) {
-    if (rowCount <= 0 || rowBytes <= 0 || rowBytes > kWindow * 1024) return std::nullopt;
+    if (rowCount <= 0 || rowBytes <= 0 || rowBytes > kMaxRowBytes) return std::nullopt;
     std::vector<Band> bands;
     const int rowsPerBand = int(std::clamp<qint64>(options.bandBytes / rowBytes, 1, rowCount));
     for (int y = 0; y < rowCount; y += rowsPerBand)
@@ -90,22 +129,30 @@ std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype r
     int threads = options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min<int>(threads, int(bands.size()));
     std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
     auto work = [&] {
-        const RowReader read = makeReader();
-        for (size_t i; (i = next++) < bands.size();)
-            DeflateBand(bands[i], rowBytes, options.level, read, i + 1 == bands.size());
+        Worker worker{Compressor(libdeflate_alloc_compressor(std::clamp(options.level, 0, 12))),
+                      Compressor(libdeflate_alloc_compressor(std::clamp(options.flatLevel, 0, 12))), makeReader(), {}};
+        if (!worker.compressor || !worker.flatCompressor) {
+            failed = true;
+            return;
+        }
+        for (size_t i; !failed && (i = next++) < bands.size();) {
+            DeflateBand(bands[i], rowBytes, worker, i + 1 == bands.size());
+            if (!bands[i].ok) failed = true;
+        }
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
+    if (failed) return std::nullopt;
 
     std::vector<QByteArray> parts;
     parts.reserve(bands.size() + 2);
     parts.push_back(QByteArray("\x78\x9C", 2));  // 32K window; the level hint is informative only
     uLong adler = 1;
     for (Band& band : bands) {
-        if (!band.ok) return std::nullopt;
         adler = adler32_combine(adler, band.adler, z_off_t(band.length));
         parts.push_back(std::move(band.deflated));
     }

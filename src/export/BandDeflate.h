@@ -13,16 +13,21 @@ namespace quillon {
 using RowReader = std::function<bool(int first, int count, unsigned char* out)>;
 
 struct BandDeflateOptions {
-    int level = -1;                 // zlib's level; -1 is its default
+    int level = 6;                  // libdeflate's level: 0 (stored) to 12
+    // The level of bands that are mostly zero bytes, as flat colour is after PNG filtering:
+    // there a higher level finds the long repeats at little cost, where on a photo it costs
+    // twice the time for a few per cent.
+    int flatLevel = 7;
     int threads = 0;                // 0: one per core
-    qint64 bandBytes = 1 << 21;     // uncompressed bytes per band, at least one row
+    qint64 bandBytes = 1 << 22;     // uncompressed bytes per band, at least one row
 };
 
-// The rows as one zlib stream, deflated in bands on several threads. Every band is
-// raw deflate ending on a byte boundary (sync flush), primed with the rows before it
-// as dictionary so the compression matches a single pass closely; the bands'
-// Adler-32 checks are combined. The parts are the zlib header, the bands and the
-// Adler-32 trailer, to be written one after the other. Nothing when a reader fails.
+// The rows as one zlib stream, deflated in bands on several threads with libdeflate.
+// Every band is compressed on its own; all but the last then have their final block
+// turned into an ordinary one and end on a byte boundary, as after a zlib sync flush,
+// so the bands follow each other in one stream. The bands' Adler-32 checks are
+// combined. The parts are the zlib header, the bands and the Adler-32 trailer, to be
+// written one after the other. Nothing when a reader fails.
 std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype rowBytes,
                                                        const std::function<RowReader()>& makeReader,
                                                        const BandDeflateOptions& options = {});

@@ -26,10 +26,16 @@ RowReader PatternReader(qsizetype rowBytes, int failingRow = -1) {
 TEST(BandDeflate, BandsJoinIntoOneValidZlibStream) {
     constexpr int kRows = 301;
     constexpr qsizetype kRowBytes = 997;
-    // One band, several bands on one thread, and several bands on four threads.
-    for (auto [bandBytes, threads] : {std::pair<qint64, int>{1 << 24, 1}, {5000, 1}, {20000, 4}}) {
+    // One band, several bands on one thread and on four threads, and stored blocks only.
+    struct Case {
+        int level;
+        int threads;
+        qint64 bandBytes;
+    };
+    for (const Case& c : {Case{6, 1, 1 << 24}, Case{1, 1, 5000}, Case{6, 4, 20000}, Case{0, 2, 70000}}) {
         const auto parts = DeflateRowBands(kRows, kRowBytes, [] { return PatternReader(kRowBytes); },
-                                           {Z_BEST_SPEED, threads, bandBytes});
+                                           {c.level, c.level, c.threads, c.bandBytes});
+        const qint64 bandBytes = c.bandBytes;
         ASSERT_TRUE(parts);
         QByteArray stream;
         for (const QByteArray& part : *parts) stream += part;
@@ -45,6 +51,6 @@ TEST(BandDeflate, BandsJoinIntoOneValidZlibStream) {
 }
 
 TEST(BandDeflate, AFailingReaderGivesNothing) {
-    EXPECT_FALSE(DeflateRowBands(100, 64, [] { return PatternReader(64, 77); }, {-1, 2, 640}));
+    EXPECT_FALSE(DeflateRowBands(100, 64, [] { return PatternReader(64, 77); }, {6, 6, 2, 640}));
     EXPECT_FALSE(DeflateRowBands(0, 64, [] { return PatternReader(64); }));
 }

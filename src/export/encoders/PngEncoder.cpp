@@ -107,7 +107,7 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
             return true;
         };
     };
-    const auto stream = DeflateRowBands(image.height(), filter.FilteredSize(), makeReader, {-1, threads});
+    const auto stream = DeflateRowBands(image.height(), filter.FilteredSize(), makeReader, {.threads = threads});
     if (!stream) return false;
     const std::vector<QByteArray>& parts = *stream;
 

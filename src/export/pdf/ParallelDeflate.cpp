@@ -26,7 +26,7 @@ std::optional<ZlibPieces> DeflateBmp(const QString& path, int level, int threads
             return open && rows->ReadRows(first, count, out);
         };
     };
-    auto parts = DeflateRowBands(probe.Height(), qsizetype(probe.Width()) * 3, makeReader, {level, threads});
+    auto parts = DeflateRowBands(probe.Height(), qsizetype(probe.Width()) * 3, makeReader, {level, level, threads});
     if (!parts)
         return std::nullopt;
     return ZlibPieces{probe.Width(), probe.Height(), std::move(*parts)};

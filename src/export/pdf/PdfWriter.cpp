@@ -1,11 +1,13 @@
 #include "export/pdf/PdfWriter.h"
 
-#include <zlib.h>
-
 #include "export/pdf/ParallelDeflate.h"
 
 namespace quillon::pdf {
 namespace {
+// Deflate levels of the page pictures, with compression on and off.
+constexpr int kFastest = 1;
+constexpr int kStored = 0;
+
 double TenthsMmToPoints(double tenths) { return tenths / 254.0 * 72.0; }
 
 QByteArray Num(double v) {
@@ -90,7 +92,7 @@ void PdfWriter::NewPage() {
 int PdfWriter::StretchDrawFromFile(int x, int y, int width, int height, const QString& bmpPath) {
     if (!m_file || m_failed || !m_pageOpen)
         return 1;
-    const std::optional<ZlibPieces> pixels = DeflateBmp(bmpPath, m_compression ? Z_BEST_SPEED : Z_NO_COMPRESSION);
+    const std::optional<ZlibPieces> pixels = DeflateBmp(bmpPath, m_compression ? kFastest : kStored);
     if (!pixels) {
         m_failed = true;  // a document with a missing page is not written at all
         return 2;
