@@ -384,6 +384,13 @@ void BuildPhotoCard(CQuillonDoc& doc)
     AddText(doc, 1, 16, 148, 250, 40, "Landscape Photography\n+1 555 0100", TextStyle{"Arial", 9, 400, 0xFFFFFFFF});
 }
 
+void BuildLargePhotoCard(CQuillonDoc& doc)
+{
+    doc.SetCardSize(350, 200);
+    AddPicture(doc, 1, 10, 10, 240, 180, MakeGrainyPhoto(4000, 3000));
+    AddText(doc, 1, 260, 20, 80, 40, "Jane Example", TextStyle{"Arial", 10, 700, 0xFF202020});
+}
+
 void BuildBenchmarkCard(CQuillonDoc& doc)
 {
     doc.SetCardSize(350, 200);

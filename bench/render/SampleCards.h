@@ -30,6 +30,8 @@ void BuildTemplateBold(CQuillonDoc& doc);
 void BuildTemplateElegant(CQuillonDoc& doc);
 // A photo over the whole card with a name, a title and a logo on it.
 void BuildPhotoCard(CQuillonDoc& doc);
+// A 12-megapixel photo over most of the card, and a name beside it.
+void BuildLargePhotoCard(CQuillonDoc& doc);
 // 200 mixed elements: every kind, gradients, hatches, ten wrapped texts, two photos.
 void BuildBenchmarkCard(CQuillonDoc& doc);
 

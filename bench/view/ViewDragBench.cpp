@@ -1,0 +1,95 @@
+// Dragging a 12-megapixel photo in the design window at 100 % and 300 %: the time of one
+// frame, from the mouse move to the repainted window, on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "SampleCards.h"
+#include "app/SettingsStore.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/MainFrame.h"
+#include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
+
+using namespace quillon;
+
+namespace {
+
+struct Session {
+    QTemporaryDir folders;
+    std::unique_ptr<CSettingsStore> store;
+    std::unique_ptr<CQuillonApp> app;
+    CChildFrame* design = nullptr;
+};
+
+// The program with the photo card open, its start-up dialogs switched off, in its own
+// settings and data folders.
+Session& TheSession() {
+    static Session session = [] {
+        Session s;
+        qputenv("XDG_CONFIG_HOME", s.folders.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", s.folders.filePath("data").toUtf8());
+        s.store = std::make_unique<CSettingsStore>();
+        s.store->WriteInt("HideProfileDlg", 1);
+        s.store->WriteInt("ShowTip", 0);
+        CQuillonDoc doc;
+        samples::BuildLargePhotoCard(doc);
+        const QString path = s.folders.filePath("photo.qcd");
+        if (!SaveDesignFile(path, doc).ok) std::abort();
+        s.app = std::make_unique<CQuillonApp>(*s.store);
+        if (!s.app->Start(path)) std::abort();
+        s.app->MainFrame().resize(1280, 900);
+        s.design = s.app->MainFrame().ActiveDesignWindow();
+        QApplication::processEvents();
+        return s;
+    }();
+    return session;
+}
+
+void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void BM_DragPhoto(benchmark::State& state) {
+    Session& s = TheSession();
+    CQuillonView& view = s.design->View();
+    view.SetZoom(float(state.range(0)) / 100.0f);
+    QApplication::processEvents();
+    QWidget* viewport = view.viewport();
+    // Grab the photo near its top-left corner, which is in the window at every zoom.
+    const QPoint grab = view.LogicalToWindow(QPoint(CQuillonDoc::kCardOrigin + 40, CQuillonDoc::kCardOrigin + 40));
+    // A click selects the photo; pressing on it again starts the move.
+    Send(viewport, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    Send(viewport, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    Send(viewport, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const QPoint at = grab + QPoint(step % 40, (step / 2) % 30);
+        Send(viewport, QEvent::MouseMove, at, Qt::LeftButton);
+        QApplication::sendPostedEvents();  // the repaint the move asked for
+    }
+    Send(viewport, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    QApplication::processEvents();
+    state.SetLabel("per frame");
+}
+BENCHMARK(BM_DragPhoto)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheSession().app->MainFrame().close();
+    return 0;
+}
