@@ -40,7 +40,7 @@ void BM_RenderCard(benchmark::State& state)
         benchmark::DoNotOptimize(RenderSide(doc, 1, factor));
     state.SetLabel("200 elements");
 }
-BENCHMARK(BM_RenderCard)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCard)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same card at 600 DPI without one group of elements, to see what costs most.
 void BM_RenderCardWithout(benchmark::State& state)
@@ -59,7 +59,7 @@ void BM_RenderCardWithout(benchmark::State& state)
         benchmark::DoNotOptimize(RenderSide(doc, 1, 6.0));
 }
 // 115 texts, 116 pictures, 0 gradient fills
-BENCHMARK(BM_RenderCardWithout)->Arg(115)->Arg(116)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCardWithout)->Arg(115)->Arg(116)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One 3 x 1.8 inch shape at 600 DPI with a given fill pattern and no border.
 template <class Shape>

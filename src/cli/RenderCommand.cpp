@@ -2,6 +2,9 @@
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "export/CardRenderer.h"
+#include "export/encoders/ImageEncoders.h"
+
+#include <QSaveFile>
 
 namespace quillon::cli {
 
@@ -50,7 +53,8 @@ int RunRender(const QStringList& args)
         PrintError(QStringLiteral("The card size of this design cannot be rendered."));
         return kFailed;
     }
-    if (!card.save(output, "PNG")) {
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || !EncodePng(card, dpi, file) || !file.commit()) {
         PrintError(QStringLiteral("Failed to save."));
         return kFailed;
     }

@@ -13,6 +13,7 @@ namespace quillon {
 namespace {
 
 constexpr qsizetype kMaxRowBytes = qsizetype(1) << 25;
+constexpr qint64 kMinBandBytes = 256 * 1024;
 
 struct Band {
     int firstRow = 0;
@@ -80,8 +81,17 @@ void OpenFinalBlock(QByteArray& raw, const StreamBits& bits) {
 
 // What one thread keeps from band to band.
 struct Worker {
-    Compressor compressor;
-    Compressor flatCompressor;
+    Worker(const BandDeflateOptions& options, RowReader reader)
+        : levels{std::clamp(options.level, 0, 12), std::clamp(options.flatLevel, 0, 12)}, read(std::move(reader)) {}
+
+    // Compressors are made on first use: each holds a few megabytes of tables.
+    libdeflate_compressor* CompressorFor(bool flat) {
+        if (!compressors[flat]) compressors[flat].reset(libdeflate_alloc_compressor(levels[flat]));
+        return compressors[flat].get();
+    }
+
+    int levels[2];
+    Compressor compressors[2];
     RowReader read;
     std::vector<unsigned char> rows;
     std::vector<unsigned char> scratch = std::vector<unsigned char>(size_t(1) << 18);
@@ -94,7 +104,8 @@ void DeflateBand(Band& band, qsizetype rowBytes, Worker& worker, bool last) {
     rows.resize(size);
     if (!worker.read(band.firstRow, count, rows.data())) return;
     const bool flat = size_t(std::count(rows.begin(), rows.end(), 0)) * 2 > size;
-    libdeflate_compressor* compressor = flat ? worker.flatCompressor.get() : worker.compressor.get();
+    libdeflate_compressor* compressor = worker.CompressorFor(flat);
+    if (!compressor) return;
     band.adler = libdeflate_adler32(1, rows.data(), size);
     band.length = qint64(size);
     band.deflated.resize(qsizetype(libdeflate_deflate_compress_bound(compressor, size)) + 8);
@@ -121,22 +132,19 @@ std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype r
                                                        const std::function<RowReader()>& makeReader,
                                                        const BandDeflateOptions& options) {
     if (rowCount <= 0 || rowBytes <= 0 || rowBytes > kMaxRowBytes) return std::nullopt;
+    int threads = options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    // A picture smaller than a band a thread is still shared out, in bands of at least kMinBandBytes.
+    const qint64 total = qint64(rowCount) * rowBytes;
+    const qint64 bandBytes = std::min(options.bandBytes, std::max(kMinBandBytes, total / threads + 1));
     std::vector<Band> bands;
-    const int rowsPerBand = int(std::clamp<qint64>(options.bandBytes / rowBytes, 1, rowCount));
+    const int rowsPerBand = int(std::clamp<qint64>(bandBytes / rowBytes, 1, rowCount));
     for (int y = 0; y < rowCount; y += rowsPerBand)
         bands.push_back(Band{y, std::min(rowCount, y + rowsPerBand), {}, 1, 0, false});
-
-    int threads = options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min<int>(threads, int(bands.size()));
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     auto work = [&] {
-        Worker worker{Compressor(libdeflate_alloc_compressor(std::clamp(options.level, 0, 12))),
-                      Compressor(libdeflate_alloc_compressor(std::clamp(options.flatLevel, 0, 12))), makeReader(), {}};
-        if (!worker.compressor || !worker.flatCompressor) {
-            failed = true;
-            return;
-        }
+        Worker worker(options, makeReader());
         for (size_t i; !failed && (i = next++) < bands.size();) {
             DeflateBand(bands[i], rowBytes, worker, i + 1 == bands.size());
             if (!bands[i].ok) failed = true;

@@ -1,4 +1,5 @@
 #include "export/CardRenderer.h"
+#include "core/PoolThread.h"
 #include "document/QuillonDoc.h"
 #include "elements/graphics/Graphics.h"
 #include <QPainter>
@@ -32,17 +33,20 @@ QImage RenderSide(CQuillonDoc& doc, int side, double dpiFactor)
         return {};
     const QRgb background = doc.BackgroundColor(side);
     card.fill(qRgb(qRed(background), qGreen(background), qBlue(background)));
-    {
-        QPainter painter(&card);
-        CGraphics g(painter, dpiFactor);
-        // The offsets of half an inch bring the card's corner (50, 50) to the bitmap's corner.
-        const Placement placement{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
-        for (const auto& element : doc.Elements()) {
-            if (element->m_side == side)
-                element->DrawPlaced(g, placement);
+    QImage result;
+    RunOnPoolThread([&] {
+        {
+            QPainter painter(&card);
+            CGraphics g(painter, dpiFactor);
+            // The offsets of half an inch bring the card's corner (50, 50) to the bitmap's corner.
+            const Placement placement{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
+            for (const auto& element : doc.Elements()) {
+                if (element->m_side == side)
+                    element->DrawPlaced(g, placement);
+            }
         }
-    }
-    QImage result = card.convertToFormat(QImage::Format_RGB888);
+        result = card.convertToFormat(QImage::Format_RGB888);
+    });
     const int dotsPerMeter = static_cast<int>(std::lround(100.0 * dpiFactor / 0.0254));
     result.setDotsPerMeterX(dotsPerMeter);
     result.setDotsPerMeterY(dotsPerMeter);
