@@ -4,6 +4,7 @@
 #include "app/DisplayUnit.h"
 #include "app/SettingsStore.h"
 #include "gui/CommandIcon.h"
+#include "gui/FirstPaintQuit.h"
 #include "gui/QuillonApp.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,12 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("file", "A design to open (.qcd).", "[file]");
+    QCommandLineOption quitAfterFirstPaint("quit-after-first-paint",
+                                           "Quit as soon as the first design window is painted (for timing start-up).");
+    quitAfterFirstPaint.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quitAfterFirstPaint);
     parser.process(app);
+    if (parser.isSet(quitAfterFirstPaint)) new quillon::CFirstPaintQuit(&app);
 
     quillon::CSettingsStore store;
     quillon::SetCurrentDisplayUnit(quillon::DisplayUnitFromStored(store.ReadUnitType()));

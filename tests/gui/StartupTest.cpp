@@ -1,5 +1,9 @@
 #include "app/SettingsStore.h"
+#include "document/DesignFile.h"
+#include "document/QuillonDoc.h"
+#include "elements/BasicShapes.h"
 #include "gui/ChildFrame.h"
+#include "gui/FirstPaintQuit.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/NewCardWizard.h"
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +130,33 @@ TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
         app.MainFrame().close();
     }
     SetCurrentDisplayUnit(DisplayUnit::Inch);
+}
+
+// The start-up benchmark's switch: the program ends by itself once the design it opened
+// has been painted.
+TEST(Startup, TheFirstPaintProbeQuitsOnceTheOpenedDesignIsPainted) {
+    Sandbox sandbox;
+    {
+        CSettingsStore store;
+        store.WriteInt("HideProfileDlg", 1);
+        store.WriteInt("ShowTip", 0);
+        store.Sync();
+    }
+    CQuillonDoc doc;
+    doc.AddElement(std::make_unique<CRectangle>(QPoint(100, 100), QPoint(200, 200)));
+    const QString path = sandbox.DataPath("probe.qcd");
+    ASSERT_TRUE(SaveDesignFile(path, doc).ok);
+
+    ModalAnswerer answerer;
+    CSettingsStore store;
+    CQuillonApp app(store);
+    CFirstPaintQuit probe;
+    ASSERT_TRUE(app.Start(path));
+    QTimer guard;  // ends a loop that the probe never ends
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(answerer.titles.isEmpty());
+    app.MainFrame().close();
 }
