@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/MemoryAdvice.h"
 #include "export/ExportGeometry.h"
 #include "printing/SheetImposition.h"
 
@@ -12,6 +13,7 @@ QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& 
     QImage sheet(sheetPixels, QImage::Format_RGB888);
     if (sheet.isNull())
         return sheet;
+    AdviseLargeBuffer(sheet.bits(), size_t(sheet.sizeInBytes()));  // before the first touch
     sheet.fill(Qt::white);
     const QImage rgb = card.convertToFormat(QImage::Format_RGB888);
     const QRect bounds = sheet.rect();

@@ -50,15 +50,16 @@ bool EncodeBmp(const QImage& rgb, int dpi, QIODevice& out) {
     // Rows go out in batches to keep writes large.
     const int rowsPerBatch = std::max<int>(1, int((1 << 20) / stride));
     std::vector<uchar> batch(stride * rowsPerBatch, 0);
+    const size_t rowBytes = size_t(rgb.width()) * 3;
     for (int y = rgb.height() - 1; y >= 0;) {
         uchar* dst = batch.data();
         int rows = 0;
         for (; rows < rowsPerBatch && y >= 0; ++rows, --y, dst += stride) {
             const uchar* src = rgb.constScanLine(y);
-            for (int x = 0; x < rgb.width(); ++x, src += 3) {
-                dst[x * 3] = src[2];
-                dst[x * 3 + 1] = src[1];
-                dst[x * 3 + 2] = src[0];
+            for (size_t i = 0; i < rowBytes; i += 3) {  // RGB to BGR
+                dst[i] = src[i + 2];
+                dst[i + 1] = src[i + 1];
+                dst[i + 2] = src[i];
             }
         }
         const qint64 bytes = qint64(stride) * rows;
