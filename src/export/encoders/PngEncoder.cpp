@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -107,7 +109,21 @@ bool EncodePng(const QImage& image, int dpi, QIODevice& out, int threads) {
             return true;
         };
     };
-    const auto stream = DeflateRowBands(image.height(), filter.FilteredSize(), makeReader, {.threads = threads});
+    // A filtered row is made from its row and the one above.
+    const size_t pixelBytes = size_t(image.width()) * size_t(bpp);
+    const RowIdentity identity{
+        [&image, pixelBytes](int y) {
+            const quint64 row = RowPrint(image.constScanLine(y), pixelBytes);
+            return y == 0 ? row : row ^ std::rotl(RowPrint(image.constScanLine(y - 1), pixelBytes), 1);
+        },
+        [&image, pixelBytes](int a, int b, int count) {
+            if (a == 0 || b == 0) return a == b;
+            for (int i = -1; i < count; ++i)
+                if (std::memcmp(image.constScanLine(a + i), image.constScanLine(b + i), pixelBytes) != 0) return false;
+            return true;
+        }};
+    const auto stream =
+        DeflateRowBands(image.height(), filter.FilteredSize(), makeReader, identity, {.threads = threads});
     if (!stream) return false;
     const std::vector<QByteArray>& parts = *stream;
 

@@ -1,6 +1,5 @@
 #include "export/pdf/BmpRows.h"
 
-#include <cstring>
 
 namespace quillon::pdf {
 namespace {
@@ -32,28 +31,37 @@ bool BmpRows::Open(const QString& path) {
     m_bottomUp = height > 0;
     m_bytesPerPixel = bits / 8;
     m_stride = ((qint64(width) * bits + 31) / 32) * 4;
-    m_pixelOffset = pixelOffset;
-    return m_pixelOffset >= 54 && m_pixelOffset + m_stride * m_height <= m_file.size();
+    if (pixelOffset < 54 || pixelOffset + m_stride * m_height > m_file.size())
+        return false;
+    m_pixels = m_file.map(pixelOffset, m_stride * m_height);
+    return m_pixels != nullptr;
 }
 
-bool BmpRows::ReadRows(int first, int count, uint8_t* rgb) {
-    if (first < 0 || count <= 0 || first + count > m_height)
-        return false;
-    // The rows sit next to each other in the file; bottom-up files hold them in reverse order.
-    const int fileFirst = m_bottomUp ? m_height - first - count : first;
-    m_buffer.resize(static_cast<size_t>(m_stride * count));
-    if (!m_file.seek(m_pixelOffset + m_stride * fileFirst) ||
-        m_file.read(reinterpret_cast<char*>(m_buffer.data()), qint64(m_buffer.size())) != qint64(m_buffer.size()))
+const uint8_t* BmpRows::FileRow(int y) const {
+    // Bottom-up files hold the rows in reverse order.
+    return m_pixels + m_stride * (m_bottomUp ? m_height - 1 - y : y);
+}
+
+namespace {
+template <int kBytesPerPixel>
+void ToRgb(const uint8_t* src, uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x, src += kBytesPerPixel, dst += 3) {
+        dst[0] = src[2];
+        dst[1] = src[1];
+        dst[2] = src[0];
+    }
+}
+}  // namespace
+
+bool BmpRows::ReadRows(int first, int count, uint8_t* rgb) const {
+    if (!m_pixels || first < 0 || count <= 0 || first + count > m_height)
         return false;
     for (int i = 0; i < count; ++i) {
-        const int fileRow = m_bottomUp ? count - 1 - i : i;
-        const uint8_t* src = m_buffer.data() + m_stride * fileRow;
         uint8_t* dst = rgb + size_t(i) * size_t(m_width) * 3;
-        for (int x = 0; x < m_width; ++x, src += m_bytesPerPixel, dst += 3) {
-            dst[0] = src[2];
-            dst[1] = src[1];
-            dst[2] = src[0];
-        }
+        if (m_bytesPerPixel == 3)
+            ToRgb<3>(FileRow(first + i), dst, m_width);
+        else
+            ToRgb<4>(FileRow(first + i), dst, m_width);
     }
     return true;
 }

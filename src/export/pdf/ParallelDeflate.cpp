@@ -1,6 +1,6 @@
 #include "export/pdf/ParallelDeflate.h"
 
-#include <memory>
+#include <cstring>
 
 #include "export/BandDeflate.h"
 #include "export/pdf/BmpRows.h"
@@ -15,21 +15,25 @@ qint64 ZlibPieces::Size() const {
 }
 
 std::optional<ZlibPieces> DeflateBmp(const QString& path, int level, int threads) {
-    BmpRows probe;
-    if (!probe.Open(path))
+    BmpRows rows;
+    if (!rows.Open(path))
         return std::nullopt;
-    // Each thread reads its rows through a file handle of its own.
-    const auto makeReader = [&path]() -> RowReader {
-        auto rows = std::make_shared<BmpRows>();
-        const bool open = rows->Open(path);
-        return [rows, open](int first, int count, unsigned char* out) {
-            return open && rows->ReadRows(first, count, out);
-        };
+    const auto makeReader = [&rows]() -> RowReader {
+        return [&rows](int first, int count, unsigned char* out) { return rows.ReadRows(first, count, out); };
     };
-    auto parts = DeflateRowBands(probe.Height(), qsizetype(probe.Width()) * 3, makeReader, {level, level, threads});
+    const size_t fileRowBytes = size_t(rows.FileRowBytes());
+    const RowIdentity identity{
+        [&rows, fileRowBytes](int y) { return RowPrint(rows.FileRow(y), fileRowBytes); },
+        [&rows, fileRowBytes](int a, int b, int count) {
+            for (int i = 0; i < count; ++i)
+                if (std::memcmp(rows.FileRow(a + i), rows.FileRow(b + i), fileRowBytes) != 0) return false;
+            return true;
+        }};
+    auto parts = DeflateRowBands(rows.Height(), qsizetype(rows.Width()) * 3, makeReader, identity,
+                                 {level, level, threads});
     if (!parts)
         return std::nullopt;
-    return ZlibPieces{probe.Width(), probe.Height(), std::move(*parts)};
+    return ZlibPieces{rows.Width(), rows.Height(), std::move(*parts)};
 }
 
 }  // namespace quillon::pdf
