@@ -1,3 +1,4 @@
+#include "SampleCards.h"
 #include "export/encoders/ImageEncoders.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,12 @@ const QImage& Sheet() {
     return sheet;
 }
 
+// A letter page of one photo at 600 DPI: no row repeats, the most a PNG costs.
+const QImage& PhotoPage() {
+    static const QImage page = samples::MakeGrainyPhoto(5100, 6600).convertToFormat(QImage::Format_RGB888);
+    return page;
+}
+
 // Processor time of the whole process, all threads included.
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -57,8 +64,7 @@ double ProcessCpuSeconds() {
 }
 
 template <typename Encode>
-void Run(benchmark::State& state, Encode encode) {
-    const QImage& sheet = Sheet();
+void Run(benchmark::State& state, Encode encode, const QImage& sheet = Sheet()) {
     qint64 bytes = 0;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
@@ -77,6 +83,11 @@ void BM_Png(benchmark::State& state) {
     Run(state, [&](const QImage& s, QBuffer& b) { return EncodePng(s, 600, b, int(state.range(0))); });
 }
 BENCHMARK(BM_Png)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PngPhotoPage(benchmark::State& state) {
+    Run(state, [](const QImage& s, QBuffer& b) { return EncodePng(s, 600, b); }, PhotoPage());
+}
+BENCHMARK(BM_PngPhotoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_QtPng(benchmark::State& state) {
     Run(state, [](const QImage& s, QBuffer& b) { return QImageWriter(&b, "png").write(s); });
