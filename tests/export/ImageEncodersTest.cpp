@@ -1,9 +1,11 @@
 #include "export/encoders/ImageEncoders.h"
+#include "export/encoders/PngRows.h"
 #include "export/encoders/SaveImage.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QPainter>
 #include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
@@ -133,16 +135,45 @@ TEST_F(SaveImageTest, PngKeepsAlphaAndCarriesPhys) {
 
 // Many bands deflated on several threads must form one valid stream that
 // decodes to the same pixels as a single-threaded encoding.
+// A sheet of one card over and over deflates its repeated rows once; the rows above
+// each copy (a different separator each time) must keep the copies apart where the
+// row filter reads them.
 TEST(PngEncoderTest, ParallelBandsDecodeIdentically) {
-    const QImage source = TestPicture(700, 1500);  // two bands of rows
-    for (int threads : {1, 2}) {
-        SCOPED_TRACE(threads);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(EncodePng(source, 300, buffer, threads));
-        const QImage decoded = QImage::fromData(buffer.data(), "png");
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB888), source);
+    const QImage card = TestPicture(2000, 1400);
+    QImage sheet(2000, 3 * 1401, QImage::Format_RGB888);
+    QPainter painter(&sheet);
+    for (int i = 0; i < 3; ++i) {
+        painter.fillRect(0, i * 1401, 2000, 1, QColor(40 * i, 200, 90 + 50 * i));
+        painter.drawImage(0, i * 1401 + 1, card);
     }
+    painter.end();
+    for (const QImage& source : {TestPicture(700, 1500), sheet}) {
+        for (int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << source.height() << " rows, threads " << threads);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(EncodePng(source, 300, buffer, threads));
+            const QImage decoded = QImage::fromData(buffer.data(), "png");
+            EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB888), source);
+        }
+    }
+}
+
+// Equal rows under different rows above filter differently: they are not the same.
+TEST(PngEncoderTest, RowsAreTheSameOnlyWithTheSameRowAbove) {
+    QImage image(50, 6, QImage::Format_RGB888);
+    // Rows A B A C B A.
+    const QRgb rows[] = {qRgb(1, 2, 3), qRgb(9, 9, 9), qRgb(1, 2, 3), qRgb(7, 7, 7), qRgb(9, 9, 9), qRgb(1, 2, 3)};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 50; ++x) image.setPixel(x, y, rows[y]);
+    const PngRows png(image);
+    const RowIdentity identity = png.Identity();
+    EXPECT_TRUE(identity.same(2, 5, 1));   // A under B both times
+    EXPECT_FALSE(identity.same(1, 4, 1));  // B under A, B under C
+    EXPECT_FALSE(identity.same(0, 2, 1));  // the first row has no row above
+    EXPECT_EQ(identity.print(2), identity.print(5));
+    EXPECT_NE(identity.print(1), identity.print(4));
+    EXPECT_NE(identity.print(0), identity.print(2));
 }
 
 TEST_F(SaveImageTest, GifKeepsAFewColoursExactly) {
