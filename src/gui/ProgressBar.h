@@ -21,13 +21,18 @@ public:
     void SetPosition(int value);
     void Close();  // the caller writes the pane's next text
 
-    bool Active() const { return m_box != nullptr; }
+    bool Active() const { return m_active; }
     int Position() const;
     QString Label() const;
 
 private:
+    void Create();
+
     QStatusBar& m_statusBar;
     QLabel& m_messagePane;
+    bool m_active = false;
+    // Made on the first start and only hidden after: Qt 6.4's QStatusBar::removeWidget
+    // hides the widget after the one it removes, the card size pane.
     QWidget* m_box = nullptr;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;

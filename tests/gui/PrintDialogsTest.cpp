@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -219,8 +220,11 @@ TEST_F(PrintCommandsTest, ExportToPngAtTwoHundredDpiWritesTheCardsPixelSize) {
     const QImage image = reader.read();
     EXPECT_EQ(image.size(), QSize(700, 400));
     EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 200);
+    // The progress bar has gone and every pane is back, shown.
     EXPECT_EQ(app->MainFrame().PaneText(0), "Ready");
     EXPECT_EQ(app->MainFrame().PaneText(1), "Card Size: 3.500 x 2.000 inch");
+    for (QLabel* pane : app->MainFrame().statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(pane->isVisible()) << pane->text().toStdString();
 }
 
 TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {
