@@ -30,7 +30,7 @@ struct BandDeflateOptions {
     // twice the time for a few per cent.
     int flatLevel = 7;
     int threads = 0;                // 0: one per core
-    qint64 bandBytes = 1 << 22;     // uncompressed bytes per band, at least one row
+    qint64 bandBytes = 1 << 21;     // uncompressed bytes per band, at least one row
 };
 
 // The rows as one zlib stream, deflated in bands on several threads with libdeflate.

@@ -1,11 +1,13 @@
 #include "export/CardExport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/ExportGeometry.h"
 #include "export/SheetComposer.h"
+#include "export/encoders/ImageEncoders.h"
 #include "export/encoders/SaveImage.h"
 #include "export/pdf/PdfGen.h"
 #include "export/pdf/PdfWriter.h"
@@ -18,6 +20,13 @@ const QString CardExport::kUnexpectedError =
 namespace {
 const QString kFailedToSave = "Failed to save.";
 const QString kProducer = "https://quillon.example.org";
+
+// A page picture lives only until its PDF is written, in a private folder: it is written
+// straight, without the wait for the disk that a file of the user's gets.
+bool WritePagePicture(const QImage& rgb, const QString& path, int dpi) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && EncodeBmp(rgb, dpi, file) && file.flush();
+}
 }  // namespace
 
 CardExport::CardExport(CQuillonDoc& doc, const PrintSettings& settings, SideRenderer render,
@@ -71,7 +80,7 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
     const QString base = pages.path() + "/imgtmp~pdf.bmp";
     for (int side : sides) {
         m_progress.Step();
-        if (!SaveImage(SideBitmap(side, request), ExportFileName(base, side), request.Dpi()))
+        if (!WritePagePicture(SideBitmap(side, request), ExportFileName(base, side), request.Dpi()))
             return {false, kFailedToSave};
     }
 
