@@ -5,26 +5,31 @@
 #include <QThreadPool>
 
 #include <exception>
+#include <mutex>
 
 namespace quillon {
 
-void RunOnPoolThread(const std::function<void()>& work) {
+void RunOnPoolThreads(int count, const std::function<void(int index)>& work) {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) {
-        work();
+        for (int i = 0; i < count; ++i) work(i);
         return;
     }
     QSemaphore done;
+    std::mutex failureMutex;
     std::exception_ptr failure;
-    pool->start([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.release();
-    });
-    done.acquire();
+    for (int i = 0; i < count; ++i) {
+        pool->start([&, i] {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+            done.release();
+        });
+    }
+    done.acquire(count);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -2,6 +2,8 @@
 #include "elements/PictureElements.h"
 #include "elements/graphics/Graphics.h"
 
+#include <atomic>
+
 namespace quillon {
 
 namespace {
@@ -16,7 +18,9 @@ bool CBtImage::IsAtPrintGrid() const
 
 void CBtImage::DrawFigure(CGraphics& g, const Figure& f)
 {
-    m_fillPattern = 1;  // a drawn logo/photo is stored with fill pattern 1
+    // A drawn logo/photo is stored with fill pattern 1. The bands of one card draw it on
+    // several threads at once.
+    std::atomic_ref(m_fillPattern).store(1, std::memory_order_relaxed);
     if (f.shadow) {
         if (m_noFill == 0)
             g.FillRectangle(CBrush::Solid(ShadowColour()), f.rect.translated(f.shift));

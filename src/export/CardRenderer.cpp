@@ -3,6 +3,8 @@
 #include "document/QuillonDoc.h"
 #include "elements/graphics/Graphics.h"
 #include <QPainter>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -11,6 +13,28 @@ namespace {
 
 constexpr qint64 kMaxPixels = 256LL * 1024 * 1024;
 constexpr int kMaxSide = 65535;
+// Cards of at least this many pixels (600 DPI) are drawn in bands, one a core. Smaller
+// ones are drawn whole: there the bands would each set up the fonts for their thread.
+constexpr qint64 kBandedPixels = 1024 * 1024;
+constexpr int kMaxBands = 4;
+
+// Draws the side's elements into rows [top, top + rows) of the card. The band is a window
+// on the card's own pixels, and the drawing is moved up by its top, so every band draws
+// exactly what its rows of a whole drawing would hold.
+void DrawBand(CQuillonDoc& doc, int side, double dpiFactor, QImage& card, int top, int rows)
+{
+    QImage band(card.bits() + qsizetype(top) * card.bytesPerLine(), card.width(), rows, card.bytesPerLine(),
+                card.format());
+    QPainter painter(&band);
+    painter.translate(0, -top);
+    CGraphics g(painter, dpiFactor);
+    // The offsets of half an inch bring the card's corner (50, 50) to the bitmap's corner.
+    const Placement placement{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
+    for (const auto& element : doc.Elements()) {
+        if (element->m_side == side)
+            element->DrawPlaced(g, placement);
+    }
+}
 
 }  // namespace
 
@@ -33,20 +57,14 @@ QImage RenderSide(CQuillonDoc& doc, int side, double dpiFactor)
         return {};
     const QRgb background = doc.BackgroundColor(side);
     card.fill(qRgb(qRed(background), qGreen(background), qBlue(background)));
-    QImage result;
-    RunOnPoolThread([&] {
-        {
-            QPainter painter(&card);
-            CGraphics g(painter, dpiFactor);
-            // The offsets of half an inch bring the card's corner (50, 50) to the bitmap's corner.
-            const Placement placement{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
-            for (const auto& element : doc.Elements()) {
-                if (element->m_side == side)
-                    element->DrawPlaced(g, placement);
-            }
-        }
-        result = card.convertToFormat(QImage::Format_RGB888);
+    const int bands = size.width() * qint64(size.height()) >= kBandedPixels
+                          ? std::clamp(QThread::idealThreadCount(), 1, std::min(kMaxBands, size.height()))
+                          : 1;
+    RunOnPoolThreads(bands, [&](int i) {
+        const int top = size.height() * i / bands, end = size.height() * (i + 1) / bands;
+        DrawBand(doc, side, dpiFactor, card, top, end - top);
     });
+    QImage result = card.convertToFormat(QImage::Format_RGB888);
     const int dotsPerMeter = static_cast<int>(std::lround(100.0 * dpiFactor / 0.0254));
     result.setDotsPerMeterX(dotsPerMeter);
     result.setDotsPerMeterY(dotsPerMeter);

@@ -4,8 +4,11 @@
 #include "document/NewDesign.h"
 #include "document/QuillonDoc.h"
 #include "elements/BasicShapes.h"
+#include "elements/graphics/Graphics.h"
 #include "export/CardRenderer.h"
 #include <QDir>
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quillon {
@@ -73,6 +76,43 @@ TEST(CardRenderTest, SampleDesignsRenderEverySide)
             ASSERT_FALSE(card.isNull()) << name.toStdString();
             EXPECT_GT(test::InkBounds(card, card.pixel(0, 0)).width(), 100) << name.toStdString() << side;
         }
+    }
+}
+
+// The largest difference of any channel of any pixel.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// A large card is drawn in bands on several threads; the bands meet without a seam. A
+// turned picture is sampled from a band's own origin, a level or two apart at most.
+TEST(CardRenderTest, ABandedCardIsTheCardDrawnWhole)
+{
+    CQuillonDoc doc;
+    ASSERT_TRUE(LoadDesignFile(Resource("Samples/Sampler.qcd"), doc).ok);
+    for (int side = 1; side <= doc.SideCount(); ++side) {
+        constexpr double kFactor = 6.0;
+        QImage whole(CardPixelSize(doc.CardWidth(), doc.CardHeight(), kFactor), QImage::Format_RGB32);
+        const QRgb background = doc.BackgroundColor(side);
+        whole.fill(qRgb(qRed(background), qGreen(background), qBlue(background)));
+        {
+            QPainter painter(&whole);
+            CGraphics g(painter, kFactor);
+            for (const auto& element : doc.Elements())
+                if (element->m_side == side) element->DrawPlaced(g, Placement{1, 1, -0.5f, -0.5f, 0, 0, 0, 0});
+        }
+        const QImage banded = RenderSide(doc, side, kFactor);
+        ASSERT_EQ(banded.size(), whole.size());
+        EXPECT_LE(LargestDifference(banded, whole), 2) << side;
     }
 }
 

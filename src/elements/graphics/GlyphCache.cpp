@@ -50,17 +50,16 @@ GlyphKey KeyOf(const QRawFont& font, quint32 glyphIndex)
 
 QPainterPath CachedGlyphPath(const QRawFont& font, quint32 glyphIndex)
 {
+    // Outlines come from the font engine under the lock: an engine is not safe to use on
+    // two threads at once.
     static std::mutex mutex;
     static QHash<GlyphKey, QPainterPath> cache;
     const GlyphKey key = KeyOf(font, glyphIndex);
-    {
-        std::lock_guard lock(mutex);
-        const auto it = cache.constFind(key);
-        if (it != cache.constEnd())
-            return *it;
-    }
-    QPainterPath path = font.pathForGlyph(glyphIndex);
     std::lock_guard lock(mutex);
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QPainterPath path = font.pathForGlyph(glyphIndex);
     if (cache.size() >= kMaxGlyphs)
         cache.clear();
     cache.insert(key, path);

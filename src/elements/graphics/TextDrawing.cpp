@@ -231,23 +231,23 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& fon
 {
     if (text.isEmpty())
         return;
+    // Layouts are made under the lock: the raw fonts they hold share font engines, which
+    // are not safe to use on two threads at once.
     static std::mutex mutex;
     static QHash<LayoutKey, LaidOutText> cache;
     const LayoutKey key{text, font, rect.width(), rect.height(), format};
     LaidOutText laidOut;
-    bool found = false;
     {
         std::lock_guard lock(mutex);
         const auto it = cache.constFind(key);
-        if ((found = it != cache.constEnd()))
+        if (it != cache.constEnd()) {
             laidOut = *it;
-    }
-    if (!found) {
-        laidOut = LayOutText(text, font, rect.size(), format);
-        std::lock_guard lock(mutex);
-        if (cache.size() >= 256)
-            cache.clear();
-        cache.insert(key, laidOut);
+        } else {
+            laidOut = LayOutText(text, font, rect.size(), format);
+            if (cache.size() >= 256)
+                cache.clear();
+            cache.insert(key, laidOut);
+        }
     }
     if (laidOut.outlines.isEmpty())
         return;
