@@ -26,28 +26,29 @@ struct Session {
     CChildFrame* design = nullptr;
 };
 
+std::unique_ptr<Session> g_session;  // ended in main, while the application still lives
+
 // The program with the photo card open, its start-up dialogs switched off, in its own
 // settings and data folders.
 Session& TheSession() {
-    static Session session = [] {
-        Session s;
-        qputenv("XDG_CONFIG_HOME", s.folders.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", s.folders.filePath("data").toUtf8());
-        s.store = std::make_unique<CSettingsStore>();
-        s.store->WriteInt("HideProfileDlg", 1);
-        s.store->WriteInt("ShowTip", 0);
-        CQuillonDoc doc;
-        samples::BuildLargePhotoCard(doc);
-        const QString path = s.folders.filePath("photo.qcd");
-        if (!SaveDesignFile(path, doc).ok) std::abort();
-        s.app = std::make_unique<CQuillonApp>(*s.store);
-        if (!s.app->Start(path)) std::abort();
-        s.app->MainFrame().resize(1280, 900);
-        s.design = s.app->MainFrame().ActiveDesignWindow();
-        QApplication::processEvents();
-        return s;
-    }();
-    return session;
+    if (g_session) return *g_session;
+    g_session = std::make_unique<Session>();
+    Session& s = *g_session;
+    qputenv("XDG_CONFIG_HOME", s.folders.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", s.folders.filePath("data").toUtf8());
+    s.store = std::make_unique<CSettingsStore>();
+    s.store->WriteInt("HideProfileDlg", 1);
+    s.store->WriteInt("ShowTip", 0);
+    CQuillonDoc doc;
+    samples::BuildLargePhotoCard(doc);
+    const QString path = s.folders.filePath("photo.qcd");
+    if (!SaveDesignFile(path, doc).ok) std::abort();
+    s.app = std::make_unique<CQuillonApp>(*s.store);
+    if (!s.app->Start(path)) std::abort();
+    s.app->MainFrame().resize(1280, 900);
+    s.design = s.app->MainFrame().ActiveDesignWindow();
+    QApplication::processEvents();
+    return s;
 }
 
 void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheSession().app->MainFrame().close();
+    if (g_session) {
+        g_session->app->MainFrame().close();
+        g_session.reset();
+    }
     return 0;
 }
