@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <thread>
+#include <QThread>
 
+#include "core/PoolThread.h"
 #include "export/BandPlan.h"
 #include "export/DeflateJoin.h"
 
@@ -50,15 +51,6 @@ struct Worker {
     std::vector<unsigned char> rows;
     std::vector<unsigned char> scratch = std::vector<unsigned char>(size_t(1) << 18);
 };
-
-// Runs `work` on `threads` threads, this one among them.
-template <typename Work>
-void RunOnThreads(int threads, const Work& work) {
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-}
 
 void Compress(Band& band, Worker& worker, bool last) {
     const std::vector<unsigned char>& rows = worker.rows;
@@ -106,12 +98,12 @@ std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype r
                                                        const BandDeflateOptions& options) {
     if (rowCount <= 0 || rowBytes <= 0 || rowBytes > kMaxRowBytes) return std::nullopt;
     const int threads =
-        options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+        options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
 
     // The rows' prints, then the bands they suggest.
     std::vector<quint64> prints(size_t(rowCount), 0);
     std::atomic<int> nextBatch{0};
-    RunOnThreads(threads, [&] {
+    RunOnPoolThreads(threads, [&](int) {
         for (int first; (first = nextBatch.fetch_add(kPrintBatchRows)) < rowCount;)
             for (int y = first; y < std::min(rowCount, first + kPrintBatchRows); ++y) prints[size_t(y)] = identity.print(y);
     });
@@ -124,7 +116,7 @@ std::optional<std::vector<QByteArray>> DeflateRowBands(int rowCount, qsizetype r
 
     std::atomic<size_t> nextBand{0};
     std::atomic<bool> failed{false};
-    RunOnThreads(std::min<int>(threads, int(bands.size())), [&] {
+    RunOnPoolThreads(std::min<int>(threads, int(bands.size())), [&](int) {
         Worker worker(options, makeReader());
         for (size_t i; !failed && (i = nextBand++) < bands.size();) {
             const int copyOf = bands[i].plan.copyOf;
