@@ -147,6 +147,13 @@ Sandbox::~Sandbox() {
 
 QString Sandbox::SettingsFile() const { return CSettingsStore::DefaultPath(); }
 
+void StoreReturningUserSettings() {
+    CSettingsStore store;
+    store.WriteInt("HideProfileDlg", 1);
+    store.WriteInt("ShowTip", 0);
+    store.Sync();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);

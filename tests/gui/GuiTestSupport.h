@@ -75,6 +75,10 @@ private:
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 
+// Stores the settings of a returning user, who has switched off the profile dialog and
+// the tip of the day, so that the program starts straight with its design.
+void StoreReturningUserSettings();
+
 // The window point of a design view for a logical point, at the view's zoom, scroll
 // and centring.
 QPoint ViewPoint(CChildFrame& design, QPoint logical);

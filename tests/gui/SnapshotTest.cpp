@@ -28,12 +28,7 @@ TEST(Snapshot, DISABLED_MainWindowWithSampleDesign) {
     const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
     ASSERT_FALSE(out.isEmpty());
     Sandbox sandbox;
-    {
-        CSettingsStore store;
-        store.WriteInt("HideProfileDlg", 1);
-        store.WriteInt("ShowTip", 0);
-        store.Sync();
-    }
+    StoreReturningUserSettings();
     CQuillonDoc doc;
     doc.SetSideCount(2);
     auto band = std::make_unique<CRectangle>(QPoint(50, 50), QPoint(400, 95));

@@ -45,12 +45,7 @@ TEST(Startup, FirstStartShowsProfileThenTipThenWizard) {
 
 TEST(Startup, SwitchedOffDialogsDoNotAppearAndAFileSkipsTheWizard) {
     Sandbox sandbox;
-    {
-        CSettingsStore store;
-        store.WriteInt("HideProfileDlg", 1);
-        store.WriteInt("ShowTip", 0);
-        store.Sync();
-    }
+    StoreReturningUserSettings();
     ModalAnswerer answerer;
     CSettingsStore store;
     CQuillonApp app(store);
@@ -136,12 +131,7 @@ TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
 // has been painted.
 TEST(Startup, TheFirstPaintProbeQuitsOnceTheOpenedDesignIsPainted) {
     Sandbox sandbox;
-    {
-        CSettingsStore store;
-        store.WriteInt("HideProfileDlg", 1);
-        store.WriteInt("ShowTip", 0);
-        store.Sync();
-    }
+    StoreReturningUserSettings();
     CQuillonDoc doc;
     doc.AddElement(std::make_unique<CRectangle>(QPoint(100, 100), QPoint(200, 200)));
     const QString path = sandbox.DataPath("probe.qcd");
