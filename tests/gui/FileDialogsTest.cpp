@@ -61,30 +61,14 @@ struct Opened {
     QString type;
 };
 
-struct FileDialogsTest : ::testing::Test {
-    Sandbox sandbox;
-    QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    std::unique_ptr<CSettingsStore> store;
-    std::unique_ptr<CQuillonApp> app;
-    CChildFrame* design = nullptr;
+struct FileDialogsTest : ProgramWithDesignTest {
     QString folder;  // where the tests put their files
     std::vector<Opened> opened;
 
     void SetUp() override {
-        qputenv("XDG_DATA_HOME", sandbox.DataPath("home").toUtf8());
-        SetCurrentDisplayUnit(DisplayUnit::Inch);
+        ProgramWithDesignTest::SetUp();
         folder = sandbox.DataPath("out");
         ASSERT_TRUE(QDir().mkpath(folder));
-        store = std::make_unique<CSettingsStore>();
-        app = std::make_unique<CQuillonApp>(*store);
-        app->MainFrame().show();
-        ModalAnswerer cancelWizard;
-        design = app->NewDesign();
-        ASSERT_TRUE(design);
-    }
-    void TearDown() override {
-        CloseWithoutSaving(app);
-        qputenv("XDG_DATA_HOME", oldDataHome);
     }
     QString Out(const QString& name) const { return QDir(folder).filePath(name); }
 

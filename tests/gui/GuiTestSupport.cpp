@@ -1,5 +1,6 @@
 #include "gui/GuiTestSupport.h"
 
+#include "app/DisplayUnit.h"
 #include "app/ProgramFolders.h"
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
@@ -167,6 +168,22 @@ void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app) {
     for (CChildFrame* design : app->MainFrame().DesignWindows()) design->Document().SetModified(false);
     app->MainFrame().close();
     app.reset();
+}
+
+void ProgramWithDesignTest::SetUp() {
+    qputenv("XDG_DATA_HOME", sandbox.DataPath("home").toUtf8());
+    SetCurrentDisplayUnit(DisplayUnit::Inch);
+    store = std::make_unique<CSettingsStore>();
+    app = std::make_unique<CQuillonApp>(*store);
+    app->MainFrame().show();
+    ModalAnswerer cancelWizard;
+    design = app->NewDesign();
+    ASSERT_TRUE(design);
+}
+
+void ProgramWithDesignTest::TearDown() {
+    CloseWithoutSaving(app);
+    qputenv("XDG_DATA_HOME", m_oldDataHome);
 }
 
 }  // namespace quillon::test

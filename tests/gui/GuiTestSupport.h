@@ -10,6 +10,11 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "app/SettingsStore.h"
+#include "gui/QuillonApp.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -85,5 +90,21 @@ QPoint ViewPoint(CChildFrame& design, QPoint logical);
 
 // Closes the program's main window without asking to save any design, and destroys it.
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app);
+
+// The whole program with one new design (its wizard cancelled) in a sandbox, whose data
+// home is the folder "home" of the sandbox's data folder. A fixture that puts files in
+// place first does so, then calls this SetUp.
+struct ProgramWithDesignTest : ::testing::Test {
+    Sandbox sandbox;
+    std::unique_ptr<CSettingsStore> store;
+    std::unique_ptr<CQuillonApp> app;
+    CChildFrame* design = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    QByteArray m_oldDataHome = qgetenv("XDG_DATA_HOME");
+};
 
 }  // namespace quillon::test

@@ -173,27 +173,10 @@ TEST_F(PrintDialogs, AnEditedLayoutIsSavedToTheUsersLayoutsFile) {
 }
 
 // The whole program: a design window and its commands.
-struct PrintCommandsTest : ::testing::Test {
-    Sandbox sandbox;
-    QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    std::unique_ptr<CSettingsStore> store;
-    std::unique_ptr<CQuillonApp> app;
-    CChildFrame* design = nullptr;
-
+struct PrintCommandsTest : ProgramWithDesignTest {
     void SetUp() override {
-        qputenv("XDG_DATA_HOME", sandbox.DataPath("home").toUtf8());
         WriteFile(sandbox.DataPath("paperstock.lay"), kLetter);
-        SetCurrentDisplayUnit(DisplayUnit::Inch);
-        store = std::make_unique<CSettingsStore>();
-        app = std::make_unique<CQuillonApp>(*store);
-        app->MainFrame().show();
-        ModalAnswerer cancelWizard;
-        design = app->NewDesign();
-        ASSERT_TRUE(design);
-    }
-    void TearDown() override {
-        CloseWithoutSaving(app);
-        qputenv("XDG_DATA_HOME", oldDataHome);
+        ProgramWithDesignTest::SetUp();
     }
 };
 
