@@ -11,7 +11,7 @@ namespace quillon::cli {
 
 namespace {
 int PrintShopUsage() {
-    PrintError("usage: quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
+    PrintError("usage: quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]");
     return kUsage;
 }
 }  // namespace
@@ -31,6 +31,8 @@ int RunPrintShopExport(const QStringList& args) {
             request.bleedMm = args[++i].toDouble(&number);
             if (!number)
                 return PrintShopUsage();
+        } else if (arg == "--profile" && hasValue) {
+            request.profilePath = args[++i];
         } else if (arg == "--crop-marks") {
             request.cropMarks = true;
         } else if (arg == "--side" && hasValue) {
@@ -59,6 +61,8 @@ int RunPrintShopExport(const QStringList& args) {
         ExportPrintShopPdf(doc, request, QFileInfo(input).completeBaseName(), unit);
     for (const QString& line : PreflightLines(result.preflight))
         PrintError("warning: " + line);
+    if (!result.colourConversion.isEmpty())
+        PrintError("warning: " + result.colourConversion);
     return ReportOutcome(result.ok, result.message);
 }
 

@@ -140,9 +140,10 @@ TEST_F(PrintShopCli, TrimAreaMatchesTheRenderedCard) {
             }
         }
         const double pixels = double(card.width()) * card.height();
-        // Anti-aliased edges and glyph shapes differ between the two rasterisers; a shifted or
-        // missing element leaves a band of far pixels.
-        EXPECT_LT(total / pixels, 6.0);
+        // Anti-aliased edges and glyph shapes differ between the two rasterisers, and the page's
+        // colours are the press's CMYK shown again in RGB; a shifted or missing element leaves a
+        // band of far pixels.
+        EXPECT_LT(total / pixels, 16.0);
         EXPECT_LT(far / pixels, 0.03);
     }
 }

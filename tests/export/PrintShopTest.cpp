@@ -162,27 +162,90 @@ TEST(PrintShopPage, BackgroundsCoverTheBleedAndElementsRunIntoItUpToItsOuterEdge
     const QImage back = test::RasterisePdfPage(request.outputPath, 2, 100);
     ASSERT_NEAR(front.width(), 350 + 94.5, 1);
     ASSERT_NEAR(front.height(), 200 + 94.5, 1);
+    // Colours are printed in CMYK, so each probe is compared with a point of the card that shows
+    // the same artwork (or with the paper).
     struct Probe {
         const char* where;
         const QImage& page;
         QPoint at;
-        QRgb colour;
+        QPoint sameAs;  // (-1, -1): the paper
     };
+    const QPoint paper(-1, -1), red(60, 147), green(200, 147), left(60, 100), right(380, 100);
     const Probe probes[] = {
-        {"the rectangle in the left bleed", front, {37, 147}, qRgb(255, 0, 0)},
-        {"the rectangle cut at the bleed's edge", front, {22, 147}, qRgb(255, 255, 255)},
-        {"the colour in the top bleed", front, {200, 37}, qRgb(0, 255, 0)},
-        {"the colour in the bottom right bleed", front, {405, 257}, qRgb(0, 255, 0)},
-        {"the card", front, {200, 147}, qRgb(0, 255, 0)},
-        {"the picture mirrored into the left bleed", back, {37, 147}, qRgb(255, 0, 0)},
-        {"the picture mirrored into the right bleed", back, {407, 147}, qRgb(0, 0, 255)},
-        {"the picture mirrored into the top bleed", back, {100, 37}, qRgb(255, 0, 0)},
-        {"nothing beyond the bleed", back, {407, 20}, qRgb(255, 255, 255)},
+        {"the rectangle in the left bleed", front, {37, 147}, red},
+        {"the rectangle cut at the bleed's edge", front, {22, 147}, paper},
+        {"the colour in the top bleed", front, {200, 37}, green},
+        {"the colour in the bottom right bleed", front, {405, 257}, green},
+        {"the picture mirrored into the left bleed", back, {37, 147}, left},
+        {"the picture mirrored into the right bleed", back, {407, 147}, right},
+        {"the picture mirrored into the top bleed", back, {100, 37}, left},
+        {"nothing beyond the bleed", back, {407, 20}, paper},
     };
-    for (const Probe& p : probes)
-        EXPECT_TRUE(test::NearColour(p.page.pixel(p.at), p.colour, 8))
-            << p.where << ": " << std::hex << p.page.pixel(p.at);
+    EXPECT_FALSE(test::NearColour(front.pixel(red), front.pixel(green), 40));
+    EXPECT_FALSE(test::NearColour(back.pixel(left), back.pixel(right), 40));
+    for (const Probe& p : probes) {
+        const QRgb expected = p.sameAs == paper ? qRgb(255, 255, 255) : p.page.pixel(p.sameAs);
+        EXPECT_TRUE(test::NearColour(p.page.pixel(p.at), expected, 8))
+            << p.where << ": " << std::hex << p.page.pixel(p.at) << " against " << expected;
+    }
 }
+
+// At 600 DPI a 2.54 mm bleed is 60 pixels. A blue band touches the left and right edges, a
+// striped picture the bottom edge and a circle the top edge: each runs on through the bleed as
+// its mirror image at the trim, and nothing lies beyond the bleed's outer edge.
+TEST(PrintShopPage, ArtworkTouchingTheEdgeContinuesMirroredToTheBleedsOuterEdge) {
+    EnsureGuiApplication();
+    CQuillonDoc doc;
+    doc.SetCardSize(350, 200);
+    auto band = std::make_unique<CRectangle>(QPoint(kO, kO + 20), QPoint(kO + 350, kO + 60));
+    band->m_fillPattern = 1;
+    band->m_fillColor = 0xFF1F3A68;
+    band->m_lineWidth = 0;
+    doc.AddElement(std::move(band));
+    auto circle = std::make_unique<CCircle>(QPoint(kO + 250, kO), QPoint(kO + 300, kO + 50));
+    circle->m_fillPattern = 1;
+    circle->m_fillColor = 0xFFD9604C;
+    circle->m_lineWidth = 0;
+    doc.AddElement(std::move(circle));
+    QImage stripes(100, 50, QImage::Format_ARGB32);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            stripes.setPixel(x, y, (y / 5) % 2 ? qRgb(240, 200, 0) : qRgb(0, 120, 60));
+    doc.AddElement(Picture({100, 50}, {kO + 100, kO + 150, kO + 200, kO + 200}));
+    static_cast<CBtImage&>(*doc.Elements().back()).m_picture = stripes;
+
+    QTemporaryDir dir;
+    PrintShopRequest request;
+    request.outputPath = dir.filePath("card.pdf");
+    request.bleedMm = 2.54;
+    request.cropMarks = true;
+    ASSERT_TRUE(ExportPrintShopPdf(doc, request, "Card", DisplayUnit::Inch).ok);
+    const QImage page = test::RasterisePdfPage(request.outputPath, 1, 600);
+    const double trim = 60 + 7 / 25.4 * 600;  // the bleed, and the crop marks' 7 mm beyond it
+    ASSERT_NEAR(page.width(), 2 * trim + 2100, 1);
+    const double right = trim + 2100, bottom = trim + 1200;
+    // The pixel whose centre lies `d` pixels beyond the edge at `edge` (going the way of `out`),
+    // and its mirror image on the card.
+    const auto at = [](double edge, double d) { return static_cast<int>(std::floor(edge + d)); };
+    const auto mirrored = [&](QPoint bleedPixel, QPoint cardPixel, const char* what) {
+        EXPECT_TRUE(test::NearColour(page.pixel(bleedPixel), page.pixel(cardPixel), 12))
+            << what << " at " << bleedPixel.x() << "," << bleedPixel.y() << ": " << std::hex
+            << page.pixel(bleedPixel) << " against " << page.pixel(cardPixel);
+    };
+    const int bandY = static_cast<int>(trim) + 240, pictureX = static_cast<int>(trim) + 900,
+              circleX = static_cast<int>(trim) + 1650;
+    for (double d = 2; d < 58; d += 3.7) {
+        mirrored({at(trim, -d), bandY}, {at(trim, d), bandY}, "the band in the left bleed");
+        mirrored({at(right, d), bandY}, {at(right, -d), bandY}, "the band in the right bleed");
+        mirrored({pictureX, at(bottom, d)}, {pictureX, at(bottom, -d)}, "the picture in the bottom bleed");
+        mirrored({circleX, at(trim, -d)}, {circleX, at(trim, d)}, "the circle in the top bleed");
+    }
+    EXPECT_FALSE(test::NearColour(page.pixel(pictureX, at(bottom, 10)), page.pixel(pictureX, at(bottom, 40)), 40))
+        << "the stripes, not one colour";
+    for (const QPoint beyond : {QPoint(at(trim, -64), bandY), QPoint(pictureX, at(bottom, 64)), QPoint(circleX, at(trim, -64))})
+        EXPECT_TRUE(test::NearColour(page.pixel(beyond), qRgb(255, 255, 255), 3)) << beyond.x() << "," << beyond.y();
+}
+
 
 }  // namespace
 }  // namespace quillon

@@ -48,6 +48,50 @@ void FillHatch(QPainter& painter, const QPainterPath& path, const CBrush& brush,
     painter.restore();
 }
 
+// A vector engine writes a repeating gradient as one function part per repeat across the whole
+// page, megabytes for a small shape. There the gradient pads instead, once per repeat that the
+// shape reaches, each clipped to its own band: one smooth shading each, mostly just one.
+void FillRepeatsOnVectorDevice(QPainter& painter, const QPainterPath& path, QLinearGradient gradient,
+                               const QTransform& unitToFrame)
+{
+    constexpr int kMaxRepeats = 64;
+    bool invertible = false;
+    const QTransform frameToUnit = unitToFrame.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QPointF start = gradient.start(), step = gradient.finalStop() - gradient.start();
+    const double length2 = QPointF::dotProduct(step, step);
+    const QPolygonF corners = frameToUnit.map(QPolygonF(path.boundingRect()));
+    double low = 0, high = 1, across = 0;
+    for (const QPointF& c : corners) {
+        const double t = QPointF::dotProduct(c - start, step) / length2;
+        low = std::min(low, t);
+        high = std::max(high, t);
+        across = std::max(across, std::hypot(c.x() - start.x(), c.y() - start.y()));
+    }
+    const int first = static_cast<int>(std::floor(low + 1e-9));
+    const int last = std::min(static_cast<int>(std::ceil(high - 1e-9)), first + kMaxRepeats);
+    gradient.setSpread(QGradient::PadSpread);
+    if (low >= -1e-9 && high <= 1 + 1e-9) {
+        QBrush qbrush(gradient);
+        qbrush.setTransform(unitToFrame);
+        painter.fillPath(path, qbrush);
+        return;
+    }
+    const QPointF normal = QPointF(-step.y(), step.x()) * ((across + 2) / std::sqrt(length2));
+    for (int k = first; k < last; ++k) {
+        const QPointF from = start + step * k, to = start + step * (k + 1);
+        QPainterPath band;
+        band.addPolygon(unitToFrame.map(QPolygonF({from - normal, to - normal, to + normal, from + normal})));
+        QLinearGradient shifted = gradient;
+        shifted.setStart(from);
+        shifted.setFinalStop(to);
+        QBrush qbrush(shifted);
+        qbrush.setTransform(unitToFrame);
+        painter.fillPath(path.intersected(band), qbrush);
+    }
+}
+
 void FillLinear(QPainter& painter, const QPainterPath& path, const CBrush& brush)
 {
     const QRectF& r = brush.rect;
@@ -63,10 +107,16 @@ void FillLinear(QPainter& painter, const QPainterPath& path, const CBrush& brush
     case LinearGradientMode::BackwardDiagonal: gradient = QLinearGradient(1, 0, 0, 1); break;
     }
     gradient.setStops(LinearStops(brush.color, brush.color2, brush.bellBlend));
-    gradient.setSpread(QGradient::RepeatSpread);
-    QBrush qbrush(gradient);
-    qbrush.setTransform(QTransform(r.width(), 0, 0, r.height(), r.x(), r.y()));
-    painter.fillPath(path, qbrush);
+    const QTransform unitToFrame(r.width(), 0, 0, r.height(), r.x(), r.y());
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() == QPaintEngine::Raster) {
+        gradient.setSpread(QGradient::RepeatSpread);
+        QBrush qbrush(gradient);
+        qbrush.setTransform(unitToFrame);
+        painter.fillPath(path, qbrush);
+        return;
+    }
+    FillRepeatsOnVectorDevice(painter, path, gradient, unitToFrame);
 }
 
 // Each boundary edge and the centre make a triangle in which the colour is

@@ -1,6 +1,7 @@
 #include "elements/graphics/Graphics.h"
 #include "elements/graphics/BrushFill.h"
 #include "elements/graphics/PictureCache.h"
+#include "elements/graphics/PrintablePen.h"
 #include "elements/graphics/TextDrawing.h"
 #include <QPainter>
 
@@ -86,7 +87,7 @@ void CGraphics::ResetTransform()
 
 void CGraphics::Stroke(const CPen& pen, const QPainterPath& path)
 {
-    m_painter.strokePath(path, MakePen(pen));
+    m_painter.strokePath(path, PrintablePen(MakePen(pen), m_painter));
 }
 
 void CGraphics::Fill(const CBrush& brush, const QPainterPath& path)

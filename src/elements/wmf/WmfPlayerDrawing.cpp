@@ -4,6 +4,7 @@
 #include "core/Ansi.h"
 #include "elements/PictureDecoder.h"
 #include "elements/graphics/FontHeight.h"
+#include "elements/graphics/PrintablePen.h"
 #include "elements/wmf/WmfDib.h"
 
 #include <QFontMetricsF>
@@ -29,12 +30,12 @@ bool IsHatch(const QBrush& brush) {
 }
 
 // A pen narrower than one device pixel is drawn one pixel wide, as on screen.
-QPen DevicePen(const QPen& pen, const QTransform& t) {
+QPen DevicePen(const QPen& pen, const QPainter& painter) {
     QPen out = pen;
-    const qreal scale = std::sqrt(std::abs(t.determinant()));
+    const qreal scale = std::sqrt(std::abs(painter.transform().determinant()));
     if (out.style() != Qt::NoPen && out.widthF() * scale < 1)
         out.setWidthF(0);
-    return out;
+    return PrintablePen(out, painter);
 }
 
 }  // namespace
@@ -45,11 +46,11 @@ void WmfPlayer::DrawShape(const QPainterPath& shape) {
     if (IsHatch(m_dc.brush) && m_dc.bkOpaque)
         m_painter.fillPath(path, QColor(m_dc.bkColour));
     m_painter.fillPath(path, m_dc.brush);
-    m_painter.strokePath(path, DevicePen(m_dc.pen, m_painter.transform()));
+    m_painter.strokePath(path, DevicePen(m_dc.pen, m_painter));
 }
 
 void WmfPlayer::DrawPolyline(const QPolygonF& points) {
-    m_painter.setPen(DevicePen(m_dc.pen, m_painter.transform()));
+    m_painter.setPen(DevicePen(m_dc.pen, m_painter));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawPolyline(points);
 }
@@ -78,7 +79,7 @@ void WmfPlayer::DrawArcFamily(Record kind, WmfParams& p) {
         path.arcMoveTo(box, start);
     path.arcTo(box, start, sweep);
     if (kind == Record::Arc) {
-        m_painter.strokePath(path, DevicePen(m_dc.pen, m_painter.transform()));
+        m_painter.strokePath(path, DevicePen(m_dc.pen, m_painter));
         return;
     }
     path.closeSubpath();

@@ -10,7 +10,7 @@
 
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
-#include "export/printshop/PdfPageBoxes.h"
+#include "export/printshop/PdfX4.h"
 #include "export/printshop/PrintShopPage.h"
 
 namespace quillon {
@@ -67,11 +67,22 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
     for (int side = 1; side <= doc.SideCount(); ++side)
         if (request.side == 0 || request.side == side)
             sides.push_back(side);
-    result.preflight = RunPreflight(doc, request.side, unit);
+    result.preflight = RunPreflight(doc, request.side, unit, request.bleedMm);
+
+    const std::variant<CmykProfile, QString> profile = ChosenCmykProfile(request.profilePath);
+    if (const QString* error = std::get_if<QString>(&profile)) {
+        result.message = *error;
+        return result;
+    }
+    PdfX4Settings settings;
+    settings.profile = std::get<CmykProfile>(profile);
+    settings.title = title;
+    settings.fileKey = request.outputPath;
+    result.colourConversion = CmykConversionText(settings.profile);
 
     const QSizeF card(doc.CardWidth() / 100.0, doc.CardHeight() / 100.0);
     const PrintShopBoxes boxes = PageBoxes(card, request.bleedMm, request.cropMarks);
-    const std::variant<QByteArray, QString> pdf = WithPageBoxes(DrawPages(doc, sides, boxes, title), boxes);
+    const std::variant<QByteArray, QString> pdf = MakePdfX4(DrawPages(doc, sides, boxes, title), settings, boxes);
     if (const QString* error = std::get_if<QString>(&pdf)) {
         result.message = *error;
         return result;

@@ -8,6 +8,7 @@
 #include "document/QuillonDoc.h"
 #include "elements/PictureElements.h"
 #include "elements/graphics/Graphics.h"
+#include "export/printshop/BleedArtwork.h"
 #include "export/printshop/BleedPicture.h"
 
 namespace quillon {
@@ -15,7 +16,6 @@ namespace quillon {
 namespace {
 
 constexpr double kPointsPerUnit = 0.72;     // points per hundredth of an inch
-constexpr double kMarkWidthPoints = 0.25;   // a hairline that every press shows
 // The card's corner (50, 50) at the origin, as in a card bitmap.
 const Placement kCardAtOrigin{1, 1, -0.5f, -0.5f, 0, 0, 0, 0};
 
@@ -38,6 +38,28 @@ void DrawBleedBackground(CGraphics& g, CBkgImage& background, double bleedUnits)
     g.DrawImageRect(padded, card.adjusted(-growX, -growY, growX, growY));
 }
 
+// Artwork that touches the card's edge, mirrored at its own edge into the bleed beyond it, so
+// that a band, a curve or a photo runs on to the bleed's outer edge without changing the card.
+// `painter` is at the card's corner with `scale` device units to the hundredth of an inch.
+void DrawIntoBleed(QPainter& painter, double scale, CElement& element, QSizeF card, double bleedUnits) {
+    if (!ContinuesIntoBleed(element))
+        return;
+    const BleedEdges edges = EdgesToContinue(ArtworkBounds(element), card, bleedUnits);
+    if (!edges.Any())
+        return;
+    const QTransform unitsToDevice = QTransform::fromScale(scale, scale);
+    for (const BleedReflection& reflection : BleedReflections(edges, card, bleedUnits)) {
+        painter.save();
+        painter.setClipRect(unitsToDevice.mapRect(reflection.clip), Qt::IntersectClip);
+        painter.setTransform(unitsToDevice.inverted() * reflection.mirror * unitsToDevice * painter.transform());
+        {
+            CGraphics g(painter, scale);
+            element.DrawPlaced(g, kCardAtOrigin);
+        }
+        painter.restore();
+    }
+}
+
 }  // namespace
 
 void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc, int side,
@@ -52,26 +74,19 @@ void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc,
     painter.fillRect(bleed, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
     painter.translate(toDevice.map(boxes.trim.topLeft()));
     {
-        CGraphics g(painter, dotsPerPoint * kPointsPerUnit);
+        const double scale = dotsPerPoint * kPointsPerUnit;
+        const QSizeF card(doc.CardWidth(), doc.CardHeight());
         for (const auto& element : doc.Elements()) {
             if (element->m_side != side)
                 continue;
+            DrawIntoBleed(painter, scale, *element, card, bleedUnits);
+            CGraphics g(painter, scale);
             if (auto* background = dynamic_cast<CBkgImage*>(element.get()))
                 DrawBleedBackground(g, *background, bleedUnits);
             else
                 element->DrawPlaced(g, kCardAtOrigin);
         }
     }
-    painter.restore();
-
-    if (boxes.media == boxes.bleed)
-        return;
-    painter.save();
-    QPen pen(Qt::black, kMarkWidthPoints * dotsPerPoint);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (const QLineF& line : CropMarkLines(boxes))
-        painter.drawLine(toDevice.map(line));
     painter.restore();
 }
 

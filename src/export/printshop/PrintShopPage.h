@@ -9,8 +9,8 @@ class CQuillonDoc;
 
 // Draws one card side as a print-shop page. The painter's origin is the media box's corner and
 // `dotsPerPoint` device units make a point. The side's background colour and picture cover the
-// bleed, elements that cross the card's edge run on and are cut at the bleed's outer edge, and
-// crop marks, drawn when the media box is larger than the bleed box, lie outside the bleed.
+// bleed, and elements that cross the card's edge run on and are cut at the bleed's outer edge.
+// Crop marks are added to the finished file in the registration colour (PdfX4.h).
 void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc, int side,
                        const PrintShopBoxes& boxes);
 

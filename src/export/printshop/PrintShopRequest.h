@@ -16,6 +16,7 @@ struct PrintShopRequest {
     double bleedMm = kDefaultBleedMm;
     bool cropMarks = false;
     int side = 0;  // 1 front, 2 back, 0 every side of the design
+    QString profilePath;  // the CMYK output profile; empty: the default one
 };
 
 // The message for a bleed outside 0 to 5 mm; nothing when it can be used.

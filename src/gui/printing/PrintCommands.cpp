@@ -188,6 +188,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     PrintShopRequest request;
     if (!doc.PathName().isEmpty())
         request.outputPath = design.dir().filePath(design.completeBaseName() + "-print.pdf");
+    request.profilePath = m_cmykProfile;
     CPrintShopDlg dialog(doc, request, CurrentDisplayUnit(), m_lastPath, &m_main);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -198,6 +199,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     QApplication::restoreOverrideCursor();
     if (result.ok)
         m_lastPath = dialog.Request().outputPath;
+    m_cmykProfile = dialog.Request().profilePath;
     ShowMessage(&m_main, result.message, result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
 }
 

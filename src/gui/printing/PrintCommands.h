@@ -56,6 +56,7 @@ private:
     CSettingsStore& m_store;
     QPrinter& m_printer;
     QString& m_lastPath;
+    QString m_cmykProfile;  // the print shop's output profile last chosen in this run
     std::optional<PrintLayoutStore> m_layouts;
     std::map<const CChildFrame*, PrintSettings> m_settings;
 };

@@ -1,6 +1,7 @@
 #include "gui/printing/PrintShopDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "document/QuillonDoc.h"
+#include "export/printshop/CmykProfile.h"
 #include "export/printshop/Preflight.h"
 #include "gui/MessageBox.h"
 
@@ -26,6 +28,7 @@ CPrintShopDlg::CPrintShopDlg(const CQuillonDoc& doc, PrintShopRequest request, D
     auto* box = new QVBoxLayout(this);
     box->addWidget(CreateFilePart());
     box->addWidget(CreateOptionsPart());
+    box->addWidget(CreateColourPart());
     box->addWidget(CreatePreflightPart(), 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPrintShopDlg::accept);
@@ -55,6 +58,7 @@ QWidget* CPrintShopDlg::CreateOptionsPart() {
     auto* cut = new QGroupBox(QStringLiteral("Cutting"), part);
     auto* form = new QFormLayout(cut);
     m_bleed = new QLineEdit(BleedText(m_request.bleedMm, m_unit), cut);
+    connect(m_bleed, &QLineEdit::editingFinished, this, &CPrintShopDlg::ShowPreflight);
     const QString unitName = UnitSuffix(m_unit).trimmed();
     form->addRow(QStringLiteral("&Bleed (%1):").arg(unitName), m_bleed);
     form->addRow(QString(), new QLabel(QStringLiteral("0 to %1 %2 (5 mm) beyond the card's edge")
@@ -85,6 +89,53 @@ QWidget* CPrintShopDlg::CreateOptionsPart() {
     return part;
 }
 
+QWidget* CPrintShopDlg::CreateColourPart() {
+    auto* group = new QGroupBox(QStringLiteral("Colour (PDF/X-4 in CMYK)"), this);
+    auto* row = new QHBoxLayout(group);
+    auto* label = new QLabel(QStringLiteral("Output &profile:"), group);
+    m_profile = new QComboBox(group);
+    m_profile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_profile->setMinimumContentsLength(30);
+    label->setBuddy(m_profile);
+    const QString wanted = m_request.profilePath.isEmpty() ? DefaultCmykProfilePath() : m_request.profilePath;
+    for (const CmykProfile& profile : FindCmykProfiles())
+        m_profile->addItem(profile.name, profile.path);
+    if (m_profile->findData(wanted) < 0) {
+        const auto loaded = LoadCmykProfile(wanted);
+        if (const auto* profile = std::get_if<CmykProfile>(&loaded))
+            m_profile->addItem(profile->name, profile->path);
+    }
+    m_profile->setCurrentIndex(std::max(0, m_profile->findData(wanted)));
+    connect(m_profile, &QComboBox::currentIndexChanged, this, [this] { ShowPreflight(); });
+    auto* other = new QPushButton(QStringLiteral("Profile &File..."), group);
+    other->setAutoDefault(false);
+    connect(other, &QPushButton::clicked, this, &CPrintShopDlg::ChooseProfileFile);
+    row->addWidget(label);
+    row->addWidget(m_profile, 1);
+    row->addWidget(other);
+    return group;
+}
+
+void CPrintShopDlg::ChooseProfileFile() {
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("CMYK Output Profile"), m_lastPath,
+                                                        QStringLiteral("ICC profiles (*.icc *.icm)"));
+    if (!chosen.isEmpty())
+        AddProfileFile(chosen);
+}
+
+bool CPrintShopDlg::AddProfileFile(const QString& path) {
+    const auto loaded = LoadCmykProfile(path);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        ShowMessage(this, *problem, QMessageBox::Warning);
+        return false;
+    }
+    const CmykProfile& profile = std::get<CmykProfile>(loaded);
+    if (m_profile->findData(profile.path) < 0)
+        m_profile->addItem(profile.name, profile.path);
+    m_profile->setCurrentIndex(m_profile->findData(profile.path));
+    return true;
+}
+
 QWidget* CPrintShopDlg::CreatePreflightPart() {
     auto* group = new QGroupBox(QStringLiteral("Preflight"), this);
     auto* column = new QVBoxLayout(group);
@@ -105,12 +156,20 @@ void CPrintShopDlg::ShowPreflight() {
     if (!m_preflight)
         return;
     m_preflight->clear();
-    const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit));
+    double bleed = BleedFromText(m_bleed->text(), m_unit);
+    if (BleedProblem(bleed))
+        bleed = PrintShopRequest::kDefaultBleedMm;
+    const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit, bleed));
     if (lines.isEmpty())
-        m_preflight->addItem(QStringLiteral("Nothing to check: every text is 3 mm or more inside the trim and "
-                                            "every picture has 300 DPI or more."));
+        m_preflight->addItem(QStringLiteral("Nothing to check: every element is 3 mm or more inside the trim or "
+                                            "runs into the bleed, and every picture has 300 DPI or more."));
     else
         m_preflight->addItems(lines);
+    if (m_profile && m_profile->currentIndex() >= 0) {
+        CmykProfile profile;
+        profile.name = m_profile->currentText();
+        m_preflight->addItem(CmykConversionText(profile));
+    }
 }
 
 void CPrintShopDlg::Browse() {
@@ -140,6 +199,7 @@ void CPrintShopDlg::accept() {
     m_request.bleedMm = bleed;
     m_request.cropMarks = m_cropMarks->isChecked();
     m_request.side = ChosenSide();
+    m_request.profilePath = m_profile->currentData().toString();
     QDialog::accept();
 }
 
