@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,8 +13,10 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 #include "export/PdfProbe.h"
+#include "export/PdfStructureProbe.h"
 
 // quillon-cli export --print-shop, read back with poppler's tools as a print shop's would.
 namespace {
@@ -160,6 +166,8 @@ TEST_F(PrintShopCli, RefusedRequestsSayWhyAndWriteNothing) {
         {{"--bleed", "5.5"}, 2, "The bleed must be between 0 and 5 mm."},
         {{"--bleed", "lots"}, 2, "usage: quillon-cli export FILE -o OUT.pdf --print-shop"},
         {{"--side", "2", "--design", blank}, 1, "This design has no back side."},
+        {{"--profile", "/usr/share/color/icc/ghostscript/srgb.icc"}, 1,
+         "/usr/share/color/icc/ghostscript/srgb.icc is no CMYK output profile."},
     };
     for (const Case& c : cases) {
         const QString out = Path("refused.pdf");
@@ -174,6 +182,85 @@ TEST_F(PrintShopCli, RefusedRequestsSayWhyAndWriteNothing) {
         EXPECT_TRUE(r.err.startsWith(c.message)) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
     }
+}
+
+QString Resource(const QString& path) { return qEnvironmentVariable("QUILLON_RESOURCES") + "/" + path; }
+
+// The widths of every stroke in the file, in points.
+std::vector<double> StrokeWidths(const QString& pdf) {
+    QPDF document;
+    document.processFile(pdf.toLocal8Bit().constData());
+    std::vector<double> widths;
+    for (const std::string& content : quillon::test::ContentStreams(document))
+        for (double w : quillon::test::StrokeWidthsPoints(content))
+            widths.push_back(w);
+    return widths;
+}
+
+// Every shipped template and sample, exported for a print shop, and the sample printed to a PDF
+// file: no line thinner than a press prints (0.25 pt).
+TEST_F(PrintShopCli, NoStrokeInAnyTemplateOrSampleIsThinnerThanAQuarterPoint) {
+    QStringList designs;
+    for (const QString& folder : {QString("Templates"), QString("Samples")})
+        for (const QString& name : QDir(Resource(folder)).entryList({"*.qtp", "*.qcd"}, QDir::Files))
+            designs << Resource(folder + "/" + name);
+    ASSERT_GE(designs.size(), 40);
+    const QString pdf = Path("shop.pdf");
+    for (const QString& design : designs) {
+        ASSERT_EQ(Cli({"export", design, "-o", pdf, "--print-shop", "--crop-marks"}).code, 0) << design.toStdString();
+        for (double width : StrokeWidths(pdf))
+            EXPECT_GE(width, 0.25 - 1e-4) << design.toStdString();
+    }
+    const QString printed = Path("printed.pdf");
+    ASSERT_EQ(Cli({"print", Sampler(), "-o", printed, "--side", "both", "--crop-marks"}).code, 0);
+    const std::vector<double> widths = StrokeWidths(printed);
+    EXPECT_FALSE(widths.empty());
+    for (double width : widths)
+        EXPECT_GE(width, 0.25 - 1e-4) << "printed";
+}
+
+// The sampler's gradients (and bell-shaped blends) once took 34.7 MB of functions, one part per
+// repeat across the page; a smooth shading each keeps the printed sheets small.
+TEST_F(PrintShopCli, PrintedGradientSampleStaysSmall) {
+    const QString printed = Path("printed.pdf");
+    ASSERT_EQ(Cli({"print", Sampler(), "-o", printed, "--side", "both"}).code, 0);
+    EXPECT_LT(QFileInfo(printed).size(), 3 * 1024 * 1024);
+}
+
+// Two designs that both embed Liberation Sans: each file's subsets carry tags of their own, so
+// that a RIP that gathers files for one run never takes one subset for the other.
+TEST_F(PrintShopCli, SubsetTagsDifferBetweenDesigns) {
+    std::map<QString, QStringList> tagsByFont;
+    for (const QString& sample : {QString("Northwind"), QString("LumenStudio")}) {
+        const QString pdf = Path(sample + ".pdf");
+        ASSERT_EQ(Cli({"export", Resource("Samples/" + sample + ".qcd"), "-o", pdf, "--print-shop"}).code, 0);
+        const Outcome fonts = RunProgram("pdffonts", {pdf});
+        ASSERT_EQ(fonts.code, 0);
+        for (const QStringList& row : TableRows(fonts.out)) {
+            const QStringList parts = row[0].split('+');
+            ASSERT_EQ(parts.size(), 2) << row[0].toStdString();
+            EXPECT_TRUE(QRegularExpression("^[A-Z]{6}$").match(parts[0]).hasMatch()) << row[0].toStdString();
+            tagsByFont[parts[1]] << parts[0];
+        }
+    }
+    int shared = 0;
+    for (const auto& [font, tags] : tagsByFont) {
+        shared += tags.size() > 1;
+        EXPECT_EQ(QSet<QString>(tags.begin(), tags.end()).size(), tags.size()) << font.toStdString();
+    }
+    EXPECT_GT(shared, 0) << "the two designs share a font";
+}
+
+// The print shop's file read back by ghostscript, where it is installed: the PDF/X-4 file opens
+// and draws without errors.
+TEST_F(PrintShopCli, GhostscriptDrawsTheFileWithoutComplaint) {
+    if (QStandardPaths::findExecutable("gs").isEmpty())
+        GTEST_SKIP() << "ghostscript is not installed";
+    const QString pdf = Path("shop.pdf");
+    ASSERT_EQ(Cli({"export", Sampler(), "-o", pdf, "--print-shop", "--crop-marks"}).code, 0);
+    const Outcome gs = RunProgram("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", pdf});
+    EXPECT_EQ(gs.code, 0) << gs.err.toStdString();
+    EXPECT_FALSE(gs.out.contains("Error") || gs.err.contains("Error")) << gs.out.toStdString() << gs.err.toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kWide = 350, kNarrow = 200;
 constexpr int kInner = 15;
+constexpr int kRayWidth = 1;  // 0.72 pt
 
 constexpr const char* kCompany = "{{_COMPANY_}}";
 constexpr const char* kName = "{{_NAME_}}";
@@ -51,7 +52,9 @@ Roles RolesOf(const Style& s) {
 void AddMotif(CardBuilder& b, Motif motif, QRect r, QRgb colour) {
     switch (motif) {
     case Motif::Star: b.Shape<CShapeStar>(r, colour); break;
-    case Motif::Sun: b.Shape<CShapeSun>(r, colour); break;
+    case Motif::Sun:  // the rays are strokes: a printable width, not the thinnest line
+        b.Shape<CShapeSun>(r, colour).m_lineWidth = kRayWidth;
+        break;
     case Motif::Moon: b.Shape<CShapeMoon>(r, colour); break;
     case Motif::Diamond: b.Shape<CRhombus>(r, colour); break;
     case Motif::Circle: b.Shape<CCircle>(r, colour); break;

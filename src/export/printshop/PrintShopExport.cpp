@@ -63,17 +63,17 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
         result.message = QStringLiteral("This design has no back side.");
         return result;
     }
+    const std::variant<CmykProfile, QString> profile = ChosenCmykProfile(request.profilePath);
+    if (const QString* error = std::get_if<QString>(&profile)) {
+        result.message = *error;
+        return result;
+    }
     std::vector<int> sides;
     for (int side = 1; side <= doc.SideCount(); ++side)
         if (request.side == 0 || request.side == side)
             sides.push_back(side);
     result.preflight = RunPreflight(doc, request.side, unit, request.bleedMm);
 
-    const std::variant<CmykProfile, QString> profile = ChosenCmykProfile(request.profilePath);
-    if (const QString* error = std::get_if<QString>(&profile)) {
-        result.message = *error;
-        return result;
-    }
     PdfX4Settings settings;
     settings.profile = std::get<CmykProfile>(profile);
     settings.title = title;
