@@ -16,7 +16,7 @@ namespace {
 int ExportUsage() {
     PrintError("usage: quillon-cli export FILE -o OUT.(" + ExportExtensions().join('|') +
                ") [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
-               "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
+               "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]");
     return kUsage;
 }
 }  // namespace

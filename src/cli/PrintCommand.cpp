@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "cli/SheetOptions.h"
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
+#include "export/printshop/PdfX4.h"
 #include "printing/PrintJob.h"
 #include "printing/PrinterCalibration.h"
 
@@ -14,7 +16,7 @@ namespace {
 int PrintUsage() {
     PrintError(QString("usage: quillon-cli print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] "
                        "[--start-column C] [--crop-marks] [--corner-marks] [--offset-x IN] [--offset-y IN] "
-                       "[--scale PCT] [--back-offset-x IN] [--back-offset-y IN] ") +
+                       "[--scale PCT] [--back-offset-x IN] [--back-offset-y IN] [--pdf-x4 [--profile CMYK.icc]] ") +
                SheetOptions::kUsage);
     return kUsage;
 }
@@ -26,6 +28,8 @@ int RunPrint(const QStringList& args) {
     std::optional<int> startRow, startColumn;
     SheetOptions sheet;
     PrinterCalibration calibration;
+    bool pdfX4 = false;
+    QString profilePath;
     struct CalibrationOption {
         const char* name;
         double PrinterCalibration::*value;
@@ -63,6 +67,10 @@ int RunPrint(const QStringList& args) {
             const std::optional<int> value = ParseInt(args[++i], 1, 1000);
             bad = !value;
             (arg == "--start-row" ? startRow : startColumn) = value;
+        } else if (arg == "--pdf-x4") {
+            pdfX4 = true;
+        } else if (arg == "--profile" && hasValue) {
+            profilePath = args[++i];
         } else if (arg == "--crop-marks") {
             settings.cropMarks = true;
         } else if (arg == "--corner-marks") {
@@ -91,9 +99,25 @@ int RunPrint(const QStringList& args) {
     settings.startRow = std::min(startRow.value_or(1), settings.rows);
     settings.startColumn = std::min(startColumn.value_or(1), settings.columns);
 
+    PdfFinisher finish;
+    if (pdfX4) {
+        const std::variant<CmykProfile, QString> profile = ChosenCmykProfile(profilePath);
+        if (const QString* error = std::get_if<QString>(&profile)) {
+            PrintError(*error);
+            return kFailed;
+        }
+        PdfX4Settings x4;
+        x4.profile = std::get<CmykProfile>(profile);
+        x4.title = QFileInfo(input).completeBaseName();
+        x4.fileKey = output;
+        finish = [x4](const QByteArray& pdf) { return MakePdfX4(pdf, x4, std::nullopt); };
+    } else if (!profilePath.isEmpty()) {
+        return PrintUsage();
+    }
+
     PrintJob job(doc, settings);
     job.SetCalibration(calibration);
-    if (const std::optional<QString> error = job.PrintToPdf(output)) {
+    if (const std::optional<QString> error = job.PrintToPdf(output, finish)) {
         PrintError(*error);
         return kFailed;
     }

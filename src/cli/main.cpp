@@ -27,11 +27,11 @@ const Command kCommands[] = {
      "[--edges ltrb] [--shadow]"},
     {"export", quillon::cli::RunExport,
      "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]\n"
-     "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]"},
+     "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]"},
     {"print", quillon::cli::RunPrint,
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
      "[--corner-marks] [--offset-x IN] [--offset-y IN] [--scale PCT] [--back-offset-x IN] [--back-offset-y IN] "
-     "[layout options]"},
+     "[--pdf-x4 [--profile CMYK.icc]] [layout options]"},
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
     {"spell", quillon::cli::RunSpell, "spell FILE"},
     {"merge", quillon::cli::RunMerge,

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -88,13 +89,12 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
     return PrintPages(printer, sheet, first, last);
 }
 
-std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
-    QSaveFile file(path);
+std::optional<QString> PrintJob::PrintToPdf(const QString& path, const PdfFinisher& finish) const {
     const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&drawn);
         pdf.setCreator("Quillon");
         pdf.setResolution(kPdfResolution);
         SetSheetPaper(pdf, QSize(m_doc.PaperWidth(), m_doc.PaperHeight()));
@@ -102,9 +102,17 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
         const QSizeF paper = pdf.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
         const SheetDevice sheet{kPdfResolution / 100.0, QPointF(), paper, m_calibration};
         if (std::optional<QString> error = PrintPages(pdf, sheet, 1, PageCount()))
-            return error;  // the unfinished file is discarded
+            return error;  // nothing is written
     }
-    if (!file.commit())
+    QByteArray bytes = drawn.data();
+    if (finish) {
+        std::variant<QByteArray, QString> finished = finish(bytes);
+        if (QString* error = std::get_if<QString>(&finished))
+            return *error;
+        bytes = std::move(std::get<QByteArray>(finished));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failed;
     return std::nullopt;
 }

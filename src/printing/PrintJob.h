@@ -1,9 +1,12 @@
 #pragma once
+#include <QByteArray>
 #include <QPointF>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <variant>
 
 #include "printing/PrintSettings.h"
 #include "printing/PrinterCalibration.h"
@@ -26,6 +29,9 @@ enum class PrintContent { Design, CalibrationSheet, DuplexTestSheet };
 // The printer's margins stay. False when the device refuses the size.
 bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet);
 
+// Rewrites a finished PDF held in memory (as a PDF/X file, say); the message when it cannot.
+using PdfFinisher = std::function<std::variant<QByteArray, QString>(const QByteArray&)>;
+
 // Runs a whole print job: back side in use is decided from the design, then every page of the job
 // is drawn through the sheet renderer (or the test sheets), with the printer's calibration.
 class PrintJob {
@@ -42,9 +48,9 @@ public:
     // on the printer limits the pages drawn. A page whose drawing fails ends there; the result is
     // then the message to show.
     std::optional<QString> PrintOn(QPrinter& printer) const;
-    // A PDF file of the document's paper size with no unprintable margin. Nothing is left at
-    // `path` when it fails; the result is the message to show.
-    std::optional<QString> PrintToPdf(const QString& path) const;
+    // A PDF file of the document's paper size with no unprintable margin, passed through `finish`
+    // when one is given. Nothing is left at `path` when it fails; the result is the message to show.
+    std::optional<QString> PrintToPdf(const QString& path, const PdfFinisher& finish = {}) const;
 
 private:
     std::optional<QString> PrintPages(QPagedPaintDevice& device, const SheetDevice& sheet, int first,

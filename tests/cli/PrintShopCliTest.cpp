@@ -219,6 +219,23 @@ TEST_F(PrintShopCli, NoStrokeInAnyTemplateOrSampleIsThinnerThanAQuarterPoint) {
         EXPECT_GE(width, 0.25 - 1e-4) << "printed";
 }
 
+// The printed sheets as PDF/X-4: the CMYK output intent and no device RGB left.
+TEST_F(PrintShopCli, PrintedSheetsBecomePdfX4OnRequest) {
+    const QString printed = Path("printed.pdf");
+    ASSERT_EQ(Cli({"print", Sampler(), "-o", printed, "--side", "both", "--pdf-x4"}).code, 0);
+    QPDF pdf;
+    pdf.processFile(printed.toLocal8Bit().constData());
+    EXPECT_EQ(pdf.getPDFVersion(), "1.6");
+    EXPECT_EQ(quillon::test::OutputIntent(pdf), (std::pair<std::string, std::string>{"/GTS_PDFX", "CMYK"}));
+    EXPECT_EQ(quillon::test::DeviceRgbUses(pdf), std::vector<std::string>{});
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        EXPECT_TRUE(page.getObjectHandle().hasKey("/TrimBox"));
+    const Outcome refused = Cli({"print", Sampler(), "-o", Path("refused.pdf"), "--pdf-x4", "--profile", Path("none.icc")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.startsWith("The colour profile ")) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("refused.pdf")));
+}
+
 // The sampler's gradients (and bell-shaped blends) once took 34.7 MB of functions, one part per
 // repeat across the page; a smooth shading each keeps the printed sheets small.
 TEST_F(PrintShopCli, PrintedGradientSampleStaysSmall) {

@@ -91,4 +91,33 @@ inline std::vector<double> StrokeWidthsPoints(const std::string& content) {
     return widths;
 }
 
+// Where a file still uses device RGB: objects that name it and content streams that set RGB
+// colours with rg or RG. Empty for a file in CMYK and ICC-based colour.
+inline std::vector<std::string> DeviceRgbUses(QPDF& pdf) {
+    std::vector<std::string> uses;
+    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+        const std::string text = object.isStream() ? object.getDict().unparse() : object.unparse();
+        if (text.find("/DeviceRGB") != std::string::npos)
+            uses.push_back(text.substr(0, 200));
+    }
+    for (const std::string& content : ContentStreams(pdf))
+        for (const std::string& word : Words(content))
+            if (word == "rg" || word == "RG" || word == "/DeviceRGB")
+                uses.push_back("content: " + word);
+    return uses;
+}
+
+// The output intent's kind (/GTS_PDFX) and its profile's colour space from the ICC header
+// ("CMYK"), or empty strings.
+inline std::pair<std::string, std::string> OutputIntent(QPDF& pdf) {
+    QPDFObjectHandle intents = pdf.getRoot().getKey("/OutputIntents");
+    if (!intents.isArray() || intents.getArrayNItems() != 1)
+        return {};
+    QPDFObjectHandle intent = intents.getArrayItem(0);
+    QPDFObjectHandle profile = intent.getKey("/DestOutputProfile");
+    const std::string kind = intent.getKey("/S").isName() ? intent.getKey("/S").getName() : std::string();
+    const std::string icc = profile.isStream() ? StreamText(profile) : std::string();
+    return {kind, icc.size() >= 20 ? icc.substr(16, 4) : std::string()};
+}
+
 }  // namespace quillon::test

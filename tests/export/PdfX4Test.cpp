@@ -64,7 +64,6 @@ TEST(PdfX4, PrintShopFileNamesTheStandardCarriesACmykIntentAndNoDeviceRgb) {
     PrintShopRequest request;
     request.outputPath = dir.filePath("card.pdf");
     request.cropMarks = true;
-    if (qEnvironmentVariableIsSet("KEEP")) request.outputPath = qEnvironmentVariable("KEEP");
     const PrintShopResult result = ExportPrintShopPdf(doc, request, "Card & Co", DisplayUnit::Inch);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
 
@@ -73,18 +72,10 @@ TEST(PdfX4, PrintShopFileNamesTheStandardCarriesACmykIntentAndNoDeviceRgb) {
     EXPECT_EQ(pdf.getPDFVersion(), "1.6");
     QPDFObjectHandle root = pdf.getRoot();
 
-    QPDFObjectHandle intents = Get(root, "/OutputIntents");
-    ASSERT_TRUE(intents.isArray());
-    ASSERT_EQ(intents.getArrayNItems(), 1);
-    QPDFObjectHandle intent = intents.getArrayItem(0);
-    EXPECT_TRUE(Get(intent, "/S").isNameAndEquals("/GTS_PDFX"));
-    QPDFObjectHandle profile = Get(intent, "/DestOutputProfile");
-    ASSERT_TRUE(profile.isStream());
+    EXPECT_EQ(test::OutputIntent(pdf), (std::pair<std::string, std::string>{"/GTS_PDFX", "CMYK"}));
+    QPDFObjectHandle profile = Get(Get(root, "/OutputIntents").getArrayItem(0), "/DestOutputProfile");
     EXPECT_EQ(Get(profile.getDict(), "/N").getIntValue(), 4);
-    const std::string icc = test::StreamText(profile);
-    ASSERT_GT(icc.size(), 20u);
-    EXPECT_EQ(icc.substr(16, 4), "CMYK") << "the profile's data colour space";
-    EXPECT_EQ(icc.substr(12, 4), "prtr") << "an output profile";
+    EXPECT_EQ(test::StreamText(profile).substr(12, 4), "prtr") << "an output profile";
 
     const std::string xmp = test::StreamText(Get(root, "/Metadata"));
     EXPECT_NE(xmp.find("<pdfxid:GTS_PDFXVersion>PDF/X-4</pdfxid:GTS_PDFXVersion>"), std::string::npos) << xmp;
@@ -96,18 +87,12 @@ TEST(PdfX4, PrintShopFileNamesTheStandardCarriesACmykIntentAndNoDeviceRgb) {
     EXPECT_EQ(Get(info, "/Title").getUTF8Value(), "Card & Co");
     EXPECT_FALSE(pdf.getTrailer().getKey("/ID").isNull());
 
-    for (QPDFObjectHandle object : pdf.getAllObjects()) {
-        const std::string text = object.isStream() ? object.getDict().unparse() : object.unparse();
-        EXPECT_EQ(text.find("/DeviceRGB"), std::string::npos) << text;
-    }
+    EXPECT_EQ(test::DeviceRgbUses(pdf), std::vector<std::string>{});
     const std::vector<std::string> contents = test::ContentStreams(pdf);
     bool blackInk = false, registration = false;
     for (const std::string& content : contents) {
         const std::vector<std::string> words = test::Words(content);
         for (size_t i = 0; i < words.size(); ++i) {
-            EXPECT_NE(words[i], "rg");
-            EXPECT_NE(words[i], "RG");
-            EXPECT_NE(words[i], "/DeviceRGB");
             if (i >= 4 && words[i] == "scn" && words[i - 4] == "0" && words[i - 3] == "0" && words[i - 2] == "0" &&
                 words[i - 1] == "1")
                 blackInk = true;
