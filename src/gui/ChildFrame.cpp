@@ -172,6 +172,8 @@ bool CChildFrame::OnCommand(int id) {
         case kZoomIn: m_view->ZoomIn(); break;
         case kZoomOut: m_view->ZoomOut(); break;
         case kGrid: m_view->ToggleGrid(); break;
+        case kBleedGuides: m_view->SetBleedGuides(!m_view->BleedGuides()); break;
+        case kProofColours: m_view->SetProofColours(!m_view->ProofColours()); break;
         case kFitCard: m_view->FitCard(); break;
         case CTabView::kResizeCard: ResizeCard(); break;
         default:
@@ -200,6 +202,8 @@ bool CChildFrame::CommandState(int id, bool& enabled, bool& checked) const {
     case kZoomIn: enabled = CanZoomIn(zoom); return true;
     case kZoomOut: enabled = CanZoomOut(zoom); return true;
     case kGrid: checked = m_view->Grid(); return true;
+    case kBleedGuides: checked = m_view->BleedGuides(); return true;
+    case kProofColours: checked = m_view->ProofColours(); return true;
     case kFitCard: return true;
     default: break;
     }

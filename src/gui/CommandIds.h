@@ -17,7 +17,7 @@ enum : int {
     // View
     kZoomIn = 250, kZoomOut = 251, kZoom25 = 228, kZoom50 = 225, kZoom75 = 229, kZoom100 = 230,
     kZoom150 = 231, kZoom200 = 226, kZoom300 = 232, kGrid = 147, kFitCard = 262, kSidePanel = 263,
-    kPropertiesPanel = 265,
+    kPropertiesPanel = 265, kBleedGuides = 266, kProofColours = 267,
     kToolbarStandard = 59392, kStatusBar = 59393, kToolbarShapes = 253, kToolbarFormatting = 254,
     kToolbarActions = 257,
     // Drawing tools

@@ -3,7 +3,10 @@
 #include "app/DisplayUnit.h"
 #include "elements/graphics/Graphics.h"
 #include "document/QuillonDoc.h"
+#include "export/printshop/CardGuides.h"
+#include "export/printshop/CmykProfile.h"
 #include "gui/InPlaceTextBox.h"
+#include "gui/printing/ChosenProfile.h"
 #include "view/CardFrame.h"
 #include "view/DesignEditor.h"
 #include "view/StatusTexts.h"
@@ -13,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -65,6 +69,8 @@ CQuillonView::CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidg
     setFocusPolicy(Qt::StrongFocus);
     UpdateScrollBars();
 }
+
+CQuillonView::~CQuillonView() = default;
 
 // A chosen zoom keeps the point at the window's centre where it is.
 void CQuillonView::SetZoom(float zoom) {
@@ -222,7 +228,59 @@ void CQuillonView::scrollContentsBy(int, int) {
 }
 
 void CQuillonView::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
+    if (!m_proof) {
+        QPainter p(viewport());
+        PaintContents(p);
+        return;
+    }
+    QImage drawn(viewport()->size(), QImage::Format_ARGB32);
+    {
+        QPainter p(&drawn);
+        PaintContents(p);
+    }
+    QPainter(viewport()).drawImage(0, 0, m_proof->Proof(drawn));
+}
+
+void CQuillonView::SetBleedGuides(bool shown) {
+    m_bleedGuides = shown;
+    viewport()->update();
+}
+
+void CQuillonView::SetProofColours(bool shown) {
+    m_proof.reset();
+    if (shown) {
+        const auto profile = ChosenCmykProfile(ChosenProfilePath());
+        if (const auto* cmyk = std::get_if<CmykProfile>(&profile)) {
+            auto converter = std::make_unique<CmykConverter>(*cmyk);
+            if (converter->IsValid())
+                m_proof = std::move(converter);
+        }
+    }
+    viewport()->update();
+}
+
+void CQuillonView::DrawBleedGuides(QPainter& p, const ViewMapping& mapping) const {
+    const CardGuides guides = PrintShopGuides(QSize(m_doc.CardWidth(), m_doc.CardHeight()));
+    const QTransform toWindow = mapping.LogicalToWindowTransform();
+    const ElementRect trim = CardRect(QSize(m_doc.CardWidth(), m_doc.CardHeight()));
+    const QRectF card = toWindow.mapRect(QRectF(QPointF(trim.left, trim.top), QPointF(trim.right, trim.bottom)));
+    const QRectF bleed = toWindow.mapRect(guides.bleed), safe = toWindow.mapRect(guides.safe);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath band;
+    band.addRect(bleed);
+    band.addRect(card);
+    band.setFillRule(Qt::OddEvenFill);
+    p.fillPath(band, QColor(220, 40, 40, 60));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 30, 30), 0, Qt::DashLine));
+    p.drawRect(bleed);
+    p.setPen(QPen(QColor(20, 140, 60), 0, Qt::DashLine));
+    p.drawRect(safe);
+    p.restore();
+}
+
+void CQuillonView::PaintContents(QPainter& p) {
     p.fillRect(viewport()->rect(), QColor::fromRgb(kViewBackgroundColor));
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
     const ViewMapping mapping = Mapping();
@@ -239,6 +297,7 @@ void CQuillonView::paintEvent(QPaintEvent*) {
         DrawElement(p, mapping, *element);
         if (element->m_kind == 121) DrawGridAndBorders(p);
     }
+    if (m_bleedGuides) DrawBleedGuides(p, mapping);
     DrawEditorMarks(p, mapping);
     RefreshStatus();
 }

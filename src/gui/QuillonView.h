@@ -2,12 +2,15 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 
+#include <memory>
+
 #include "app/SettingsStore.h"
 #include "view/ViewMapping.h"
 
 namespace quillon {
 
 class CDesignEditor;
+class CmykConverter;
 class CElement;
 class CInPlaceTextBox;
 class CQuillonDoc;
@@ -20,6 +23,7 @@ class CQuillonView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidget* parent = nullptr);
+    ~CQuillonView() override;
 
     float Zoom() const { return m_zoom; }
     void SetZoom(float zoom);  // a fixed zoom level
@@ -31,6 +35,14 @@ public:
     bool Fitting() const { return m_fitting; }
     bool Grid() const { return m_settings.displayGrid; }
     void ToggleGrid();
+    // View > Show Bleed and Safe Area: the print shop's bleed beyond the card, the 3 mm safe
+    // margin inside it.
+    bool BleedGuides() const { return m_bleedGuides; }
+    void SetBleedGuides(bool shown);
+    // View > Proof Colours: the view as the chosen CMYK output profile prints it. Stays off when
+    // the profile cannot be read.
+    bool ProofColours() const { return m_proof != nullptr; }
+    void SetProofColours(bool shown);
     void SetInnerBorder(bool shown);
     bool InnerBorder() const { return m_innerBorder; }
     const ViewSettings& Settings() const { return m_settings; }
@@ -71,6 +83,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void PaintContents(QPainter& p);
+    void DrawBleedGuides(QPainter& p, const ViewMapping& mapping) const;
     void DrawGridAndBorders(QPainter& p) const;
     void DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const;
     void UpdateCursor(QPoint logical);
@@ -88,6 +102,8 @@ private:
     float m_zoom = 1.0f;
     bool m_innerBorder = false;
     bool m_fitting = true;
+    bool m_bleedGuides = false;
+    std::unique_ptr<CmykConverter> m_proof;
     CDesignEditor* m_editor = nullptr;
     CInPlaceTextBox* m_textBox = nullptr;
 };

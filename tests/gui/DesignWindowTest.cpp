@@ -163,6 +163,41 @@ TEST_F(DesignWindowTest, GridToggleChecksTheItemAndDrawsLines) {
     EXPECT_EQ(ViewPixel(*design, {90, 60}), 0xFFE6E6E6u);  // the grid line 40 units right of the card edge
 }
 
+// View > Show Bleed and Safe Area tints the 3 mm beyond the card; View > Proof Colours shows the
+// red rectangle as the CMYK press prints it, less saturated, and white paper stays white.
+TEST_F(DesignWindowTest, BleedAndProofItemsOfTheViewMenuChangeWhatTheViewShows) {
+    CChildFrame* design = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(design, nullptr);
+    frame().RunCommand(cmd::kZoom100);
+    const auto trigger = [&](const QString& text) {
+        for (QAction* menu : frame().menuBar()->actions())
+            if (menu->text() == "&View")
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == text) {
+                        item->trigger();
+                        return item->isChecked();
+                    }
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return false;
+    };
+    const QPoint inBleed(46, 150), beyondBleed(30, 150), red(150, 150), paper(300, 200);
+    EXPECT_EQ(ViewPixel(*design, inBleed), 0xFFC0C0C0u);
+    EXPECT_TRUE(trigger("Show &Bleed and Safe Area"));
+    const QRgb tinted = ViewPixel(*design, inBleed);
+    EXPECT_GT(qRed(tinted), qGreen(tinted) + 20) << std::hex << tinted;
+    EXPECT_EQ(ViewPixel(*design, beyondBleed), 0xFFC0C0C0u);
+
+    EXPECT_EQ(ViewPixel(*design, red), 0xFFFF0000u);
+    EXPECT_TRUE(trigger("Proof &Colours"));
+    const QRgb proofed = ViewPixel(*design, red);
+    EXPECT_NE(proofed, 0xFFFF0000u);
+    EXPECT_GT(qRed(proofed), 180);
+    EXPECT_GT(qGreen(proofed) + qBlue(proofed), 10) << std::hex << proofed;
+    EXPECT_GT(qGreen(ViewPixel(*design, paper)), 245);
+    EXPECT_FALSE(trigger("Proof &Colours"));
+    EXPECT_EQ(ViewPixel(*design, red), 0xFFFF0000u);
+}
+
 TEST_F(DesignWindowTest, ResizeCardLinkTurnsTheCard) {
     CChildFrame* design = app->OpenDesign(WriteSample(1));
     ASSERT_NE(design, nullptr);

@@ -82,7 +82,8 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
     EXPECT_EQ(TopMenu(frame().menuBar(), "&View"),
               QStringList({"&Zoom>", "&Zoom In\tCtrl+==250", "Z&oom Out\tCtrl+ -=251", "-", "25%=228", "50%=225",
                            "75%=229", "100%=230", "150%=231", "200%=226", "300%=232", "<", "&Fit Card\tCtrl+0=262",
-                           "-", "&Grid=147", "-", "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254",
+                           "-", "&Grid=147", "Show &Bleed and Safe Area=266", "Proof &Colours=267", "-",
+                           "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254",
                            "&Actions=257", "<", "Card Sides &Panel=263", "P&roperties Panel=265",
                            "&Status Bar=59393"}));
     const QStringList file = TopMenu(frame().menuBar(), "&File");

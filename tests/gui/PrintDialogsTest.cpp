@@ -9,6 +9,8 @@
 #include "gui/QuillonApp.h"
 #include "export/ExportOptionRules.h"
 #include "export/PdfProbe.h"
+#include "export/PdfStructureProbe.h"
+#include "export/printshop/CmykProfile.h"
 #include "gui/printing/CalibrationBox.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
@@ -21,7 +23,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -241,7 +242,8 @@ TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {
 }
 
 // File > Export for Print Shop... on a two-sided design with a text at the card's edge: the
-// preflight names the text, a bleed over 5 mm is refused, and the file has the chosen boxes.
+// preflight names the text and the colour conversion, a bleed over 5 mm is refused, and the
+// file has the chosen boxes and is PDF/X-4 in CMYK for the profile shown.
 TEST_F(PrintCommandsTest, PrintShopExportThroughTheMenuWritesTheChosenBleedAndMarks) {
     CQuillonDoc& doc = design->Document();
     doc.SetSideCount(2);
@@ -251,10 +253,13 @@ TEST_F(PrintCommandsTest, PrintShopExportThroughTheMenuWritesTheChosenBleedAndMa
     const QString path = sandbox.DataPath("shop.pdf");
 
     QStringList preflight, refusals;
+    QString profileName;
     ModalAnswerer answerer([&](QWidget* modal) {
         if (auto* dialog = qobject_cast<CPrintShopDlg*>(modal)) {
             for (int i = 0; i < dialog->PreflightList()->count(); ++i)
                 preflight << dialog->PreflightList()->item(i)->text();
+            profileName = dialog->ProfileBox()->currentText();
+            EXPECT_EQ(dialog->ProfileBox()->currentData().toString(), DefaultCmykProfilePath());
             EXPECT_TRUE(dialog->SideButton(0)->isChecked());
             QTest::keyClicks(dialog->PathBox(), path);
             QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -285,8 +290,18 @@ TEST_F(PrintCommandsTest, PrintShopExportThroughTheMenuWritesTheChosenBleedAndMa
     EXPECT_EQ(answerer.titles, QStringList({"Export for Print Shop"}));
     EXPECT_EQ(refusals, QStringList({"The bleed must be between 0 and 5 mm."}));
     EXPECT_EQ(answerer.messages, QStringList({"PDF file has been successfully created at:\n" + path}));
-    ASSERT_EQ(preflight.size(), 1);
-    EXPECT_TRUE(preflight[0].startsWith("Front: the text \"Edge text\" is 0.")) << preflight[0].toStdString();
+    ASSERT_GE(preflight.size(), 2);
+    EXPECT_TRUE(preflight.filter("Front: the text \"Edge text\" is 0.").size() == 1) << preflight.join('\n').toStdString();
+    EXPECT_TRUE(preflight.last().startsWith("Colours are converted to CMYK for " + profileName))
+        << preflight.last().toStdString();
+
+    QPDF pdf;
+    pdf.processFile(path.toLocal8Bit().constData());
+    EXPECT_EQ(pdf.getPDFVersion(), "1.6");
+    EXPECT_EQ(test::OutputIntent(pdf), (std::pair<std::string, std::string>{"/GTS_PDFX", "CMYK"}));
+    EXPECT_EQ(pdf.getRoot().getKey("/OutputIntents").getArrayItem(0).getKey("/OutputCondition").getUTF8Value(),
+              profileName.toStdString());
+    EXPECT_EQ(test::DeviceRgbUses(pdf), std::vector<std::string>{});
 
     QProcess info;
     info.start("pdfinfo", {"-box", "-f", "2", "-l", "2", path});

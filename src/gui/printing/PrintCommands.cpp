@@ -16,6 +16,7 @@
 #include "gui/CommandIds.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
+#include "gui/printing/ChosenProfile.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintShopDlg.h"
 #include "gui/printing/PrintDlg.h"
@@ -188,7 +189,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     PrintShopRequest request;
     if (!doc.PathName().isEmpty())
         request.outputPath = design.dir().filePath(design.completeBaseName() + "-print.pdf");
-    request.profilePath = m_cmykProfile;
+    request.profilePath = ChosenProfilePath();
     CPrintShopDlg dialog(doc, request, CurrentDisplayUnit(), m_lastPath, &m_main);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -199,7 +200,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     QApplication::restoreOverrideCursor();
     if (result.ok)
         m_lastPath = dialog.Request().outputPath;
-    m_cmykProfile = dialog.Request().profilePath;
+    ChosenProfilePath() = dialog.Request().profilePath;
     ShowMessage(&m_main, result.message, result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
 }
 
