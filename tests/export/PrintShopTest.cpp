@@ -9,6 +9,7 @@
 
 #include "document/QuillonDoc.h"
 #include "elements/BasicShapes.h"
+#include "elements/LineElements.h"
 #include "elements/PictureElements.h"
 #include "elements/TextElement.h"
 #include "export/printshop/BleedPicture.h"
@@ -125,6 +126,43 @@ TEST(PrintShopPreflight, NamesTextsNearTheTrimAndCoarsePicturesOfTheChosenSides)
     ASSERT_EQ(both.size(), 5);
     EXPECT_EQ(both[3], "Back: the background picture is placed at 200 DPI; pictures print sharply from 300 DPI.");
     EXPECT_EQ(both[4], "Back: the picture at 2.54, 1.27 cm is placed at 10 DPI; pictures print sharply from 300 DPI.");
+}
+
+// The checks beyond texts and resolution: a logo inside the safe margin, a band that stops at the
+// edge (continued 3 mm into the bleed), one that already reaches past the bleed (nothing to say),
+// a hairline, and a font the system does not have.
+TEST(PrintShopPreflight, NamesMarginsEdgeArtworkHairlinesAndMissingFonts) {
+    EnsureGuiApplication();
+    CQuillonDoc doc;
+    doc.SetCardSize(350, 200);
+    doc.AddElement(Picture({600, 600}, {kO + 300, kO + 100, kO + 346, kO + 146}));  // 1 mm from the right
+    auto band = std::make_unique<CRectangle>(QPoint(kO, kO + 150), QPoint(kO + 100, kO + 200));
+    band->m_fillPattern = 1;
+    doc.AddElement(std::move(band));
+    auto through = std::make_unique<CRectangle>(QPoint(kO + 150, kO - 20), QPoint(kO + 200, kO + 40));
+    through->m_fillPattern = 1;
+    doc.AddElement(std::move(through));
+    auto line = std::make_unique<CLine>(QPoint(kO + 100, kO + 100), QPoint(kO + 200, kO + 101));
+    line->m_lineWidth = 0;
+    doc.AddElement(std::move(line));
+    auto text = Text("Odd face", {kO + 100, kO + 60, kO + 250, kO + 90});
+    text->m_font.faceName = "No Such Face Anywhere";
+    doc.AddElement(std::move(text));
+
+    const std::vector<PreflightFinding> found = RunPreflight(doc, 1, DisplayUnit::Inch, 3.0);
+    ASSERT_EQ(found.size(), 4u) << PreflightLines(found).join('\n').toStdString();
+    EXPECT_EQ(found[0].kind, PreflightFinding::NearTrim);
+    EXPECT_NEAR(found[0].value, 1.0, 0.05);
+    EXPECT_EQ(PreflightLine(found[0]), "Front: the picture at 3.00, 1.00 inch is 1.0 mm from the trim; keep it 3 mm "
+                                       "inside or let it run into the bleed.");
+    EXPECT_EQ(PreflightLine(found[1]),
+              "Front: the shape at 0.00, 1.50 inch stops at the card's edge; it is mirrored 3.0 mm into the bleed.");
+    EXPECT_EQ(PreflightLine(found[2]), "Front: the line at 1.00, 1.00 inch is a hairline; it prints 0.25 pt wide.");
+    EXPECT_EQ(found[3].kind, PreflightFinding::MissingFont);
+    EXPECT_EQ(found[3].name, "No Such Face Anywhere");
+    EXPECT_FALSE(found[3].detail.isEmpty());
+    EXPECT_EQ(PreflightLine(found[3]), "Front: the font No Such Face Anywhere is not installed; " + found[3].detail +
+                                           " prints in its place.");
 }
 
 // Page 1 (front): a green card with a red rectangle that reaches 0.3 inch past the left edge.
