@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "document/QuillonDoc.h"
@@ -8,6 +7,7 @@
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
 #include "elements/TextElement.h"
+#include "export/GuiApplication.h"
 #include "export/PdfStructureProbe.h"
 #include "export/printshop/CmykProfile.h"
 #include "export/printshop/PrintShopExport.h"
@@ -17,12 +17,7 @@ namespace {
 
 constexpr int kO = CQuillonDoc::kCardOrigin;
 
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "export_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using test::EnsureGuiApplication;
 
 template <class Kind>
 Kind& Add(CQuillonDoc& doc, ElementRect r) {

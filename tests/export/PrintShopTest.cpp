@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -16,6 +15,7 @@
 #include "export/printshop/Preflight.h"
 #include "export/printshop/PrintShopExport.h"
 #include "export/printshop/PrintShopRequest.h"
+#include "export/GuiApplication.h"
 #include "export/PdfProbe.h"
 
 namespace quillon {
@@ -23,13 +23,7 @@ namespace {
 
 constexpr int kO = CQuillonDoc::kCardOrigin;  // the card's corner in working coordinates
 
-// Text layout needs fonts, and fonts an application object; one serves the whole test program.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "export_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using test::EnsureGuiApplication;
 
 TEST(PrintShopBleed, TypedValuesReadBackAsTheMillimetresShownAndOnlyZeroToFiveIsUsable) {
     struct Case {
