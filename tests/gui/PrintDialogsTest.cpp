@@ -15,6 +15,7 @@
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
 #include "gui/printing/PrintLayoutDlg.h"
+#include "gui/printing/ChosenProfile.h"
 #include "gui/printing/PrintShopDlg.h"
 #include "elements/TextElement.h"
 #include "printing/PrintOptionRules.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QPrintDialog>
@@ -239,6 +241,52 @@ TEST_F(PrintCommandsTest, PrintPreviewShowsBothSidesOfEverySheet) {
     app->RunCommand(cmd::kFilePrintPreview);
     EXPECT_EQ(answerer.titles, QStringList({"Print Options", "Print Preview"}));
     EXPECT_EQ(previewPages, 6);
+}
+
+// Profile File... in Export for Print Shop: a file that is no CMYK profile is refused with a
+// message, the shop's CMYK profile (here a copy of ghostscript's) is taken through the file
+// chooser, and the file's output intent carries exactly that profile.
+TEST_F(PrintCommandsTest, PrintShopExportTakesTheShopsProfileThroughTheFileChooser) {
+    const QString shopProfile = sandbox.DataPath("shop-cmyk.icc");
+    ASSERT_TRUE(QFile::copy(DefaultCmykProfilePath(), shopProfile));
+    const QString notCmyk = sandbox.DataPath("screen.icc");
+    WriteFile(notCmyk, "not a colour profile");
+    const QString path = sandbox.DataPath("shop.pdf");
+    QString chosenPath;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CPrintShopDlg*>(modal)) {
+            QPushButton* file = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "Profile &File...")
+                    file = button;
+            ASSERT_TRUE(file);
+            file->click();  // the refused file
+            file->click();  // the shop's profile
+            chosenPath = dialog->ProfileBox()->currentData().toString();
+            QTest::keyClicks(dialog->PathBox(), path);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        } else if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            ChooseInFileDialog(*chooser, answerer.titles.count("CMYK Output Profile") == 1 ? notCmyk : shopProfile);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    app->RunCommand(cmd::kExportPrintShop);
+
+    EXPECT_EQ(answerer.titles,
+              QStringList({"Export for Print Shop", "CMYK Output Profile", "CMYK Output Profile"}));
+    ASSERT_EQ(answerer.messages.size(), 2);
+    EXPECT_EQ(answerer.messages[0], notCmyk + " is no CMYK output profile.");
+    EXPECT_EQ(chosenPath, shopProfile);
+    QPDF pdf;
+    pdf.processFile(path.toLocal8Bit().constData());
+    QFile original(shopProfile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray icc = original.readAll();
+    EXPECT_EQ(test::StreamText(pdf.getRoot().getKey("/OutputIntents").getArrayItem(0).getKey("/DestOutputProfile")),
+              icc.toStdString());
+    EXPECT_EQ(ChosenProfilePath(), shopProfile) << "the next export starts with it";
+    ChosenProfilePath().clear();
 }
 
 // File > Export for Print Shop... on a two-sided design with a text at the card's edge: the

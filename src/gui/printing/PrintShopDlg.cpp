@@ -17,6 +17,7 @@
 #include "document/QuillonDoc.h"
 #include "export/printshop/CmykProfile.h"
 #include "export/printshop/Preflight.h"
+#include "gui/FileChooser.h"
 #include "gui/MessageBox.h"
 
 namespace quillon {
@@ -105,7 +106,9 @@ QWidget* CPrintShopDlg::CreateColourPart() {
         if (const auto* profile = std::get_if<CmykProfile>(&loaded))
             m_profile->addItem(profile->name, profile->path);
     }
-    m_profile->setCurrentIndex(std::max(0, m_profile->findData(wanted)));
+    // A remembered profile that is gone gives way to the default one.
+    const int at = m_profile->findData(wanted);
+    m_profile->setCurrentIndex(at >= 0 ? at : std::max(0, m_profile->findData(DefaultCmykProfilePath())));
     connect(m_profile, &QComboBox::currentIndexChanged, this, [this] { ShowPreflight(); });
     auto* other = new QPushButton(QStringLiteral("Profile &File..."), group);
     other->setAutoDefault(false);
@@ -117,10 +120,10 @@ QWidget* CPrintShopDlg::CreateColourPart() {
 }
 
 void CPrintShopDlg::ChooseProfileFile() {
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("CMYK Output Profile"), m_lastPath,
-                                                        QStringLiteral("ICC profiles (*.icc *.icm)"));
-    if (!chosen.isEmpty())
-        AddProfileFile(chosen);
+    CFileChooser chooser(this, QStringLiteral("CMYK Output Profile"), m_lastPath,
+                         {QStringLiteral("ICC profiles (*.icc *.icm)")});
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        AddProfileFile(chooser.Chosen().path);
 }
 
 bool CPrintShopDlg::AddProfileFile(const QString& path) {
