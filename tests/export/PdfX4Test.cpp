@@ -7,7 +7,7 @@
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
 #include "elements/TextElement.h"
-#include "export/GuiApplication.h"
+#include "printing/PrintTestApplication.h"
 #include "export/PdfStructureProbe.h"
 #include "export/printshop/CmykProfile.h"
 #include "export/printshop/PrintShopExport.h"

@@ -15,7 +15,7 @@
 #include "export/printshop/Preflight.h"
 #include "export/printshop/PrintShopExport.h"
 #include "export/printshop/PrintShopRequest.h"
-#include "export/GuiApplication.h"
+#include "printing/PrintTestApplication.h"
 #include "export/PdfProbe.h"
 
 namespace quillon {

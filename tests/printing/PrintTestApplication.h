@@ -3,7 +3,8 @@
 
 namespace quillon::test {
 
-// Fonts and printers need an application object; one is made for the whole test program.
+// Fonts and printers need an application object; one is made for the whole test program (an
+// inline function, so that every test file of a program shares it).
 inline void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "printing_tests";
