@@ -39,7 +39,8 @@ int RunExport(const QStringList& args) {
         } else if (arg == "--dpi" && hasValue) {
             const std::optional<int> dpi = ParseInt(args[++i], 100, 600);
             bad = !dpi;
-            request.dpiFactor = dpi.value_or(300) / 100.0;
+            if (dpi)
+                request.dpiFactor = *dpi / 100.0;
         } else if (arg == "--one-card") {
             request.oneCard = true;
         } else if (arg == "--side" && hasValue) {

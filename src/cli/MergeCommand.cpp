@@ -45,7 +45,8 @@ int RunMerge(const QStringList& args) {
         } else if (arg == "--dpi" && hasValue) {
             const std::optional<int> dpi = ParseInt(args[++i], 100, 600);
             bad = !dpi;
-            request.dpi = dpi.value_or(300);
+            if (dpi)
+                request.dpi = *dpi;
         } else if (arg == "--crop-marks") {
             request.settings.cropMarks = true;
         } else if (arg == "--corner-marks") {
