@@ -26,7 +26,7 @@ int RunQr(const QStringList& args) {
     int side = 1;
     std::optional<double> left, top;
     double size = kDefaultSize / 100.0;
-    QrLevel level = QrLevel::M;
+    QrLevel level = kDefaultQrLevel;
     bool bad = false;
     for (qsizetype i = 0; i < args.size() && !bad; ++i) {
         const QString& arg = args[i];
@@ -54,7 +54,8 @@ int RunQr(const QStringList& args) {
             const QString value = args[++i].toUpper();
             const qsizetype index = QStringList{"L", "M", "Q", "H"}.indexOf(value);
             bad = index < 0;
-            level = static_cast<QrLevel>(index < 0 ? 1 : index);
+            if (!bad)
+                level = static_cast<QrLevel>(index);
         } else if (!arg.startsWith('-') && input.isEmpty()) {
             input = arg;
         } else {

@@ -34,7 +34,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     m_level = new QComboBox(this);
     m_level->addItems({QStringLiteral("Low (7%)"), QStringLiteral("Medium (15%)"), QStringLiteral("Quartile (25%)"),
                        QStringLiteral("High (30%)")});
-    m_level->setCurrentIndex(static_cast<int>(QrLevel::M));
+    m_level->setCurrentIndex(static_cast<int>(kDefaultQrLevel));
     const DisplayUnit unit = CurrentDisplayUnit();
     m_size = new QDoubleSpinBox(this);
     m_size->setDecimals(2);
