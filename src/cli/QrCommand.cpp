@@ -16,7 +16,6 @@ int QrUsage() {
     return kUsage;
 }
 
-constexpr int kDefaultSize = 100;  // hundredths of an inch
 constexpr int kDefaultInset = 10;  // from the card's bottom-right corner
 }  // namespace
 
@@ -25,7 +24,7 @@ int RunQr(const QStringList& args) {
     bool vcard = false;
     int side = 1;
     std::optional<double> left, top;
-    double size = kDefaultSize / 100.0;
+    double size = kDefaultQrLogoSide / 100.0;
     QrLevel level = kDefaultQrLevel;
     bool bad = false;
     for (qsizetype i = 0; i < args.size() && !bad; ++i) {

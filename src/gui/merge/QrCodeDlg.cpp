@@ -21,7 +21,6 @@ namespace quillon {
 
 namespace {
 constexpr int kPreviewSide = 220;
-constexpr double kDefaultInches = 1.0;
 }  // namespace
 
 CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent), m_profile(std::move(profile)) {
@@ -40,7 +39,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     m_size->setDecimals(2);
     m_size->setRange(0.3 * InchFactor(unit), 4.0 * InchFactor(unit));
     m_size->setSingleStep(0.1 * InchFactor(unit));
-    m_size->setValue(kDefaultInches * InchFactor(unit));
+    m_size->setValue(kDefaultQrLogoSide / 100.0 * InchFactor(unit));
     m_size->setSuffix(UnitSuffix(unit));
     m_preview = new QLabel(this);
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
