@@ -14,7 +14,8 @@
 namespace quillon::cli {
 namespace {
 int ExportUsage() {
-    PrintError("usage: quillon-cli export FILE -o " + ExportOutputUsage() + " [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
+    PrintError("usage: quillon-cli export FILE -o " + ExportOutputUsage() +
+               " [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
                "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both]");
     return kUsage;
 }

@@ -37,8 +37,9 @@ CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDial
 
     // Every field of the table gets its row, in the column and with the control the table gives.
     auto* columns = new QHBoxLayout;
-    for (const auto& [group, title] : {std::pair{ProfileGroup::Personal, "  Personal and Company data"},
-                                       std::pair{ProfileGroup::Other, "Other Data"}}) {
+    const std::pair<ProfileGroup, const char*> groups[] = {{ProfileGroup::Personal, "  Personal and Company data"},
+                                                           {ProfileGroup::Other, "Other Data"}};
+    for (const auto& [group, title] : groups) {
         auto* box = new QGroupBox(QString::fromLatin1(title), this);
         auto* form = new QFormLayout(box);
         for (ProfileField field : ProfileDialogFields(group)) {

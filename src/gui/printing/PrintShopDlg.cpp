@@ -107,8 +107,10 @@ void CPrintShopDlg::ShowPreflight() {
     m_preflight->clear();
     const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit));
     if (lines.isEmpty())
-        m_preflight->addItem(QStringLiteral("Nothing to check: every text is 3 mm or more inside the trim and "
-                                            "every picture has 300 DPI or more."));
+        m_preflight->addItem(QStringLiteral("Nothing to check: every text is %1 mm or more inside the trim and "
+                                            "every picture has %2 DPI or more.")
+                                 .arg(kSafeTextMarginMm)
+                                 .arg(kPrintDpi));
     else
         m_preflight->addItems(lines);
 }
