@@ -1,5 +1,7 @@
 #include "app/UserProfile.h"
 
+#include <algorithm>
+
 #include "app/SettingsStore.h"
 #include "core/Ansi.h"
 
@@ -9,7 +11,8 @@ constexpr std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
     {ProfileField::Company, "Company", "*Company: ", 1144, "{{_COMPANY_}}", "My Company"},
     {ProfileField::Name, "Name", "*Your Name: ", 1145, "{{_NAME_}}", "John Doe"},
     {ProfileField::Title, "Title", "Job Title: ", 1146, "{{_TITLE_}}", "President"},
-    {ProfileField::Address, "Address", "*Address: ", 1214, "{{_ADDRESS_}}", "SE 45th St"},
+    {ProfileField::Address, "Address", "*Address: ", 1214, "{{_ADDRESS_}}", "SE 45th St",
+     {ProfileGroup::Personal, ProfileControl::TwoLines}},
     {ProfileField::City, "City", "*City: ", 1147, "{{_CITY_}}", "New York"},
     {ProfileField::State, "State", "*State: ", 1148, "{{_STATE_}}", "NY"},
     {ProfileField::Zip, "Zip", "Zip:", 1149, "{{_ZIP_}}", "11234"},
@@ -21,15 +24,17 @@ constexpr std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
     {ProfileField::Email, "Email", "Email: ", 1154, "{{_EMAIL_}}", "info@example.com"},
     {ProfileField::Website, "Website", "Website: ", 1155, "{{_WEBSITE_}}", "www.example.com"},
     {ProfileField::CompanySlogan1, "CompanySlogan1", "Company Slogan 1: ", 1215, "{{_COMPANYSLOGAN1_}}",
-     "Great product, awesome service!"},
+     "Great product, awesome service!",
+     {ProfileGroup::Other, ProfileControl::TwoLines, 1200, SloganExampleMessage}},
     {ProfileField::CompanySlogan2, "CompanySlogan2", "Company Slogan 2: ", 1216, "{{_COMPANYSLOGAN2_}}",
-     "We are serving your area since 1980"},
+     "We are serving your area since 1980", {ProfileGroup::Other, ProfileControl::TwoLines}},
     {ProfileField::CustomField1, "CustomField1", "Custom Text 1: ", 1156, "{{_CUSTOMFIELD1_}}",
-     "Custom text1"},
+     "Custom text1", {ProfileGroup::Other}},
     {ProfileField::CustomField2, "CustomField2", "Custom Text 2: ", 1157, "{{_CUSTOMFIELD2_}}",
-     "Custom text2"},
+     "Custom text2", {ProfileGroup::Other}},
     {ProfileField::WhatWeDo, "WhatWeDo", "Summary Info: ", 1158, "{{_WHATWEDO_}}",
-     "Professional home improvement services"},
+     "Professional home improvement services",
+     {ProfileGroup::Other, ProfileControl::OneLine, 1199, SummaryExampleMessage, true}},
 }};
 
 constexpr std::size_t Index(ProfileField f) { return static_cast<std::size_t>(f); }
@@ -64,6 +69,16 @@ QString JoinExamples(const char* intro, std::initializer_list<const char*> lines
 const std::array<ProfileFieldInfo, kProfileFieldCount>& ProfileFields() { return kFields; }
 
 const ProfileFieldInfo& ProfileFieldInfoOf(ProfileField field) { return kFields[Index(field)]; }
+
+std::vector<ProfileField> ProfileDialogFields(ProfileGroup group) {
+    std::vector<ProfileField> fields;
+    for (const ProfileFieldInfo& info : kFields)
+        if (info.dialog.group == group)
+            fields.push_back(info.field);
+    std::stable_partition(fields.begin(), fields.end(),
+                          [](ProfileField f) { return ProfileFieldInfoOf(f).dialog.topOfGroup; });
+    return fields;
+}
 
 ProfileValues ReadStoredProfile(const CSettingsStore& store) {
     ProfileValues values;

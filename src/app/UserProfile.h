@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -15,8 +16,23 @@ enum class ProfileField {
     Company, Name, Title, Address, City, State, Zip, Country,
     WorkPhone, HomePhone, CellPhone, Fax, Email, Website,
     CompanySlogan1, CompanySlogan2, CustomField1, CustomField2, WhatWeDo,
+    Count,  // not a field: the number of fields
 };
-inline constexpr std::size_t kProfileFieldCount = static_cast<std::size_t>(ProfileField::WhatWeDo) + 1;
+inline constexpr std::size_t kProfileFieldCount = static_cast<std::size_t>(ProfileField::Count);
+
+// The User Profile dialog's two columns, "Personal and Company data" and "Other Data", and the
+// controls a value is typed into.
+enum class ProfileGroup { Personal, Other };
+enum class ProfileControl { OneLine, TwoLines };
+
+// Where the User Profile dialog shows a field.
+struct ProfileDialogPlace {
+    ProfileGroup group = ProfileGroup::Personal;
+    ProfileControl control = ProfileControl::OneLine;
+    int exampleButtonId = 0;                // an "Example" button beside the field; 0: none
+    QString (*exampleMessage)() = nullptr;  // what that button shows
+    bool topOfGroup = false;                // listed first in its column; the others follow table order
+};
 
 struct ProfileFieldInfo {
     ProfileField field;
@@ -25,10 +41,13 @@ struct ProfileFieldInfo {
     int controlId;
     const char* token;      // merge field in template texts
     const char* example;    // shown when the value is empty
+    ProfileDialogPlace dialog{};
 };
 
 const ProfileFieldInfo& ProfileFieldInfoOf(ProfileField field);
 const std::array<ProfileFieldInfo, kProfileFieldCount>& ProfileFields();
+// The fields of one column of the User Profile dialog, top to bottom.
+std::vector<ProfileField> ProfileDialogFields(ProfileGroup group);
 
 using ProfileValues = std::array<QString, kProfileFieldCount>;
 

@@ -36,5 +36,7 @@ void PrintError(const QString& message);
 int ReportOutcome(bool ok, const QString& message);
 // A command that is not built yet.
 int NotAvailable(const char* command);
+// "OUT.(pdf|bmp|...)": the output files export and merge write, from the table of export file types.
+QString ExportOutputUsage();
 
 }  // namespace quillon::cli

@@ -14,8 +14,8 @@
 namespace quillon::cli {
 namespace {
 int ExportUsage() {
-    PrintError("usage: quillon-cli export FILE -o OUT.(" + ExportExtensions().join('|') +
-               ") [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
+    PrintError("usage: quillon-cli export FILE -o " + ExportOutputUsage() +
+               " [--dpi N] [--one-card] [--side 1|2|both] " + SheetOptions::kUsage +
                "\n       quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]");
     return kUsage;
 }
@@ -39,7 +39,8 @@ int RunExport(const QStringList& args) {
         } else if (arg == "--dpi" && hasValue) {
             const std::optional<int> dpi = ParseInt(args[++i], 100, 600);
             bad = !dpi;
-            request.dpiFactor = dpi.value_or(300) / 100.0;
+            if (dpi)
+                request.dpiFactor = *dpi / 100.0;
         } else if (arg == "--one-card") {
             request.oneCard = true;
         } else if (arg == "--side" && hasValue) {

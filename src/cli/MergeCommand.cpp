@@ -1,22 +1,20 @@
-#include <QFileInfo>
 #include <QTextStream>
 
 #include "cli/Commands.h"
 #include "cli/SheetOptions.h"
 #include "document/QuillonDoc.h"
+#include "export/ExportFileTypes.h"
 #include "merge/MergeJob.h"
 
 namespace quillon::cli {
 namespace {
 int MergeUsage() {
-    PrintError(QString("usage: quillon-cli merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) "
-                       "-o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) (--one-card-each | --sheet-each) [--side 1|2|both] "
-                       "[--crop-marks] [--corner-marks] [--dpi N] ") +
+    PrintError("usage: quillon-cli merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o " +
+               ExportOutputUsage() +
+               " (--one-card-each | --sheet-each) [--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] " +
                SheetOptions::kUsage);
     return kUsage;
 }
-
-const QStringList kOutputTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
 }  // namespace
 
 int RunMerge(const QStringList& args) {
@@ -45,7 +43,8 @@ int RunMerge(const QStringList& args) {
         } else if (arg == "--dpi" && hasValue) {
             const std::optional<int> dpi = ParseInt(args[++i], 100, 600);
             bad = !dpi;
-            request.dpi = dpi.value_or(300);
+            if (dpi)
+                request.dpi = *dpi;
         } else if (arg == "--crop-marks") {
             request.settings.cropMarks = true;
         } else if (arg == "--corner-marks") {
@@ -57,7 +56,7 @@ int RunMerge(const QStringList& args) {
         }
     }
     if (bad || input.isEmpty() || request.peoplePath.isEmpty() || request.outputPath.isEmpty() || !mode ||
-        !kOutputTypes.contains(QFileInfo(request.outputPath).suffix().toLower()))
+        !ExportFileTypeOfPath(request.outputPath))
         return MergeUsage();
     request.mode = *mode;
 

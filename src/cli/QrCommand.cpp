@@ -16,7 +16,6 @@ int QrUsage() {
     return kUsage;
 }
 
-constexpr int kDefaultSize = 100;  // hundredths of an inch
 constexpr int kDefaultInset = 10;  // from the card's bottom-right corner
 }  // namespace
 
@@ -25,8 +24,8 @@ int RunQr(const QStringList& args) {
     bool vcard = false;
     int side = 1;
     std::optional<double> left, top;
-    double size = kDefaultSize / 100.0;
-    QrLevel level = QrLevel::M;
+    double size = kDefaultQrLogoSide / 100.0;
+    QrLevel level = kDefaultQrLevel;
     bool bad = false;
     for (qsizetype i = 0; i < args.size() && !bad; ++i) {
         const QString& arg = args[i];
@@ -54,7 +53,8 @@ int RunQr(const QStringList& args) {
             const QString value = args[++i].toUpper();
             const qsizetype index = QStringList{"L", "M", "Q", "H"}.indexOf(value);
             bad = index < 0;
-            level = static_cast<QrLevel>(index < 0 ? 1 : index);
+            if (!bad)
+                level = static_cast<QrLevel>(index);
         } else if (!arg.startsWith('-') && input.isEmpty()) {
             input = arg;
         } else {

@@ -2,6 +2,7 @@
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "export/CardRenderer.h"
+#include "export/ExportRequest.h"
 #include "export/encoders/ImageEncoders.h"
 
 #include <QSaveFile>
@@ -21,7 +22,7 @@ int RenderUsage()
 int RunRender(const QStringList& args)
 {
     QString input, output;
-    int side = 1, dpi = 300;
+    int side = 1, dpi = kDefaultExportDpi;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();

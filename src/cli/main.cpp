@@ -9,12 +9,17 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "export/ExportFileTypes.h"
+
+namespace quillon::cli {
+QString ExportOutputUsage() { return "OUT.(" + ExportExtensions().join('|') + ')'; }
+}  // namespace quillon::cli
 
 namespace {
 struct Command {
     const char* name;
     int (*run)(const QStringList&);
-    const char* usage;
+    QString usage;
 };
 
 const Command kCommands[] = {
@@ -26,8 +31,9 @@ const Command kCommands[] = {
      "effect IN_IMAGE CODE -o OUT.png [--value1 N] [--value2 N] [--value3 N] [--back-colour 0x00BBGGRR] "
      "[--edges ltrb] [--shadow]"},
     {"export", quillon::cli::RunExport,
-     "export FILE -o OUT.(pdf|bmp|jpg|jpeg|gif|png|tif) [--dpi N] [--one-card] [--side 1|2|both] [layout options]\n"
-     "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]"},
+     "export FILE -o " + quillon::cli::ExportOutputUsage() +
+         " [--dpi N] [--one-card] [--side 1|2|both] [layout options]\n"
+         "  quillon-cli export FILE -o OUT.pdf --print-shop [--bleed MM] [--crop-marks] [--side 1|2|both] [--profile CMYK.icc]"},
     {"print", quillon::cli::RunPrint,
      "print FILE -o OUT.pdf [--pages N] [--side 1|2|both] [--start-row R] [--start-column C] [--crop-marks] "
      "[--corner-marks] [--offset-x IN] [--offset-y IN] [--scale PCT] [--back-offset-x IN] [--back-offset-y IN] "
@@ -35,8 +41,8 @@ const Command kCommands[] = {
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
     {"spell", quillon::cli::RunSpell, "spell FILE"},
     {"merge", quillon::cli::RunMerge,
-     "merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o OUT.(pdf|png|...) "
-     "(--one-card-each | --sheet-each) [--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] "
+     "merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o " + quillon::cli::ExportOutputUsage() +
+         " (--one-card-each | --sheet-each) [--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] "
      "[layout options]"},
     {"qr", quillon::cli::RunQr,
      "qr FILE.qcd -o OUT.qcd (--vcard | --text TEXT) [--side 1|2] [--left IN --top IN --size IN] "
@@ -46,7 +52,7 @@ const Command kCommands[] = {
 int Usage() {
     std::fputs("usage: quillon-cli COMMAND [ARGS]\n", stderr);
     for (const Command& c : kCommands)
-        std::fprintf(stderr, "  quillon-cli %s\n", c.usage);
+        std::fprintf(stderr, "  quillon-cli %s\n", qPrintable(c.usage));
     return quillon::cli::kUsage;
 }
 }  // namespace

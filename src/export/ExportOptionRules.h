@@ -4,6 +4,7 @@
 #include "app/DisplayUnit.h"
 #include "app/FileChoice.h"
 #include "export/ExportFileTypes.h"
+#include "export/ExportRequest.h"
 #include "printing/PrintSettings.h"
 
 // The rules and fixed texts of the export options dialog.
@@ -27,7 +28,8 @@ QString LayoutSummary(const PrintSettings& settings, DisplayUnit unit);
 
 // The resolution list: "100" to "600"; entry i is the DPI factor i + 1.
 constexpr int kDpiChoices = 6;
-constexpr int kDefaultDpiIndex = 2;
+constexpr int kDefaultDpiIndex = kDefaultExportDpi / 100 - 1;
+static_assert(kDefaultExportDpi % 100 == 0 && kDefaultDpiIndex >= 0 && kDefaultDpiIndex < kDpiChoices);
 
 namespace export_texts {
 extern const QString kSheetAmount;

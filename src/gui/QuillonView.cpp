@@ -323,7 +323,7 @@ void CQuillonView::DrawGridAndBorders(QPainter& p) const {
         p.drawLine(inner.left, frame.top, inner.left, frame.bottom);
         p.drawLine(inner.right, frame.top, inner.right, frame.bottom);
     }
-    p.setPen(QPen(Qt::black, 0));
+    p.setPen(QPen(QColor::fromRgb(kCardOutlineColor), 0));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(Outline(frame));
     p.restore();
@@ -335,17 +335,17 @@ void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) cons
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    p.setPen(QPen(QColor::fromRgb(kSelectionMarkColor), 0, Qt::DotLine));
     if (feedback.band) p.drawRect(mapping.LogicalToWindow(*feedback.band));
     for (const ElementRect& outline : feedback.outlines) p.drawRect(mapping.LogicalToWindow(outline));
     for (const SelectionMark& mark : m_editor->Tracker().Marks(mapping)) {
         if (!mark.locked) {
-            p.setPen(QPen(Qt::black, 0));
+            p.setPen(QPen(QColor::fromRgb(kSelectionMarkColor), 0));
             p.setBrush(Qt::NoBrush);
             p.drawRect(mark.outline);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(mark.locked ? Qt::red : Qt::black);
+        p.setBrush(QColor::fromRgb(mark.locked ? kLockedHandleColor : kHandleColor));
         for (const QRect& handle : mark.handles) p.drawRect(handle);
     }
     p.restore();

@@ -14,13 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quillon {
 
 namespace {
-
-bool IsTwoLine(ProfileField f) {
-    return f == ProfileField::Address || f == ProfileField::CompanySlogan1 || f == ProfileField::CompanySlogan2;
-}
 
 QPushButton* ExampleButton(int id, QWidget* parent, QString (*message)()) {
     auto* button = new QPushButton(QStringLiteral("Example"), parent);
@@ -37,32 +35,27 @@ CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("It is recommended that you enter your business card data, for best results"), this));
 
-    auto* personal = new QGroupBox(QStringLiteral("  Personal and Company data"), this);
-    auto* personalForm = new QFormLayout(personal);
-    for (int i = int(ProfileField::Company); i <= int(ProfileField::Website); ++i) {
-        const auto field = ProfileField(i);
-        personalForm->addRow(QString::fromLatin1(ProfileFieldInfoOf(field).label), MakeField(field));
-    }
-
-    auto* other = new QGroupBox(QStringLiteral("Other Data"), this);
-    auto* otherForm = new QFormLayout(other);
-    auto withExample = [this, other](ProfileField field, int id, QString (*message)()) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(MakeField(field), 1);
-        row->addWidget(ExampleButton(id, this, message));
-        Q_UNUSED(other);
-        return row;
-    };
-    otherForm->addRow(QString::fromLatin1(ProfileFieldInfoOf(ProfileField::WhatWeDo).label),
-                      withExample(ProfileField::WhatWeDo, 1199, SummaryExampleMessage));
-    otherForm->addRow(QString::fromLatin1(ProfileFieldInfoOf(ProfileField::CompanySlogan1).label),
-                      withExample(ProfileField::CompanySlogan1, 1200, SloganExampleMessage));
-    for (ProfileField field : {ProfileField::CompanySlogan2, ProfileField::CustomField1, ProfileField::CustomField2})
-        otherForm->addRow(QString::fromLatin1(ProfileFieldInfoOf(field).label), MakeField(field));
-
+    // Every field of the table gets its row, in the column and with the control the table gives.
     auto* columns = new QHBoxLayout;
-    columns->addWidget(personal, 1);
-    columns->addWidget(other, 1);
+    const std::pair<ProfileGroup, const char*> groups[] = {{ProfileGroup::Personal, "  Personal and Company data"},
+                                                           {ProfileGroup::Other, "Other Data"}};
+    for (const auto& [group, title] : groups) {
+        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+        auto* form = new QFormLayout(box);
+        for (ProfileField field : ProfileDialogFields(group)) {
+            const ProfileFieldInfo& info = ProfileFieldInfoOf(field);
+            const QString label = QString::fromLatin1(info.label);
+            if (!info.dialog.exampleMessage) {
+                form->addRow(label, MakeField(field));
+                continue;
+            }
+            auto* row = new QHBoxLayout;
+            row->addWidget(MakeField(field), 1);
+            row->addWidget(ExampleButton(info.dialog.exampleButtonId, this, info.dialog.exampleMessage));
+            form->addRow(label, row);
+        }
+        columns->addWidget(box, 1);
+    }
     layout->addLayout(columns);
 
     m_dontShow = new QCheckBox(QStringLiteral("Don't show this again"), this);
@@ -82,7 +75,7 @@ CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDial
 
 QWidget* CUserProfileDlg::MakeField(ProfileField field) {
     QWidget* widget;
-    if (IsTwoLine(field)) {
+    if (ProfileFieldInfoOf(field).dialog.control == ProfileControl::TwoLines) {
         auto* edit = new QPlainTextEdit(this);
         edit->setTabChangesFocus(true);
         edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 2 + 12);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "export/ExportRequest.h"
 #include "merge/PeopleReader.h"
 #include "printing/PrintSettings.h"
 
@@ -25,7 +26,7 @@ struct MergeRequest {
     // people decide the number of sheets, and every sheet starts in its first cell.
     PrintSettings settings;
     QString outputPath;  // ".pdf" for a vector PDF, else one image per page at `dpi`
-    int dpi = 300;
+    int dpi = kDefaultExportDpi;
 };
 
 // Told after every person placed; returns false to stop the merge.

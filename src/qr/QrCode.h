@@ -9,6 +9,9 @@
 namespace quillon {
 
 enum class QrLevel { L, M, Q, H };  // error correction: about 7, 15, 25 and 30 % of the code
+// The level of a code that names none: the QR Code dialog opens at it, quillon-cli qr uses it
+// without --level.
+inline constexpr QrLevel kDefaultQrLevel = QrLevel::M;
 
 // A QR code's modules, row by row from the top-left, without the quiet zone.
 struct QrMatrix {

@@ -18,6 +18,10 @@ struct QrLogoSize {
     int side = 0;  // hundredths of an inch, the quiet zone included
 };
 
+// The largest side asked for a code that names none, in hundredths of an inch: the QR Code dialog
+// opens at it, quillon-cli qr uses it without --size.
+inline constexpr int kDefaultQrLogoSide = 100;
+
 // nullopt when even the smallest such size is larger than `wanted` (hundredths of an inch).
 std::optional<QrLogoSize> FitQrLogo(int modules, int wanted);
 // The smallest size a code of `modules` modules (quiet zone included) can take.

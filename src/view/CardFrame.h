@@ -8,9 +8,16 @@
 
 namespace quillon {
 
+// The design view's colours.
 inline constexpr QRgb kViewBackgroundColor = 0xFFC0C0C0;
 inline constexpr QRgb kCardShadowColor = 0xFF6F6F6F;
+inline constexpr QRgb kCardOutlineColor = 0xFF000000;
 inline constexpr QRgb kInnerBorderColor = 0xFF0080FF;
+// The editor's marks: the dotted band and drag outlines, the outline of each selected element
+// that is not locked, and the selection handles (in another colour on a locked element).
+inline constexpr QRgb kSelectionMarkColor = 0xFF000000;
+inline constexpr QRgb kHandleColor = 0xFF000000;
+inline constexpr QRgb kLockedHandleColor = 0xFFFF0000;
 
 // The card's drop shadow in logical units, offset so that it shows about six
 // pixels right of and below the card at every zoom.

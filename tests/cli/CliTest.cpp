@@ -13,8 +13,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "export/ExportFileTypes.h"
+#include "export/ExportRequest.h"
 #include "export/PdfProbe.h"
 #include "qr/ContactVCard.h"
+#include "qr/QrCode.h"
 
 // quillon-cli run as a user runs it: a separate process, judged by exit code, output and files.
 namespace {
@@ -539,4 +542,42 @@ TEST_F(Cli, QrCodeOfTheProfileScansFromARenderedCard) {
     EXPECT_EQ(tooLong.code, 1);
     EXPECT_TRUE(tooLong.err.contains("too long for a QR code")) << tooLong.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("l.qcd")));
+}
+
+// Without --dpi and --level the commands take the named defaults, and the output types of export and
+// merge, in the usage texts and as accepted, are those of the export file-type table.
+TEST_F(Cli, DefaultsAndOutputTypesAreTheNamedOnes) {
+    const QJsonObject design = Dump(Sampler());
+    const QSize card(design["cardWidth"].toInt(), design["cardHeight"].toInt());
+    ASSERT_EQ(RunCli({"render", Sampler(), "-o", Path("r.png")}).code, 0);
+    ASSERT_EQ(RunCli({"export", Sampler(), "-o", Path("e.png"), "--one-card"}).code, 0);
+    for (const char* name : {"r.png", "e.png"}) {
+        SCOPED_TRACE(name);
+        const QImage image(Path(name));
+        EXPECT_EQ(image.size(), card * quillon::kDefaultExportDpi / 100);
+        EXPECT_EQ(Dpi(image), quillon::kDefaultExportDpi);
+    }
+
+    const QString people = WriteFile("one.csv", "Name\nAnn\n");
+    const Outcome merged = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o",
+                                   Path("m.tiff"), "--sheet-each"});
+    ASSERT_EQ(merged.code, 0) << merged.err.toStdString();
+    QImageReader page(Path("m-001.tiff"));
+    EXPECT_EQ(page.format(), "tiff");
+    EXPECT_EQ(Dpi(page.read()), quillon::kDefaultExportDpi);
+
+    const QString level(QChar("LMQH"[static_cast<int>(quillon::kDefaultQrLevel)]));
+    for (const QStringList& extra : {QStringList{}, QStringList{"--level", level}}) {
+        const QString out = Path(QString("q%1.qcd").arg(extra.size()));
+        ASSERT_EQ(RunCli(QStringList{"qr", Sampler(), "-o", out, "--text", "https://example.test"} + extra).code, 0);
+    }
+    QFile plain(Path("q0.qcd")), named(Path("q2.qcd"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly) && named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), named.readAll());
+
+    const QString types = "OUT.(" + quillon::ExportExtensions().join('|') + ")";
+    EXPECT_TRUE(types.contains("|tiff"));
+    EXPECT_EQ(RunCli({}).err.count(types), 2);  // export and merge
+    EXPECT_TRUE(RunCli({"export", Sampler()}).err.contains(types));
+    EXPECT_TRUE(RunCli({"merge", Sampler()}).err.contains(types));
 }

@@ -11,9 +11,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -68,6 +72,40 @@ TEST(UserProfileDialog, OkStoresTheValuesAndWhetherTheProfileIsComplete) {
     EXPECT_EQ(store.ReadInt("UserProfilePresent", -1), 1);
     EXPECT_EQ(store.ReadInt("HideProfileDlg", -1), 1);
     EXPECT_EQ(store.ReadProfileValue("CellPhone"), " 555 ");
+}
+
+// The dialog is built from the field table: every field has its control, in its column, keeping
+// what is typed; the columns list their fields in the dialog's order.
+TEST(UserProfileDialog, EveryFieldOfTheTableHasItsControl) {
+    Sandbox sandbox;
+    CSettingsStore store;
+    CUserProfileDlg dialog(store);
+    for (const ProfileFieldInfo& info : ProfileFields()) {
+        SCOPED_TRACE(info.valueName);
+        auto* control = dialog.findChild<QWidget*>(QStringLiteral("ctl%1").arg(info.controlId));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(control) != nullptr,
+                  info.dialog.control == ProfileControl::TwoLines);
+        dialog.SetFieldText(info.field, info.valueName);
+        EXPECT_EQ(dialog.FieldText(info.field), info.valueName);
+        const QString button = QStringLiteral("ctl%1").arg(info.dialog.exampleButtonId);
+        EXPECT_EQ(dialog.findChild<QPushButton*>(button) != nullptr, info.dialog.exampleMessage != nullptr);
+    }
+    const auto labels = [&](const char* title) {
+        QStringList texts;
+        for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+            if (box->title() != title)
+                continue;
+            auto* form = qobject_cast<QFormLayout*>(box->layout());
+            for (int row = 0; row < form->rowCount(); ++row)
+                texts << qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())->text();
+        }
+        return texts;
+    };
+    EXPECT_EQ(labels("  Personal and Company data").size(), 14);
+    EXPECT_EQ(labels("  Personal and Company data").front(), "*Company: ");
+    EXPECT_EQ(labels("Other Data"), QStringList({"Summary Info: ", "Company Slogan 1: ", "Company Slogan 2: ",
+                                                 "Custom Text 1: ", "Custom Text 2: "}));
 }
 
 TEST(UserProfileDialog, ExampleButtonsShowTheirExamples) {

@@ -125,6 +125,7 @@ TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
         tooLong = dialog->Message()->text();
         dialog->TextBox()->clear();
         QTest::keyClicks(dialog->TextBox(), "https://example.test/card");
+        EXPECT_EQ(dialog->LevelList()->currentIndex(), static_cast<int>(kDefaultQrLevel));
         dialog->LevelList()->setCurrentIndex(3);
         EXPECT_GT(dialog->Preview()->pixmap().width(), 0);
         QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);

@@ -190,6 +190,7 @@ TEST_F(PrintCommandsTest, ExportToPngAtTwoHundredDpiWritesTheCardsPixelSize) {
         if (auto* options = qobject_cast<CPDFOptionsDlg*>(modal)) {
             EXPECT_TRUE(options->SidesGroup()->isHidden());  // a one-sided design
             options->TakeChosenFile(path, kPngFilterIndex);  // what Browse does with the chooser's answer
+            EXPECT_EQ(options->DpiList()->currentText(), QString::number(kDefaultExportDpi));
             options->DpiList()->setCurrentText("200");
             options->AmountList()->setCurrentIndex(1);
             EXPECT_FALSE(options->ChangeButton()->isEnabled());

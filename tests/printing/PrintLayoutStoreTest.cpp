@@ -233,13 +233,18 @@ TEST(InstalledLayouts, EveryLineReadsAndFitsItsSheet) {
         EXPECT_LE(l->topMargin + l->rows * l->cardHeight + (l->rows - 1) * l->rowGap, l->sheetHeight + 1e-9)
             << l->name.toStdString();
     }
-    // Entry 0, which every print options dialog applies first, is the view's default sheet.
-    LayoutChoice choice;
-    store.Apply(0, choice, 1.0);
-    EXPECT_EQ(choice.rows, 5);
-    EXPECT_EQ(choice.columns, 2);
-    EXPECT_DOUBLE_EQ(choice.leftMargin, 0.75);
-    EXPECT_DOUBLE_EQ(choice.topMargin, 0.5);
-    EXPECT_EQ(choice.sheetWidth, 850);
-    EXPECT_EQ(choice.sheetHeight, 1100);
+    // Entry 0, which the print options dialog applies when it opens, is the default sheet that
+    // printing starts from everywhere else: a change to one is a change to both.
+    const std::optional<PrintSheetLayout> first = store.Layout(0);
+    using D = DefaultSheet;
+    EXPECT_EQ(first->rows, D::kRows);
+    EXPECT_EQ(first->columns, D::kColumns);
+    EXPECT_DOUBLE_EQ(first->columnGap, D::kColumnGap);
+    EXPECT_DOUBLE_EQ(first->rowGap, D::kRowGap);
+    EXPECT_DOUBLE_EQ(first->topMargin, D::kTopMargin);
+    EXPECT_DOUBLE_EQ(first->leftMargin, D::kLeftMargin);
+    EXPECT_DOUBLE_EQ(first->sheetWidth, D::kSheetWidth);
+    EXPECT_DOUBLE_EQ(first->sheetHeight, D::kSheetHeight);
+    EXPECT_DOUBLE_EQ(first->cardWidth, D::kCardWidth);
+    EXPECT_DOUBLE_EQ(first->cardHeight, D::kCardHeight);
 }

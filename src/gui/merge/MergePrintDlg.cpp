@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "document/QuillonDoc.h"
+#include "export/ExportFileTypes.h"
 #include "gui/MessageBox.h"
 #include "merge/MergeJob.h"
 #include "merge/MergedCard.h"
@@ -24,7 +25,6 @@ namespace quillon {
 
 namespace {
 constexpr QSize kPreviewBox(360, 240);
-const QStringList kOutputTypes = {"pdf", "bmp", "jpg", "jpeg", "gif", "png", "tif"};
 
 // A column heading from the profile dialog's label: "*Work Phone: " -> "Work Phone".
 QString Heading(const ProfileFieldInfo& info) {
@@ -196,7 +196,7 @@ void CMergePrintDlg::UpdateButtons() {
 
 void CMergePrintDlg::Merge() {
     const QString output = m_output->text().trimmed();
-    if (!kOutputTypes.contains(QFileInfo(output).suffix().toLower())) {
+    if (!ExportFileTypeOfPath(output)) {
         ShowMessage(this, QStringLiteral("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, "
                                          ".gif or .tif)."),
                     QMessageBox::Warning);

@@ -21,7 +21,6 @@ namespace quillon {
 
 namespace {
 constexpr int kPreviewSide = 220;
-constexpr double kDefaultInches = 1.0;
 }  // namespace
 
 CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent), m_profile(std::move(profile)) {
@@ -34,13 +33,13 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     m_level = new QComboBox(this);
     m_level->addItems({QStringLiteral("Low (7%)"), QStringLiteral("Medium (15%)"), QStringLiteral("Quartile (25%)"),
                        QStringLiteral("High (30%)")});
-    m_level->setCurrentIndex(static_cast<int>(QrLevel::M));
+    m_level->setCurrentIndex(static_cast<int>(kDefaultQrLevel));
     const DisplayUnit unit = CurrentDisplayUnit();
     m_size = new QDoubleSpinBox(this);
     m_size->setDecimals(2);
     m_size->setRange(0.3 * InchFactor(unit), 4.0 * InchFactor(unit));
     m_size->setSingleStep(0.1 * InchFactor(unit));
-    m_size->setValue(kDefaultInches * InchFactor(unit));
+    m_size->setValue(kDefaultQrLogoSide / 100.0 * InchFactor(unit));
     m_size->setSuffix(UnitSuffix(unit));
     m_preview = new QLabel(this);
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);

@@ -164,8 +164,10 @@ void CPrintShopDlg::ShowPreflight() {
         bleed = PrintShopRequest::kDefaultBleedMm;
     const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit, bleed));
     if (lines.isEmpty())
-        m_preflight->addItem(QStringLiteral("Nothing to check: every element is 3 mm or more inside the trim or "
-                                            "runs into the bleed, and every picture has 300 DPI or more."));
+        m_preflight->addItem(QStringLiteral("Nothing to check: every element is %1 mm or more inside the trim or "
+                                            "runs into the bleed, and every picture has %2 DPI or more.")
+                                 .arg(kSafeTextMarginMm)
+                                 .arg(kPrintDpi));
     else
         m_preflight->addItems(lines);
     if (m_profile && m_profile->currentIndex() >= 0) {
