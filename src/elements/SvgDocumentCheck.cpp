@@ -14,14 +14,30 @@ namespace quillon {
 
 namespace {
 
+// The bitmap format the bytes begin like, told by their signature alone: a reader asked to find
+// out would hand SVG bytes to Qt SVG, which reads the files they name.
+QByteArray BitmapFormat(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
 bool IsBitmap(QByteArray bytes) {
+    const QByteArray format = BitmapFormat(bytes);
+    if (format.isEmpty())
+        return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    static const QList<QByteArray> bitmaps = {"png", "jpeg", "jpg", "gif", "bmp"};
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    return bitmaps.contains(reader.format()) && size.isValid() &&
-           qint64(size.width()) * size.height() <= kMaxPicturePixels;
+    return size.isValid() && qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
 // An embedded picture must be a bitmap, told by its bytes (Qt's own loader goes by the bytes
