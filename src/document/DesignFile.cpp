@@ -100,7 +100,8 @@ FileResult LoadDesignFile(const QString& path, CQuillonDoc& doc) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return FileResult::Failure(OpenReadMessage(path));
     CArchive ar(&file, CArchive::kLoad);
-    return LoadFromArchive(ar, file.size(), doc);
+    // Only an empty regular file is a new design: a device or pipe reports no size at all.
+    return LoadFromArchive(ar, file.isSequential() ? -1 : file.size(), doc);
 }
 
 FileResult LoadDesignBytes(const QByteArray& bytes, CQuillonDoc& doc) {

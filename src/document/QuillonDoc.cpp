@@ -20,6 +20,8 @@ const char* const kTypeTag = "qcd";
 constexpr int kOldestReadableVersion = 101;
 constexpr int kWholeHundredthsLimit = 10000;
 constexpr double kExactPerHundredth = 1000.0;
+// No card or paper is larger than 100 inches a side: later steps size pages and bitmaps by these.
+constexpr int kMaxDesignHundredths = 10000;
 
 using file_messages::kEarlierVersion;
 using file_messages::kVeryOldVersion;
@@ -87,6 +89,7 @@ void CQuillonDoc::Load(CArchive& ar, QStringList& warnings) {
     m_selection.clear();
     ReadElementList(ar, m_elements);
     ReadTail(ar, earlyHeader);
+    RefuseImpossibleSizes();
 
     for (const auto& element : m_elements) {
         element->m_kind = KindFromClassName(element->ClassName());
@@ -94,6 +97,15 @@ void CQuillonDoc::Load(CArchive& ar, QStringList& warnings) {
     }
     ShiftElements(kCardOrigin);
     UpdateAllViews();
+}
+
+// A side count or size that no design can have is a damaged file, refused before anything
+// allocates by it.
+void CQuillonDoc::RefuseImpossibleSizes() const {
+    const auto inRange = [](int value, int least) { return value >= least && value <= kMaxDesignHundredths; };
+    if (m_sideCount < 1 || m_sideCount > 2 || !inRange(m_cardWidth, 1) || !inRange(m_cardHeight, 1) ||
+        !inRange(m_paperWidth, 0) || !inRange(m_paperHeight, 0))
+        throw CArchiveException(CArchiveException::kBadSchema, "design size out of range");
 }
 
 // The document fields after the element list.

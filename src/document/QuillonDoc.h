@@ -128,6 +128,7 @@ public:
 
 private:
     void ReadTail(CArchive& ar, bool earlyHeader);
+    void RefuseImpossibleSizes() const;
 
     int m_cardWidth = 350;
     int m_cardHeight = 200;

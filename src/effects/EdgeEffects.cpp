@@ -12,8 +12,11 @@ using pixels::Clamp255;
 using pixels::Row;
 using pixels::WithRgb;
 
-// c + trunc(t * (k - c) / n) for one channel, the quotient in floating point.
-int Blend(int c, int k, int t, int n) { return Clamp255(c + static_cast<int>(double(t * (k - c)) / n)); }
+// c + trunc(t * (k - c) / n) for one channel, the quotient in floating point; c itself for an
+// empty band (n = 0), where t is 0 too.
+int Blend(int c, int k, int t, int n) {
+    return n > 0 ? Clamp255(c + static_cast<int>(double(t * (k - c)) / n)) : c;
+}
 
 // The blend of every channel value for each weight t = 0 ... n of a band.
 class FadeTables {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -43,11 +45,29 @@ QImage DecodePicture(const QByteArray& fileBytes) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage LoadPictureFile(const QString& path) {
+QByteArray ReadPictureBytes(const QString& path, qint64 maxBytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
         return {};
-    return DecodePicture(file.readAll());
+    // A device or pipe reports no size, so the cap is kept while reading, a chunk at a time.
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray bytes;
+    if (!file.isSequential())
+        bytes.reserve(qsizetype(file.size()) + 1);
+    while (bytes.size() <= maxBytes) {
+        const qsizetype at = bytes.size();
+        const qint64 room = std::min(kChunk, maxBytes + 1 - at);
+        bytes.resize(at + qsizetype(room));
+        const qint64 got = file.read(bytes.data() + at, room);
+        if (got < 0)
+            return {};
+        bytes.resize(at + qsizetype(got));
+        if (got == 0)
+            return bytes;
+    }
+    return {};
 }
+
+QImage LoadPictureFile(const QString& path) { return DecodePicture(ReadPictureBytes(path)); }
 
 }  // namespace quillon

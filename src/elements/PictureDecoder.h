@@ -9,10 +9,14 @@
 namespace quillon {
 
 inline constexpr qint64 kMaxPicturePixels = 64'000'000;
-// Larger picture files are refused before they are read.
-inline constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
+// Larger picture files are refused (room for the largest picture as an uncompressed 32-bit BMP).
+inline constexpr qint64 kMaxPictureFileBytes = qint64(320) << 20;
 
 QImage DecodePicture(const QByteArray& fileBytes);
+// The bytes of a picture file, read once and no further than maxBytes: a device or pipe that
+// does not end (or a file that grows) is refused like a file that is too large. Empty when the
+// file cannot be read or holds more.
+QByteArray ReadPictureBytes(const QString& path, qint64 maxBytes = kMaxPictureFileBytes);
 QImage LoadPictureFile(const QString& path);
 
 }  // namespace quillon

@@ -1,21 +1,10 @@
 #include "elements/PictureFiles.h"
 
-#include <QFile>
-
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
 #include "elements/VectorPicture.h"
 
 namespace quillon {
-
-namespace {
-QByteArray ReadPictureBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
-        return {};
-    return file.readAll();
-}
-}  // namespace
 
 std::unique_ptr<CBtImage> LoadLogoPicture(const QString& path, QPoint topLeft, int maxWidth, int maxHeight) {
     const QByteArray bytes = ReadPictureBytes(path);

@@ -2,17 +2,17 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <zlib.h>
+
+#include "elements/PaintCost.h"
+#include "elements/SvgDocumentCheck.h"
 
 namespace quillon {
 
 namespace {
 
 constexpr qsizetype kMaxDocumentBytes = 16 * 1024 * 1024;
-constexpr int kMaxDepth = 64;
-constexpr int kMaxElements = 100'000;
 constexpr double kCssPixelsPerInch = 96.0;
 
 bool IsGzip(const QByteArray& bytes) {
@@ -47,47 +47,9 @@ std::optional<QByteArray> DocumentText(const QByteArray& fileBytes) {
     return out;
 }
 
-bool IsEmbedded(const QXmlStreamAttributes& attributes) {
-    for (const QXmlStreamAttribute& a : attributes) {
-        if (a.name() == QLatin1String("href") && !a.value().trimmed().startsWith(QLatin1String("data:")))
-            return false;
-    }
-    return true;
-}
-
-// An SVG document whose root is <svg> and whose nesting and element count stay within
-// what the renderer handles quickly.
-bool IsAcceptableDocument(const QByteArray& text) {
-    QXmlStreamReader xml(text);
-    int depth = 0, elements = 0;
-    bool sawRoot = false;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!sawRoot && xml.name() != QLatin1String("svg"))
-                return false;
-            sawRoot = true;
-            if (++depth > kMaxDepth || ++elements > kMaxElements)
-                return false;
-            // Pictures inside must be embedded: a linked file could be anything.
-            if (xml.name() == QLatin1String("image") && !IsEmbedded(xml.attributes()))
-                return false;
-            break;
-        case QXmlStreamReader::EndElement: --depth; break;
-        case QXmlStreamReader::DTD:
-            // Entity declarations can expand without bound.
-            if (!xml.entityDeclarations().isEmpty() || xml.text().contains(QLatin1String("<!ENTITY")))
-                return false;
-            break;
-        default: break;
-        }
-    }
-    return sawRoot && !xml.hasError();
-}
-
 std::optional<QByteArray> AcceptedDocument(const QByteArray& fileBytes) {
     std::optional<QByteArray> text = DocumentText(fileBytes);
-    if (!text || !IsAcceptableDocument(*text))
+    if (!text || !IsAcceptableSvgDocument(*text))
         return std::nullopt;
     return text;
 }
@@ -134,12 +96,20 @@ QImage RenderVectorPicture(const QByteArray& fileBytes, QSize placedHundredths) 
                                  kMaxVectorPictureSide / (placedHundredths.height() * perUnit)});
     const QSize pixels(std::max(1, qRound(placedHundredths.width() * perUnit * fit)),
                        std::max(1, qRound(placedHundredths.height() * perUnit * fit)));
+    const auto draw = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    };
+    PaintCostDevice cost(pixels);
+    draw(cost);
+    if (cost.Cost() > kMaxPictureDrawCost)
+        return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
+    draw(image);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -8,7 +8,8 @@
 // drawn into pixels at kVectorPictureDpi for the size they are placed at, so that a logo
 // prints sharp while designs keep storing pixels. Files that could tie up the program
 // (too large, too deeply nested, too many elements, a compressed file that unpacks
-// without bound) are refused.
+// without bound, a drawing beyond kMaxPictureDrawCost) or that name anything outside their
+// own bytes are refused (elements/SvgDocumentCheck.h).
 namespace quillon {
 
 inline constexpr int kVectorPictureDpi = 600;

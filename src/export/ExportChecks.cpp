@@ -7,7 +7,7 @@ std::optional<QString> FitQuestion(const ExportRequest& request, int rows, int c
     if (request.oneCard)
         return std::nullopt;
     if (qint64(cardHeight) * rows > sheetHeight || qint64(cardWidth) * columns > sheetWidth)
-        return QString("They current card layout does not seem to fit the sheet size\nYou can click the "
+        return QString("The current card layout does not seem to fit the sheet size\nYou can click the "
                        "\"Change...\" button to correct it.\nDo you want to continue with this incorrect layout?");
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "document/QuillonDoc.h"
 #include "merge/MergePages.h"
 #include "merge/MergedCard.h"
+#include "merge/PeopleFileCopy.h"
 #include "printing/SheetImposition.h"
 #include "printing/SheetRenderer.h"
 
@@ -24,14 +25,19 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
         result.message = *refusal;
         return result;
     }
-    const PeopleScan scan = ScanPeople(request.peoplePath, request.format);
+    const PeopleFileCopy peopleFile(request.peoplePath);
+    if (peopleFile.Error()) {
+        result.message = *peopleFile.Error();
+        return result;
+    }
+    const PeopleScan scan = ScanPeople(peopleFile.Path(), request.format);
     result.warnings = scan.warnings;
     if (scan.error) {
         result.message = *scan.error;
         return result;
     }
     QString error;
-    std::unique_ptr<PeopleReader> people = OpenPeople(request.peoplePath, request.format, error);
+    std::unique_ptr<PeopleReader> people = OpenPeople(peopleFile.Path(), request.format, error);
     if (!people) {
         result.message = error;
         return result;

@@ -47,7 +47,8 @@ std::optional<QString> MergeRefusal(const CQuillonDoc& design);
 
 // Fills the design's merge fields for every person of the file and writes the sheets. The file is
 // read twice, once to check it whole and once while drawing, so memory stays the same for any
-// number of people; a refused file, a failure or a cancel leaves nothing written.
+// number of people (a pipe or device is copied once to a temporary file for this); a refused
+// file, a failure or a cancel leaves nothing written.
 MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, const MergeProgress& progress = {});
 
 }  // namespace quillon

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include "merge/CsvReader.h"
 
 namespace quillon {
@@ -42,6 +44,26 @@ std::optional<Property> ParseProperty(const QString& line) {
             p.types.append(type.trimmed().toLower());
     }
     return p;
+}
+
+// The property name of a content line: upper case, without its group and parameters.
+QByteArray PropertyName(const QByteArray& line) {
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != ':' && line[end] != ';')
+        ++end;
+    const QByteArray name = line.left(end).trimmed().toUpper();
+    return name.mid(name.lastIndexOf('.') + 1);
+}
+
+// BEGIN:VCARD or END:VCARD, for which = "BEGIN" or "END".
+bool IsCardLine(const QByteArray& line, const char* which) {
+    return line.size() < 64 && line.trimmed().toUpper() == QByteArray(which) + ":VCARD";
+}
+
+// The properties Apply reads; every other one is passed over unread.
+bool IsUsedProperty(const QByteArray& line) {
+    static const QByteArrayList used = {"FN", "N", "TITLE", "ORG", "EMAIL", "URL", "ADR", "TEL"};
+    return used.contains(PropertyName(line));
 }
 
 void SetOnce(ProfileValues& person, ProfileField field, const QString& value) {
@@ -117,20 +139,48 @@ VCardPeople::VCardPeople(const QString& path) : m_file(path) {
         m_error = QStringLiteral("the file cannot be read");
 }
 
-bool VCardPeople::ReadPhysical(QByteArray& bytes) {
+bool VCardPeople::FillBuffer() {
+    constexpr qint64 kChunk = 64 * 1024;
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
+    const qsizetype at = m_buffer.size();
+    m_buffer.resize(at + kChunk);
+    const qint64 got = m_file.read(m_buffer.data() + at, kChunk);
+    m_buffer.resize(at + std::max<qint64>(got, 0));
+    if (got < 0)
+        m_error = LineMessage(m_physicalLine + 1, QStringLiteral("the file cannot be read"));
+    return got > 0;
+}
+
+bool VCardPeople::ReadPhysical(QByteArray& bytes, bool& cut) {
     if (m_hasPending) {
         bytes = m_pending;
+        cut = m_pendingCut;
         m_hasPending = false;
         return true;
     }
-    if (m_file.atEnd())
-        return false;
-    bytes = m_file.readLine(kMaxLineBytes + 1);
-    ++m_physicalLine;
-    if (!bytes.endsWith('\n') && !m_file.atEnd()) {
-        m_error = LineMessage(m_physicalLine, QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineBytes));
-        return false;
+    bytes.clear();
+    cut = false;
+    bool any = false;
+    for (;;) {
+        const qsizetype end = m_buffer.indexOf('\n', m_pos);
+        const qsizetype stop = end < 0 ? m_buffer.size() : end;
+        // Only the head of a long line is kept; the rest is passed over.
+        const qsizetype keep = std::min(stop - m_pos, kMaxLineBytes - bytes.size());
+        bytes.append(m_buffer.constData() + m_pos, keep);
+        cut = cut || keep < stop - m_pos;
+        any = any || stop > m_pos || end >= 0;
+        if (end >= 0) {
+            m_pos = end + 1;
+            break;
+        }
+        m_pos = m_buffer.size();
+        if (!FillBuffer())
+            break;
     }
+    if (!any || m_error)
+        return false;
+    ++m_physicalLine;
     if (m_physicalLine == 1 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     while (bytes.endsWith('\n') || bytes.endsWith('\r'))
@@ -138,62 +188,70 @@ bool VCardPeople::ReadPhysical(QByteArray& bytes) {
     return true;
 }
 
-bool VCardPeople::NextLine(QString& line, int& lineNumber) {
-    QByteArray bytes;
+bool VCardPeople::NextLine(ContentLine& line) {
     do {
-        if (!ReadPhysical(bytes))
+        if (!ReadPhysical(line.bytes, line.cut))
             return false;
-    } while (bytes.trimmed().isEmpty());
-    lineNumber = m_physicalLine;
+    } while (!line.cut && line.bytes.trimmed().isEmpty());
+    line.number = m_physicalLine;
     // Folded lines continue with one space or tab.
     QByteArray next;
-    while (ReadPhysical(next)) {
+    bool nextCut = false;
+    while (ReadPhysical(next, nextCut)) {
         if (!next.startsWith(' ') && !next.startsWith('\t')) {
             m_pending = next;
+            m_pendingCut = nextCut;
             m_hasPending = true;
             break;
         }
-        if (bytes.size() + next.size() > kMaxLineBytes) {
-            m_error = LineMessage(lineNumber, QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineBytes));
-            return false;
-        }
-        bytes += next.mid(1);
+        const qsizetype keep = std::min(next.size() - 1, kMaxLineBytes - line.bytes.size());
+        line.bytes.append(next.constData() + 1, keep);
+        line.cut = line.cut || nextCut || keep < next.size() - 1;
     }
-    if (m_error)
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    line = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        m_error = LineMessage(lineNumber, QStringLiteral("the text is not valid UTF-8"));
-        return false;
-    }
-    return true;
+    return !m_error;
 }
 
 bool VCardPeople::Next(ProfileValues& person) {
     if (m_error)
         return false;
-    QString line;
-    int lineNumber = 0;
+    ContentLine line;
     // Find the next card.
     for (;;) {
-        if (!NextLine(line, lineNumber))
+        if (!NextLine(line))
             return false;
-        if (line.trimmed().compare(QLatin1StringView("BEGIN:VCARD"), Qt::CaseInsensitive) == 0)
+        if (IsCardLine(line.bytes, "BEGIN"))
             break;
     }
-    const int begin = lineNumber;
+    const int begin = line.number;
+    const QString noEnd = QStringLiteral("the vCard that begins here has no END:VCARD");
     person = {};
     QString structuredName;
     for (;;) {
-        if (!NextLine(line, lineNumber)) {
+        if (!NextLine(line)) {
             if (!m_error)
-                m_error = LineMessage(begin, QStringLiteral("the vCard that begins here has no END:VCARD"));
+                m_error = LineMessage(begin, noEnd);
             return false;
         }
-        if (line.trimmed().compare(QLatin1StringView("END:VCARD"), Qt::CaseInsensitive) == 0)
+        if (IsCardLine(line.bytes, "END"))
             break;
-        if (const std::optional<Property> p = ParseProperty(line))
+        // A card that begins before this one ends: its END is missing, or it is nested.
+        if (IsCardLine(line.bytes, "BEGIN")) {
+            m_error = LineMessage(begin, noEnd);
+            return false;
+        }
+        if (!IsUsedProperty(line.bytes))
+            continue;
+        if (line.cut) {
+            m_error = LineMessage(line.number, QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineBytes));
+            return false;
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(line.bytes);
+        if (decoder.hasError()) {
+            m_error = LineMessage(line.number, QStringLiteral("the text is not valid UTF-8"));
+            return false;
+        }
+        if (const std::optional<Property> p = ParseProperty(text))
             Apply(*p, person, structuredName);
     }
     SetOnce(person, ProfileField::Name, structuredName);

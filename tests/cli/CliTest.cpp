@@ -40,13 +40,16 @@ protected:
     }
 
     // Settings and the user's layouts come from the test's own folder, never the user's.
-    Outcome RunCli(const QStringList& args) const {
+    // `input` is the command's standard input.
+    Outcome RunCli(const QStringList& args, const QByteArray& input = {}) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
         env.insert("XDG_DATA_HOME", dir.path() + "/data");
         p.setProcessEnvironment(env);
         p.start(QUILLON_CLI, args);
+        p.write(input);
+        p.closeWriteChannel();
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
             return {};
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -101,11 +104,13 @@ TEST_F(Cli, ExitCodesAndMessages) {
         {{"dump", notDesign}, 1, ""},
         {{"dump"}, 2, "usage: quillon-cli dump FILE"},
         {{"dump", Sampler(), "extra"}, 2, "usage:"},
+        {{"dump", "/dev/zero"}, 1, ""},  // an endless device is not an empty design
 
         {{"new", "-o", Path("new.qcd")}, 0, ""},
         {{"new", "-o", Path("no/such/folder/new.qcd")}, 1, Path("no/such/folder/new.qcd")},
         {{"new", "-o", Path("t.qcd"), "--template", missing}, 1, missing + " was not found."},
         {{"new", "-o", Path("b.qcd"), "--background", notDesign}, 1, "Cannot read the picture \"" + notDesign + "\"."},
+        {{"new", "-o", Path("b.qcd"), "--background", "/dev/zero"}, 1, "Cannot read the picture"},
         {{"new", "-o", Path("w.qcd"), "--width", "wide"}, 2, "usage: quillon-cli new"},
         {{"new", "-o", Path("tiny.qcd"), "--width", "0.001"}, 1, "Please enter a width and height between 1 inch"},
         {{"new", "--two-sided"}, 2, "usage: quillon-cli new"},
@@ -117,6 +122,7 @@ TEST_F(Cli, ExitCodesAndMessages) {
 
         {{"effect", Path("missing.png"), "grey", "-o", Path("e.png")}, 1, "Cannot read the picture"},
         {{"effect", notDesign, "grey", "-o", Path("e.png")}, 1, "Cannot read the picture"},
+        {{"effect", "/dev/zero", "grey", "-o", Path("e.png")}, 1, "Cannot read the picture"},
         {{"effect", picture, "no-such-effect", "-o", Path("e.png")}, 2, "unknown effect"},
         {{"effect", picture, "grey"}, 2, "-o OUT.png is required"},
         {{"effect", picture, "grey", "-o", Path("e.png"), "--back-colour", "0x1000000"}, 2, "bad value"},
@@ -493,6 +499,25 @@ TEST_F(Cli, MergedNamesAreTextOfThePdf) {
     for (const QString& name : names)
         EXPECT_TRUE(text.contains(name)) << name.toStdString();
     EXPECT_TRUE(text.contains("Chef, \"Ventes\""));
+}
+
+// A team file read from a pipe is read once, and serves both passes of the merge.
+TEST_F(Cli, MergeReadsPeopleFromStandardInput) {
+    QStringList names;
+    const QByteArray vcards = "BEGIN:VCARD\nFN:Ann\nPHOTO;ENCODING=b:" + QByteArray(100 * 1024, 'A') +
+                              "\nEND:VCARD\nBEGIN:VCARD\nFN:Bob\nEND:VCARD\n";
+    const struct {
+        const char* format;
+        QByteArray input;
+        int people;
+    } cases[] = {{"--csv", TeamCsv(names), 13}, {"--vcard", vcards, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Outcome r = RunCli({"merge", Resource("Templates/Classic.qtp"), c.format, "/dev/stdin", "-o",
+                                  Path("in.pdf"), "--sheet-each"}, c.input);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString("%1 people on %1 pages\n").arg(c.people));
+    }
 }
 
 TEST_F(Cli, MergeRefusalsWriteNothing) {

@@ -326,11 +326,10 @@ TEST(DesignFile, ExtremeStoredValuesStayDefined) {
     w.u32(0).u32(0).u32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(1).i32(0).i32(1).i32(0).u8(255);
     w.i32(0).u32(0).i32(0).i32(0).i32(0).i32(0).i32(1);
     w.i32(3).f32(std::numeric_limits<float>::quiet_NaN()).f32(3e38f).f32(-3e38f).f32(std::numeric_limits<float>::infinity()).f32(1).f32(2);
-    CurrentTail(w, kMax, kMax);
+    CurrentTail(w);
 
     CQuillonDoc doc;
     ASSERT_TRUE(LoadDesignBytes(w.bytes, doc).ok);
-    EXPECT_EQ(doc.CardWidth(), 2147484) << "the exact size in thousandths, rounded";
     CElement& rect = *doc.Elements()[0];
     EXPECT_EQ(rect.GetRect(), (ElementRect{kMin + 50, kMin + 50, kMin + 49, kMin + 49}))
         << "the +50 shift wraps like the stored 32-bit values";
@@ -340,6 +339,38 @@ TEST(DesignFile, ExtremeStoredValuesStayDefined) {
     CElement::RotatedBounds({kMin, kMin, kMax, kMax}, 45);
     EXPECT_EQ(rect.PlacementOrigin({3, 3, 1e30f, 0, 0, 1e30f, kMax, kMax}).x(), kMax);
     static_cast<CClosedCurve&>(*doc.Elements()[1]).RecomputeBounds();
+}
+
+// Counts and sizes no design can have are refused before anything is sized by them (a side count
+// of 2^31-1 made an export allocate past 4 GB).
+TEST(DesignFile, ImpossibleCountsAndSizesAreRefused) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const auto design = [](int headerSides, int cardW, int cardH, int paperW, int paperH, int sides) {
+        ByteWriter w = CurrentHeader("qcd", 400, headerSides);
+        w.u16(0).u32(0x00FFFFFF).u32(0x00FFFFFF).u32(0x00C8C8C8).i32(6);
+        return w.i32(cardW).i32(cardH).i32(paperW).i32(paperH).i32(sides).bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"side count 2^31-1", design(kMax, 350000, 200000, 850, 1100, kMax)},
+        {"side count 0", design(1, 350000, 200000, 850, 1100, 0)},
+        {"side count 3", design(1, 350000, 200000, 850, 1100, 3)},
+        {"a card of 21,000 inches", design(1, kMax, kMax, 850, 1100, 1)},
+        {"a card of no width", design(1, 0, 200, 850, 1100, 1)},
+        {"a negative card", design(1, -350, 200, 850, 1100, 1)},
+        {"a negative paper", design(1, 350000, 200000, -850, 1100, 1)},
+        {"a paper of 21 million inches", design(1, 350000, 200000, 850, kMax, 1)},
+    };
+    for (const auto& c : cases) {
+        CQuillonDoc doc;
+        const FileResult result = LoadDesignBytes(c.bytes, doc);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.message, kUnexpectedFormat) << c.what;
+    }
+    CQuillonDoc doc;
+    EXPECT_TRUE(LoadDesignBytes(design(2, 2500, 2500, 10000, 10000, 2), doc).ok) << "the largest sizes stay";
 }
 
 TEST(DesignFile, EmptyFileOpensAsANewDesign) {

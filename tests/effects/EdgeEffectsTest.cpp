@@ -38,6 +38,16 @@ TEST(FadeEdges, RightBandStartsUnchangedAndCornersBlendTwice) {
     EXPECT_EQ(picture.pixel(9, 4), qRgb(168, 168, 168));
 }
 
+// Bands of no pixels (a 1 x 1 picture) leave the picture as it is; the sanitizer build checks
+// that no blend divides by the empty band.
+TEST(FadeEdges, ATinyPictureHasEmptyBands) {
+    for (int percent : {0, 1, 99}) {
+        QImage picture = test::Filled(1, 1, kGrey);
+        FadeEdges(picture, percent, kBack, EdgeSet{true, true, true, true});
+        EXPECT_EQ(picture.pixel(0, 0), kGrey) << percent;
+    }
+}
+
 TEST(BevelEdges, LightensTopLeftAndDarkensBottomRight) {
     QImage picture = test::Filled(200, 100, kGrey);
     BevelEdges(picture, 12);                               // a = 12, q = 128 / 12

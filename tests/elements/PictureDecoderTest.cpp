@@ -4,9 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 using namespace quillon;
@@ -67,4 +75,34 @@ TEST(PictureDecoderTest, RefusesWhatIsNoPictureOrTooLarge) {
     // 50000 x 50000 would need 10 GB: refused from the header, before decoding.
     EXPECT_TRUE(DecodePicture(PngHeaderOnly(50000, 50000)).isNull());
     EXPECT_TRUE(LoadPictureFile(QStringLiteral("/nonexistent/picture.png")).isNull());
+}
+
+// A picture is read no further than the cap, whatever the file is: a device without end, a pipe
+// that keeps writing, or a file larger than the cap.
+TEST(PictureDecoderTest, PictureFilesAreReadUpToACap) {
+    QTemporaryDir dir;
+    constexpr qint64 kCap = 1 << 20;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // The writer stops when the reader closes its end (a broken pipe ends the write).
+    std::thread writer([&] {
+        signal(SIGPIPE, SIG_IGN);
+        const int fd = open(fifo.toLocal8Bit().constData(), O_WRONLY);
+        const QByteArray chunk(64 * 1024, 'x');
+        for (qint64 written = 0; fd >= 0 && written < 4 * kCap && write(fd, chunk.constData(), size_t(chunk.size())) > 0;)
+            written += chunk.size();
+        if (fd >= 0)
+            close(fd);
+    });
+    EXPECT_TRUE(ReadPictureBytes(fifo, kCap).isEmpty()) << "a pipe writing past the cap";
+    writer.join();
+
+    QFile large(dir.filePath("large.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(Encoded("png") + QByteArray(kCap, '\0'));
+    large.close();
+    EXPECT_TRUE(ReadPictureBytes(large.fileName(), kCap).isEmpty()) << "a file past the cap";
+    EXPECT_TRUE(ReadPictureBytes("/dev/zero", kCap).isEmpty()) << "a device without end";
+    EXPECT_TRUE(LoadPictureFile("/dev/zero").isNull()) << "at the real cap";
+    EXPECT_EQ(ReadPictureBytes(large.fileName(), 2 * kCap).size(), large.size()) << "within the cap";
 }

@@ -117,6 +117,20 @@ TEST(TextRenderTest, LongTextWrapsIsClippedAndTrimmedInTheMiddle)
     EXPECT_TRUE(QRect(20, 20, 120, 40).contains(ink));
 }
 
+// A megabyte of text without a space costs what the box can show: the lines past its bottom are
+// never laid out, and the last line still ends with the text's end.
+TEST(TextRenderTest, AHugeTextCostsWhatTheBoxShows)
+{
+    QString text = QString(1024 * 1024, QChar('x'));
+    text.append(QStringLiteral("END"));
+    const CTextFont font{"Arial", 12, 0};
+    const LaidOutText laidOut = LayOutText(text, font, {120, 40}, {});
+    EXPECT_TRUE(laidOut.overflows);
+    EXPECT_LE(laidOut.outlines.boundingRect().bottom(), 40.01);
+    EXPECT_LT(laidOut.glyphs.size(), 200u) << "two lines of a small box";
+    EXPECT_EQ(laidOut.glyphs.back().index, laidOut.glyphs.back().font.glyphIndexesForString("D").value(0));
+}
+
 TEST(TextRenderTest, VerticalTextRunsDownTheRectangle)
 {
     auto text = Text("Vertical", 20, 20, 60, 160);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <zlib.h>
 
@@ -103,4 +106,107 @@ TEST(VectorPicture, ALogoIsPlacedLikeABitmapOfItsOwnSizeButKeepsSixTimesThePixel
     EXPECT_EQ(shrunk->m_picture.size(), placed * 6);
     // A background fills the card at 600 DPI.
     EXPECT_EQ(LoadBackgroundPicture(file.fileName(), QSize(350, 200)).size(), QSize(2100, 1200));
+}
+
+namespace {
+
+QByteArray Svg(const QByteArray& body, int side = 10) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width=")" +
+           QByteArray::number(side) + R"(" height=")" + QByteArray::number(side) + R"(">)" + body + "</svg>";
+}
+
+QByteArray DataUri(const char* type, const QByteArray& bytes) {
+    return "data:" + QByteArray(type) + ";base64," + bytes.toBase64();
+}
+
+QByteArray Png(QRgb colour) {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Groups of `fanOut` uses of the group before, `levels` deep: fanOut^levels rectangles.
+QByteArray UseFan(int levels, int fanOut) {
+    QByteArray body = R"(<defs><rect id="g0" width="1" height="1"/>)";
+    for (int level = 1; level <= levels; ++level) {
+        body += "<g id=\"g" + QByteArray::number(level) + "\">";
+        for (int i = 0; i < fanOut; ++i)
+            body += "<use xlink:href=\"#g" + QByteArray::number(level - 1) + "\"/>";
+        body += "</g>";
+    }
+    return Svg(body + "</defs><use xlink:href=\"#g" + QByteArray::number(levels) + "\"/>");
+}
+
+}  // namespace
+
+// A picture from an untrusted file reads nothing but its own bytes: not a local file, not a
+// device or pipe, not through an SVG embedded in it.
+TEST(VectorPicture, APictureReadsOnlyItsOwnBytes) {
+    QTemporaryDir dir;
+    const QString secret = dir.filePath("secret.png");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Png(0xFF00FF00));
+    file.close();
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const auto naming = [](const QString& path) {
+        return Svg("<image width=\"10\" height=\"10\" xlink:href=\"" + path.toUtf8() + "\"/>");
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"an embedded SVG naming a local file",
+         Svg("<image width=\"10\" height=\"10\" xlink:href=\"" + DataUri("image/svg+xml", naming(secret)) + "\"/>")},
+        {"an embedded SVG naming it as a URL",
+         Svg("<image width=\"10\" height=\"10\" href=\"" +
+             DataUri("image/svg+xml", naming("file://" + secret)) + "\"/>")},
+        {"an SVG embedded under a bitmap's media type",
+         Svg("<image width=\"10\" height=\"10\" href=\"" + DataUri("image/png", naming(secret)) + "\"/>")},
+        {"an embedded SVG naming a pipe",
+         Svg("<image width=\"10\" height=\"10\" href=\"" + DataUri("image/svg+xml", naming(fifo)) + "\"/>")},
+        {"a pipe named directly", naming(fifo)},
+        {"a style sheet file (a pipe) named by a processing instruction",
+         "<?xml version=\"1.0\"?><?xml-stylesheet type=\"text/css\" href=\"" + fifo.toUtf8() + "\"?>" +
+             Svg("<rect width=\"5\" height=\"5\"/>")},
+        {"a use of another file's element", Svg(R"(<use xlink:href="other.svg#logo"/>)")},
+        {"a pattern taken from another file", Svg(R"(<pattern id="p" xlink:href="file:///etc/p.svg#p"/>)")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(VectorPictureSize(c.bytes)) << c.what;
+        EXPECT_TRUE(DecodePicture(c.bytes).isNull()) << c.what;
+    }
+    // An embedded bitmap is the picture's own bytes and stays.
+    const QImage logo = DecodePicture(
+        Svg("<image width=\"10\" height=\"10\" xlink:href=\"" + DataUri("image/png", Png(0xFFFF0000)) + "\"/>"));
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.pixel(logo.width() / 2, logo.height() / 2), 0xFFFF0000);
+}
+
+// Small files that would take minutes to draw are refused; each row names the bound it meets.
+TEST(VectorPicture, DrawingBeyondTheBudgetIsRefused) {
+    QByteArray fills;  // every rectangle covers the whole picture
+    for (int i = 0; i < 5000; ++i)
+        fills += R"(<rect width="10" height="10" fill="#)" + QByteArray::number(0x100000 + i, 16) + "\"/>";
+    QByteArray widePen = R"(<path stroke="black" stroke-width="400" fill="none" d="M0 0)";
+    for (int i = 0; i < 2000; ++i)
+        widePen += " L" + QByteArray::number(i % 10) + " " + QByteArray::number((i * 7) % 10);
+    widePen += "\"/>";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"uses repeating uses: kMaxSvgDrawnElements", UseFan(10, 10)},
+        {"a use repeating its own group: a cycle", Svg(R"(<g id="a"><rect width="1" height="1"/><use href="#a"/></g>)")},
+        {"5000 fills of the whole picture: kMaxPictureDrawCost", Svg(fills)},
+        {"an 8 KB path with a pen wider than the picture: kMaxPictureDrawCost", Svg(widePen)},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(RenderVectorPicture(c.bytes, QSize(500, 500)).isNull()) << c.what;
+    EXPECT_FALSE(RenderVectorPicture(UseFan(3, 10), QSize(500, 500)).isNull()) << "a thousand clones stay";
 }

@@ -301,3 +301,38 @@ TEST(WmfRendererTest, MalformedFilesNeverCrash) {
     const QImage huge = wmf::RenderMetafile(WmfWriter().Placeable(-32767, 0, 32767, 400, 96).Bytes());
     EXPECT_EQ(huge.size(), QSize(4000, 24));
 }
+
+// Small metafiles that would take minutes to play are refused; each row names the bound it meets.
+TEST(WmfRendererTest, PlayingBeyondTheBudgetIsRefused) {
+    // A 4000-pixel picture (the largest drawn) whose window is 4000 units a side.
+    const auto big = [] {
+        WmfWriter w;
+        w.Add(kSetWindowOrg, {0, 0}).Add(kSetWindowExt, {4000, 4000});
+        w.Add(kCreateBrush, SolidBrush(0, 0, 255)).Add(kSelectObject, {0});
+        return w;
+    };
+    WmfWriter checker = big();  // every other cell of a 96 x 96 grid cut out of the clip: 64 KB
+    for (int y = 0; y < 96; ++y)
+        for (int x = y % 2; x < 96; x += 2)
+            checker.Add(kExcludeClip, {y * 41 + 20, x * 41 + 20, y * 41, x * 41});
+    checker.Add(kRectangle, {4000, 4000, 0, 0});
+    WmfWriter fills = big();  // saved states around full-picture rectangles
+    for (int i = 0; i < 3000; ++i)
+        fills.Add(kSaveDc, {}).Add(kRectangle, {4000, 4000, 0, 0}).Add(kRestoreDc, {-1});
+    WmfWriter widePen = big();  // a polygon of 4000 points with a pen wider than the picture
+    widePen.Add(kCreatePen, Concat({0, 30000, 0}, WmfWriter::Colour(0, 0, 0))).Add(kSelectObject, {1});
+    std::vector<int> points{4000};
+    for (int i = 0; i < 4000; ++i)
+        points.insert(points.end(), {(i * 37) % 4000, (i * 91) % 4000});
+    widePen.Add(kPolygon, points);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a clip of 4608 pieces cut one by one: kMaxClipRects", checker.Bytes()},
+        {"3000 fills of the whole picture: kMaxPictureDrawCost", fills.Bytes()},
+        {"a wide pen around 4000 points: kMaxPictureDrawCost", widePen.Bytes()},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(wmf::RenderMetafile(c.bytes).isNull()) << c.what;
+}

@@ -90,6 +90,14 @@ TEST_F(People, MalformedFilesAreRefusedWithTheirLine) {
          "team.vcf, line 4: the vCard that begins here has no END:VCARD"},
         {"vCard with invalid UTF-8", "BEGIN:VCARD\nFN:Ann\nTITLE:Cl\xE9rk\nEND:VCARD\n",
          "team.vcf, line 3: the text is not valid UTF-8"},
+        {"vCard whose END is missing before the next BEGIN",
+         "BEGIN:VCARD\nFN:Ann\nEND:VCARD\nBEGIN:VCARD\nFN:Bob\nBEGIN:VCARD\nFN:Carl\nEND:VCARD\n",
+         "team.vcf, line 4: the vCard that begins here has no END:VCARD"},
+        {"vCard nested in another", "BEGIN:VCARD\nFN:Ann\nAGENT:\n begin:vcard\nBEGIN:vcard\nFN:Bob\nEND:VCARD\nEND:VCARD\n",
+         "team.vcf, line 1: the vCard that begins here has no END:VCARD"},
+        {"vCard with a used property beyond the line limit",
+         "BEGIN:VCARD\nFN:Ann\nTITLE:" + QByteArray(70 * 1024, 'x') + "\nEND:VCARD\n",
+         "team.vcf, line 3: the line is longer than 65536 bytes"},
     };
     for (const auto& c : cases) {
         const bool vcard = QByteArray(c.name).startsWith("vCard");
@@ -98,6 +106,25 @@ TEST_F(People, MalformedFilesAreRefusedWithTheirLine) {
         ASSERT_TRUE(scan.error) << c.name;
         EXPECT_EQ(*scan.error, c.message) << c.name;
     }
+}
+
+// A contact exported with its photo: the merge takes no photo, so its size does not matter, nor
+// does anything else in a property no field takes.
+TEST_F(People, VCardPropertiesTheMergeDoesNotUseAreSkippedWhateverTheirSize) {
+    QByteArray folded;
+    for (int i = 0; i < 4000; ++i)
+        folded += " " + QByteArray(75, 'B') + "\r\n";
+    const QString path = Write("team.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nPHOTO;ENCODING=b;TYPE=JPEG:" +
+                                               QByteArray(100 * 1024, 'A') + "\r\nFN:Ann\r\nX-PHOTO:\r\n" + folded +
+                                               "NOTE:caf\xE9\r\nTITLE:Boss\r\nEND:VCARD\r\n"
+                                               "BEGIN:VCARD\r\nFN:Bob\r\nEND:VCARD\r\n");
+    QString error;
+    const std::vector<ProfileValues> people = ReadAll(path, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(people.size(), 2u);
+    EXPECT_EQ(Field(people[0], ProfileField::Name), "Ann");
+    EXPECT_EQ(Field(people[0], ProfileField::Title), "Boss");
+    EXPECT_EQ(Field(people[1], ProfileField::Name), "Bob");
 }
 
 TEST_F(People, ACsvFieldCannotGrowWithoutBound) {

@@ -82,6 +82,9 @@ void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line,
                            thickness));
 }
 
+// More than a card can show, at any size.
+constexpr qsizetype kMaxLaidOutChars = 32 * 1024;
+
 struct LayoutKey {
     QString text;
     CTextFont font;
@@ -116,7 +119,11 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
 
-    QTextLayout layout(WithLineSeparators(text), font);
+    // Only the head of a very long text is laid out, and only until a line no longer fits: what
+    // the box cannot show is stood for by the last line's ellipsis, which keeps the text's end.
+    const QString all = WithLineSeparators(text);
+    const bool cut = all.size() > kMaxLaidOutChars;
+    QTextLayout layout(all.left(kMaxLaidOutChars), font);
     layout.setTextOption(option);
     layout.beginLayout();
     double y = 0;
@@ -125,6 +132,8 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
         line.setLeadingIncluded(true);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        if (layout.lineCount() > 1 && y > height + 1e-6)
+            break;
     }
     layout.endLayout();
     if (layout.lineCount() == 0)
@@ -147,10 +156,14 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
     outlines.setFillRule(Qt::WindingFill);
     for (int i = 0; i < visible - 1; ++i)
         AppendLine(result, outlines, layout.lineAt(i), dy, textFont, metrics);
-    if (visible < layout.lineCount()) {
+    if (visible < layout.lineCount() || cut) {
         // The last line shown stands for everything after it: its start and
-        // the text's end, with an ellipsis in the middle.
-        QString rest = layout.text().mid(last.textStart());
+        // the text's end, with an ellipsis in the middle. Of a long rest only as much of either
+        // end is measured as could fill the line.
+        QString rest = all.mid(last.textStart());
+        const qsizetype ends = std::min(qsizetype(width) + 64, kMaxLaidOutChars);
+        if (rest.size() > 2 * ends)
+            rest = rest.left(ends) + rest.right(ends);
         rest.replace(QChar::LineSeparator, QLatin1Char(' '));
         QTextOption single = option;
         single.setWrapMode(QTextOption::NoWrap);

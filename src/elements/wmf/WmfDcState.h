@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRegion>
 
 #include <cstdint>
 
@@ -41,7 +42,7 @@ struct WmfDcState {
     QPointF windowOrg;
     QPointF windowExt;
     bool clipped = false;
-    QPainterPath clip;  // device pixels
+    QRegion clip;  // device pixels (the window maps rectangles to rectangles)
 };
 
 }  // namespace quillon::wmf

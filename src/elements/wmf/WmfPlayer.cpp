@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kMaxSavedStates = 1024;
 constexpr int kMaxObjects = 65535;
+constexpr int kMaxClipRects = 4096;
 
 // Rectangles are stored bottom, right, top, left.
 QRectF RectFrom(WmfParams& p) {
@@ -347,16 +348,14 @@ void WmfPlayer::RestoreDc(int which) {
 }
 
 void WmfPlayer::ClipTo(const QRectF& logical, bool exclude) {
-    QPainterPath area;
-    area.addPolygon(m_painter.transform().map(QPolygonF(logical)));
-    area.closeSubpath();
-    QPainterPath base = m_dc.clip;
-    if (!m_dc.clipped) {
-        base = QPainterPath();
-        base.addRect(m_device);
-    }
+    const QRect area = m_painter.transform().mapRect(logical).toRect();
+    const QRegion base = m_dc.clipped ? m_dc.clip : QRegion(m_device.toRect());
     m_dc.clip = exclude ? base.subtracted(area) : base.intersected(area);
     m_dc.clipped = true;
+    // Rectangles cut out one by one can leave a clip of thousands of pieces that every later
+    // record is cut by.
+    if (m_dc.clip.rectCount() > kMaxClipRects)
+        m_overBudget = true;
     ApplyClip();
 }
 
@@ -364,7 +363,7 @@ void WmfPlayer::ApplyClip() {
     const QTransform t = m_painter.transform();
     m_painter.resetTransform();
     if (m_dc.clipped)
-        m_painter.setClipPath(m_dc.clip);
+        m_painter.setClipRegion(m_dc.clip);
     else
         m_painter.setClipping(false);
     m_painter.setTransform(t);

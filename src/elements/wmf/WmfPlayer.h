@@ -19,6 +19,8 @@ public:
 
     // Plays one record; records that are short or unknown are skipped.
     void Play(uint16_t function, WmfParams params);
+    // True once the metafile asked for more than a picture may (a clip of too many pieces).
+    bool OverBudget() const { return m_overBudget; }
 
 private:
     void ApplyWindow();
@@ -42,6 +44,7 @@ private:
     WmfDcState m_dc;
     std::vector<WmfDcState> m_saved;
     std::vector<std::optional<WmfObject>> m_objects;
+    bool m_overBudget = false;
 };
 
 }  // namespace quillon::wmf

@@ -1,5 +1,6 @@
 #include "elements/wmf/WmfRenderer.h"
 
+#include "elements/PaintCost.h"
 #include "elements/wmf/WmfParams.h"
 #include "elements/wmf/WmfPlayer.h"
 
@@ -116,18 +117,24 @@ QImage RenderMetafile(const QByteArray& bytes) {
     const qreal fit = std::min<qreal>(1, kMaxSide / std::max(width, height));
     const QSize size(std::max(1, qRound(width * fit)), std::max(1, qRound(height * fit)));
 
+    // Played first onto a device that only adds up the cost, then, within the budget, for real.
+    const auto play = [&](QPaintDevice& device, const PaintCostDevice* cost) {
+        QPainter painter(&device);
+        WmfPlayer player(painter, QRectF(QPointF(0, 0), QSizeF(size)), window, header.objectCount);
+        ForEachRecord(bytes, header.recordsStart, [&](uint16_t function, WmfParams p) {
+            player.Play(function, p);
+            return !player.OverBudget() && !(cost && cost->Cost() > kMaxPictureDrawCost);
+        });
+        return !player.OverBudget();
+    };
+    PaintCostDevice cost(size);
+    if (!play(cost, &cost) || cost.Cost() > kMaxPictureDrawCost)
+        return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        WmfPlayer player(painter, QRectF(QPointF(0, 0), QSizeF(size)), window, header.objectCount);
-        ForEachRecord(bytes, header.recordsStart, [&](uint16_t function, WmfParams p) {
-            player.Play(function, p);
-            return true;
-        });
-    }
+    play(image, nullptr);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
