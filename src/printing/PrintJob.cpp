@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "printing/SheetRenderer.h"
@@ -89,12 +89,12 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
 }
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
-    QSaveFile file(path);
+    AtomicFile file(path);
     const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.Open())
         return failed;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&file.Device());
         pdf.setCreator("Quillon");
         pdf.setResolution(kPdfResolution);
         SetSheetPaper(pdf, QSize(m_doc.PaperWidth(), m_doc.PaperHeight()));
@@ -104,7 +104,7 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
         if (std::optional<QString> error = PrintPages(pdf, sheet, 1, PageCount()))
             return error;  // the unfinished file is discarded
     }
-    if (!file.commit())
+    if (!file.Commit())
         return failed;
     return std::nullopt;
 }
