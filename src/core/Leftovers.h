@@ -8,8 +8,9 @@ namespace quillon {
 // interrupted program removes them before it ends.
 
 // Makes SIGINT and SIGTERM remove every listed file and folder and then end the program as the
-// signal would have. Call first in main, before any thread starts: the signals are taken by a
-// thread of their own, so the removal runs as ordinary code, never inside a signal handler.
+// signal would have. The handler only wakes a thread of its own, so the removal runs as ordinary
+// code, never inside a signal handler. A signal the program was started to ignore stays ignored.
+// Call early in main.
 void InstallInterruptCleanup();
 
 // A file, or a folder removed with everything in it. Listed before the file or folder is made;
