@@ -65,7 +65,10 @@ void FillLinear(QPainter& painter, const QPainterPath& path, const CBrush& brush
     case LinearGradientMode::BackwardDiagonal: gradient = QLinearGradient(1, 0, 0, 1); break;
     }
     gradient.setStops(LinearStops(brush.color, brush.color2, brush.bellBlend));
-    gradient.setSpread(QGradient::RepeatSpread);
+    // Beyond its rectangle the gradient repeats. A path within the rectangle (the usual shape)
+    // never reaches the repeats, and padding draws it the same: Qt's PDF engine writes a
+    // repeating gradient as one copy per repeat over the whole page, half a megabyte a fill.
+    gradient.setSpread(r.contains(path.boundingRect()) ? QGradient::PadSpread : QGradient::RepeatSpread);
     QBrush qbrush(gradient);
     qbrush.setTransform(QTransform(r.width(), 0, 0, r.height(), r.x(), r.y()));
     painter.fillPath(path, qbrush);
