@@ -2,6 +2,8 @@
 #include <QString>
 
 #include "cli/Commands.h"
+#include "core/AtomicFile.h"
+#include "document/FileMessages.h"
 #include "effects/EffectCatalog.h"
 #include "effects/PictureEffect.h"
 #include "elements/PictureDecoder.h"
@@ -122,9 +124,10 @@ int RunEffect(const QStringList& args) {
         PrintError(QString::fromLatin1(kEffectFailureMessage));
         return kFailed;
     }
-    QImageWriter writer(request.output, "png");
-    if (!writer.write(target.picture)) {
-        PrintError(QStringLiteral("Cannot write \"%1\": %2").arg(request.output, writer.errorString()));
+    AtomicFile file(request.output);
+    if (!file.Open() || !QImageWriter(&file.Device(), "png").write(target.picture) || !file.Commit()) {
+        file.Discard();
+        PrintError(file_messages::WriteFailureMessage(file.Failure(), request.output, file_messages::kWriteFailed));
         return kFailed;
     }
     return kOk;

@@ -2,10 +2,9 @@
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "export/CardRenderer.h"
+#include "core/AtomicFile.h"
 #include "export/ExportRequest.h"
 #include "export/encoders/ImageEncoders.h"
-
-#include <QSaveFile>
 
 namespace quillon::cli {
 
@@ -54,8 +53,8 @@ int RunRender(const QStringList& args)
         PrintError(QStringLiteral("The card size of this design cannot be rendered."));
         return kFailed;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !EncodePng(card, dpi, file) || !file.commit()) {
+    AtomicFile file(output);
+    if (!file.Open() || !EncodePng(card, dpi, file.Device()) || !file.Commit()) {
         PrintError(QStringLiteral("Failed to save."));
         return kFailed;
     }

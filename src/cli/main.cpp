@@ -9,6 +9,8 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "core/Leftovers.h"
+#include "core/ScratchFolder.h"
 #include "export/ExportFileTypes.h"
 
 namespace quillon::cli {
@@ -79,6 +81,7 @@ int NotAvailable(const char* command) {
 }  // namespace quillon::cli
 
 int main(int argc, char** argv) {
+    quillon::InstallInterruptCleanup();
     // Text and pictures need a GUI application; without a display use the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Quillon");
     QGuiApplication::setOrganizationName("Morvane");
+    quillon::RemoveStaleScratchFolders();
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2)

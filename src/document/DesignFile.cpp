@@ -3,15 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
 #include <new>
 
 #include "core/Archive.h"
+#include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
-
-QString qt_error_string(int errorCode);
 
 namespace quillon {
 
@@ -41,16 +38,7 @@ QString OpenReadMessage(const QString& path) {
     return FileMessage(kUnexpectedAccessError, path);
 }
 
-// The message for a file that could not be created or written.
-QString WriteMessage(const QFileDevice& file, const QString& path) {
-    const QFileInfo info(path);
-    if (!info.dir().exists()) return FileMessage(kIncorrectPath, path);
-    if (info.isDir() || (info.exists() && !info.isWritable()))
-        return FileMessage(kAccessDenied, path);
-    if (file.errorString() == qt_error_string(ENOSPC)) return FileMessage(kDiskFull, path);
-    if (file.errorString() == qt_error_string(EACCES)) return FileMessage(kAccessDenied, path);
-    return QString();
-}
+QString WriteMessage(const AtomicFile& file) { return WriteFailureMessage(file.Failure(), file.Path(), kFailedToSave); }
 
 FileResult LoadFromArchive(CArchive& ar, qint64 size, CQuillonDoc& doc) {
     if (size == 0) {
@@ -73,24 +61,18 @@ FileResult LoadFromArchive(CArchive& ar, qint64 size, CQuillonDoc& doc) {
 }
 
 FileResult SaveToFile(const QString& path, CQuillonDoc& doc, bool withBackgrounds) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QString message = WriteMessage(file, path);
-        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
-    }
+    AtomicFile file(path);
+    if (!file.Open()) return FileResult::Failure(WriteMessage(file));
     try {
-        CArchive ar(&file, CArchive::kStore);
+        CArchive ar(&file.Device(), CArchive::kStore);
         doc.Store(ar, withBackgrounds);
         ar.Close();
     } catch (const CArchiveException& e) {
-        const QString message = e.cause() == CArchiveException::kGeneric ? WriteMessage(file, path) : QString();
-        file.cancelWriting();
-        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
+        if (e.cause() != CArchiveException::kGeneric) return FileResult::Failure(QString::fromLatin1(kFailedToSave));
+        file.Discard();
+        return FileResult::Failure(WriteMessage(file));
     }
-    if (!file.commit()) {
-        const QString message = WriteMessage(file, path);
-        return FileResult::Failure(message.isEmpty() ? QString::fromLatin1(kFailedToSave) : message);
-    }
+    if (!file.Commit()) return FileResult::Failure(WriteMessage(file));
     return FileResult::Success();
 }
 

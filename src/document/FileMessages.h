@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include "core/AtomicFile.h"
 
 // Every message that loading or saving a design file, or writing a file from a design, can give,
 // in one place. "%1" stands for
@@ -31,5 +34,9 @@ inline constexpr const char* kPdfWriteFailed =
     "Error writing to pdf file: %1\nFile may be used by some other application. Close the file and try again.";
 inline constexpr const char* kWriteFailed =
     "Error writing to file: %1\nFile may be used by some other application. Close the file and try again.";
+
+// The message for a file that could not be written: the file error's own message (a wrong path,
+// access denied, a full disk), else `otherwise` (with "%1" for the path, or none).
+QString WriteFailureMessage(WriteFailure failure, const QString& path, const char* otherwise);
 
 }  // namespace quillon::file_messages

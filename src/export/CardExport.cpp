@@ -1,8 +1,7 @@
 #include "export/CardExport.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "core/AtomicFile.h"
+#include "core/ScratchFolder.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/ExportGeometry.h"
@@ -22,10 +21,10 @@ const QString kFailedToSave = "Failed to save.";
 const QString kProducer = "https://quillon.example.org";
 
 // A page picture lives only until its PDF is written, in a private folder: it is written
-// straight, without the wait for the disk that a file of the user's gets.
+// without the wait for the disk that a file of the user's gets.
 bool WritePagePicture(const QImage& rgb, const QString& path, int dpi) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && EncodeBmp(rgb, dpi, file) && file.flush();
+    AtomicFile file(path, Durability::Scratch);
+    return file.Open() && EncodeBmp(rgb, dpi, file.Device()) && file.Commit();
 }
 }  // namespace
 
@@ -74,10 +73,10 @@ ExportResult CardExport::ExportImage(const ExportRequest& request, const std::ve
 }
 
 ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vector<int>& sides) {
-    QTemporaryDir pages;
-    if (!pages.isValid())
+    const ScratchFolder pages;
+    if (!pages.IsValid())
         return {false, kFailedToSave};
-    const QString base = pages.path() + "/imgtmp~pdf.bmp";
+    const QString base = pages.Path() + "/imgtmp~pdf.bmp";
     for (int side : sides) {
         m_progress.Step();
         if (!WritePagePicture(SideBitmap(side, request), ExportFileName(base, side), request.Dpi()))

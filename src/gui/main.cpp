@@ -3,11 +3,14 @@
 
 #include "app/DisplayUnit.h"
 #include "app/SettingsStore.h"
+#include "core/Leftovers.h"
+#include "core/ScratchFolder.h"
 #include "gui/CommandIcon.h"
 #include "gui/FirstPaintQuit.h"
 #include "gui/QuillonApp.h"
 
 int main(int argc, char** argv) {
+    quillon::InstallInterruptCleanup();
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillon");
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     quitAfterFirstPaint.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(quitAfterFirstPaint);
     parser.process(app);
+    quillon::RemoveStaleScratchFolders();
     if (parser.isSet(quitAfterFirstPaint)) new quillon::CFirstPaintQuit(&app);
 
     quillon::CSettingsStore store;

@@ -1,9 +1,9 @@
 #include "merge/MergePages.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 
+#include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "export/encoders/SaveImage.h"
 
@@ -17,9 +17,9 @@ QString WriteFailed(const QString& path) { return QString::fromLatin1(file_messa
 class PdfPages final : public MergePages {
 public:
     PdfPages(const QString& path, int paperWidth, int paperHeight) : m_path(path), m_file(path) {
-        if (!m_file.open(QIODevice::WriteOnly))
+        if (!m_file.Open())
             return;
-        m_pdf = std::make_unique<QPdfWriter>(&m_file);
+        m_pdf = std::make_unique<QPdfWriter>(&m_file.Device());
         m_pdf->setCreator("Quillon");
         m_pdf->setResolution(kPdfResolution);
         const QSizeF sheet(paperWidth / 100.0, paperHeight / 100.0);
@@ -29,7 +29,6 @@ public:
     ~PdfPages() override {
         m_painter.reset();
         m_pdf.reset();
-        m_file.cancelWriting();
     }
 
     bool Opened() const { return m_pdf != nullptr; }
@@ -47,7 +46,7 @@ public:
             m_painter->end();
         m_painter.reset();
         m_pdf.reset();
-        if (!m_file.commit())
+        if (!m_file.Commit())
             return WriteFailed(m_path);
         m_done = true;
         return std::nullopt;
@@ -57,7 +56,7 @@ public:
 
 private:
     QString m_path;
-    QSaveFile m_file;
+    AtomicFile m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
     bool m_done = false;
@@ -68,11 +67,6 @@ public:
     ImagePages(const QString& path, int paperWidth, int paperHeight, int dpi)
         : m_path(path), m_dpi(dpi),
           m_size(qMax(1, paperWidth * dpi / 100), qMax(1, paperHeight * dpi / 100)) {}
-    ~ImagePages() override {
-        if (!m_done)
-            for (const QString& file : m_files)
-                QFile::remove(file);
-    }
 
     QPainter& BeginPage() override {
         m_page = QImage(m_size, QImage::Format_RGB32);
@@ -82,16 +76,21 @@ public:
     }
     std::optional<QString> EndPage() override {
         m_painter.reset();
-        const QString file = NumberedPagePath(m_path, static_cast<int>(m_files.size()) + 1);
-        const SaveImageResult saved = SaveImage(m_page, file, m_dpi);
+        auto file = std::make_unique<AtomicFile>(NumberedPagePath(m_path, static_cast<int>(m_pages.size()) + 1));
+        const SaveImageResult saved = WriteImage(m_page, *file, m_dpi);
         m_page = QImage();
         if (!saved)
-            return saved.message + "\n" + file;
-        m_files.append(file);
+            return saved.message + "\n" + file->Path();
+        m_pages.push_back(std::move(file));
         return std::nullopt;
     }
+    // The pages wait beside their places until the last one is written, so that a run that fails
+    // on the way changes no file that was there before it.
     std::optional<QString> Finish() override {
-        m_done = true;
+        if (!CommitAll(m_pages))
+            return WriteFailed(m_path);
+        for (const std::unique_ptr<AtomicFile>& page : m_pages)
+            m_files.append(page->Path());
         return std::nullopt;
     }
     double DotsPerUnit() const override { return m_dpi / 100.0; }
@@ -103,8 +102,8 @@ private:
     QSize m_size;
     QImage m_page;
     std::unique_ptr<QPainter> m_painter;
-    QStringList m_files;
-    bool m_done = false;
+    std::vector<std::unique_ptr<AtomicFile>> m_pages;  // written, not yet in place
+    QStringList m_files;                                 // in place
 };
 }  // namespace
 

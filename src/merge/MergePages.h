@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +12,8 @@ namespace quillon {
 
 // Where the pages of a merge go, one page at a time so that a long list never holds more than one
 // page: a vector PDF written atomically, or one image file per page (OUT-001.png, OUT-002.png...).
-// Until Finish succeeds nothing is left at the destination: Discard, or destroying the object,
-// removes what was written.
+// Until Finish succeeds nothing is left at the destination and no file there is changed:
+// destroying the object removes what was written.
 class MergePages {
 public:
     virtual ~MergePages() = default;
@@ -24,7 +23,7 @@ public:
     virtual std::optional<QString> EndPage() = 0;
     virtual std::optional<QString> Finish() = 0;
     virtual double DotsPerUnit() const = 0;
-    // The files made so far.
+    // The files put in place by Finish.
     virtual QStringList Files() const = 0;
 
     // A PDF for an output ending in ".pdf", else images by the extension, at `dpi`. The paper is

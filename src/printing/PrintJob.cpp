@@ -1,14 +1,15 @@
 #include "printing/PrintJob.h"
 
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "printing/SheetRenderer.h"
@@ -75,7 +76,13 @@ std::optional<QString> PrintJob::PrintPages(QPagedPaintDevice& device, const She
     return error;
 }
 
-std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
+struct PrintJob::PrinterPages {
+    SheetDevice sheet;
+    int first;
+    int last;
+};
+
+PrintJob::PrinterPages PrintJob::PagesFor(const QPrinter& printer) const {
     const int dpi = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
     const QPointF offsetInches = QPointF(layout.paintRectPixels(dpi).topLeft()) / dpi;
@@ -86,7 +93,43 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
     }
     const SheetDevice sheet{dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches,
                             layout.fullRect(QPageLayout::Inch).size() * 100, m_calibration};
-    return PrintPages(printer, sheet, first, last);
+    return {sheet, first, last};
+}
+
+std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
+    // A preview draws on its own engine whatever the printer's output.
+    const QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+        engine->type() == QPaintEngine::Pdf)
+        return PrintToPdfFile(printer);
+    const PrinterPages pages = PagesFor(printer);
+    return PrintPages(printer, pages.sheet, pages.first, pages.last);
+}
+
+// Qt's PDF printer writes its file itself and never reports a failed write: the same pages go
+// through a PDF writer of the printer's page layout into an AtomicFile instead.
+std::optional<QString> PrintJob::PrintToPdfFile(const QPrinter& printer) const {
+    const QString path = printer.outputFileName();
+    AtomicFile file(path);
+    const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
+    if (!file.Open())
+        return failed;
+    const PrinterPages pages = PagesFor(printer);
+    {
+        QPdfWriter pdf(&file.Device());
+        pdf.setCreator(printer.creator());
+        pdf.setTitle(printer.docName());
+        pdf.setResolution(printer.resolution());
+        QPageLayout layout = printer.pageLayout();
+        if (printer.fullPage())
+            layout.setMargins(QMarginsF());
+        pdf.setPageLayout(layout);
+        if (std::optional<QString> error = PrintPages(pdf, pages.sheet, pages.first, pages.last))
+            return error;  // the unfinished file is discarded
+    }
+    if (!file.Commit())
+        return failed;
+    return std::nullopt;
 }
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path, const PdfFinisher& finish) const {
@@ -111,8 +154,7 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path, const PdfFinish
             return *error;
         bytes = std::move(std::get<QByteArray>(finished));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteWholeFile(path, bytes))
         return failed;
     return std::nullopt;
 }

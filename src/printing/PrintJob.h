@@ -46,13 +46,18 @@ public:
 
     // A printer or its preview: the page origin is the printable area's corner. A page range set
     // on the printer limits the pages drawn. A page whose drawing fails ends there; the result is
-    // then the message to show.
+    // then the message to show. A printer set to print to a PDF file writes it atomically, as
+    // PrintToPdf does.
     std::optional<QString> PrintOn(QPrinter& printer) const;
     // A PDF file of the document's paper size with no unprintable margin, passed through `finish`
     // when one is given. Nothing is left at `path` when it fails; the result is the message to show.
     std::optional<QString> PrintToPdf(const QString& path, const PdfFinisher& finish = {}) const;
 
 private:
+    // The sheet device and the pages a printer asks for.
+    struct PrinterPages;
+    PrinterPages PagesFor(const QPrinter& printer) const;
+    std::optional<QString> PrintToPdfFile(const QPrinter& printer) const;
     std::optional<QString> PrintPages(QPagedPaintDevice& device, const SheetDevice& sheet, int first,
                                       int last) const;
     void DrawPage(QPainter& painter, const SheetDevice& sheet, int page) const;

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/ProgramFolders.h"
 #include "core/Ansi.h"
+#include "core/AtomicFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -110,15 +110,13 @@ std::optional<QString> PrintLayoutStore::Load() {
 
 std::optional<QString> PrintLayoutStore::Save() {
     // Written whole or not at all: a failed write leaves the previous file as it was.
-    QSaveFile file(m_userFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return kSaveFailed;
+    QByteArray bytes;
     for (size_t i = 0; i < m_lines.size(); ++i) {
         if (i > 0)
-            file.write("\r\n", 2);
-        file.write(m_lines[i]);
+            bytes += "\r\n";
+        bytes += m_lines[i];
     }
-    if (!file.commit())
+    if (!WriteWholeFile(m_userFile, bytes))
         return kSaveFailed;
     return std::nullopt;
 }

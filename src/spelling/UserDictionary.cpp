@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
 #include "app/ProgramFolders.h"
+#include "core/AtomicFile.h"
 #include "spelling/SpellWordRules.h"
 
 namespace quillon {
@@ -65,8 +65,7 @@ bool CUserDictionary::Add(const std::string& word) const {
     bytes += '\n' + QByteArray::fromStdString(word) + "\t100";
     if (bytes.size() > kMaxFileSize) return false;
     QDir().mkpath(QFileInfo(m_path).path());
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteWholeFile(m_path, bytes);
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <csignal>
+#include <utime.h>
+
+#include "FullDisk.h"
 #include "export/ExportFileTypes.h"
 #include "export/ExportRequest.h"
 #include "export/PdfProbe.h"
@@ -37,16 +43,21 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("config/Morvane");
         QDir(dir.path()).mkpath("data");
+        QDir(dir.path()).mkpath("tmp");
     }
 
-    // Settings and the user's layouts come from the test's own folder, never the user's.
-    // `input` is the command's standard input.
-    Outcome RunCli(const QStringList& args, const QByteArray& input = {}) const {
+    // Settings, the user's layouts and temporary files are in the test's own folder, never the
+    // user's. `input` is the command's standard input. With a file-size limit, the program sees a
+    // full disk once a file grows past it.
+    Outcome RunCli(const QStringList& args, const QByteArray& input = {}, rlim_t fileSizeLimit = 0) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
         env.insert("XDG_DATA_HOME", dir.path() + "/data");
+        env.insert("TMPDIR", dir.path() + "/tmp");
         p.setProcessEnvironment(env);
+        if (fileSizeLimit > 0)
+            p.setChildProcessModifier([fileSizeLimit] { quillon::test::LimitFileSize(fileSizeLimit); });
         p.start(QUILLON_CLI, args);
         p.write(input);
         p.closeWriteChannel();
@@ -605,4 +616,142 @@ TEST_F(Cli, DefaultsAndOutputTypesAreTheNamedOnes) {
     EXPECT_EQ(RunCli({}).err.count(types), 2);  // export and merge
     EXPECT_TRUE(RunCli({"export", Sampler()}).err.contains(types));
     EXPECT_TRUE(RunCli({"merge", Sampler()}).err.contains(types));
+}
+
+// Every writer on a full disk: the run fails with a message, the file that was at the output
+// stays as it was, and neither a partial file beside it nor a page file in the temporary
+// folder is left.
+TEST_F(Cli, FullDiskFailsEveryWriterAndLeavesTheOldFile) {
+    const QString people = WriteFile("team.csv", "Name,Title\nAnn,Boss\nBob,Clerk\n");
+    QImage noise(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+    ASSERT_TRUE(noise.save(Path("noise.png")));
+    QDir(dir.path()).mkpath("out");
+    const auto out = [this](const char* name) { return Path(QString("out/") + name); };
+    struct Case {
+        QStringList args;
+        const char* output;
+        const char* err;  // a part of stderr
+    } cases[] = {
+        {{"print", Sampler()}, "print.pdf", "Error writing to pdf file"},
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.pdf", "Failed to save."},  // its page picture
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.tif", "Failed to save."},
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.gif", "Failed to save."},
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.png", "Failed to save."},
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.jpg", "Failed to save."},
+        {{"export", Sampler(), "--dpi", "100"}, "sheet.bmp", "Failed to save."},
+        {{"export", Sampler(), "--print-shop"}, "shop.pdf", "Error writing to pdf file"},
+        {{"effect", Path("noise.png"), "grey"}, "effect.png", "Disk full while accessing"},
+        {{"render", Sampler()}, "card.png", "Failed to save."},
+        {{"new", "--background", Path("noise.png")}, "new.qcd", "Disk full while accessing"},
+        {{"qr", Sampler(), "--text", "hello"}, "qr.qcd", "Disk full while accessing"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", people, "--one-card-each"}, "merge.pdf",
+         "Error writing to file"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", people, "--sheet-each", "--dpi", "100"}, "merge.png",
+         "Failed to save."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const QStringList args = c.args + QStringList{"-o", out(c.output)};
+        WriteFile(QString("out/") + c.output, "the old file");
+        const QString firstPage = out("merge-001.png");
+        WriteFile("out/merge-001.png", "an old page");
+        const QStringList before = QDir(Path("out")).entryList(QDir::Files | QDir::Hidden);
+
+        const Outcome r = RunCli(args, {}, 16 * 1024);
+        EXPECT_EQ(r.code, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+        QFile old(out(c.output));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        QFile page(firstPage);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_EQ(page.readAll(), "an old page");
+        EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_TRUE(QDir(Path("tmp")).isEmpty()) << QDir(Path("tmp")).entryList().join(' ').toStdString();
+    }
+}
+
+// A merge to numbered pictures that fails at a later page keeps the pages that were there before.
+TEST_F(Cli, MergeFailingAtALaterPageChangesNoPage) {
+    const QString people = WriteFile("team.csv", "Name,Title\nAnn,Boss\nBob,Clerk\nCy,Clerk\n");
+    WriteFile("merge-001.png", "an old page");
+    QDir(dir.path()).mkdir("merge-002.png");  // the second page cannot be written
+    const Outcome r = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o", Path("merge.png"),
+                              "--sheet-each", "--dpi", "100"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("Failed to save.")) << r.err.toStdString();
+    QFile page(Path("merge-001.png"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), "an old page");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*merge*"}, QDir::Files | QDir::Hidden), QStringList{"merge-001.png"});
+}
+
+// A PDF export stopped by Ctrl+C or a termination leaves no page picture and no partial PDF;
+// page folders that a killed run left are removed at the next start.
+TEST_F(Cli, InterruptedExportLeavesNoPageFiles) {
+    const QString stale = Path("tmp/quillon-pages-left");
+    QDir().mkpath(stale);
+    WriteFile("tmp/quillon-pages-left/imgtmp~pdf1.bmp", "page");
+    const utimbuf old{time(nullptr) - 3600, time(nullptr) - 3600};
+    ::utime(QFile::encodeName(stale).constData(), &old);
+
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        env.insert("TMPDIR", dir.path() + "/tmp");
+        p.setProcessEnvironment(env);
+        p.start(QUILLON_CLI, {"export", Sampler(), "-o", Path("big.pdf"), "--dpi", "600", "--side", "both"});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        // Wait (bounded) until the first page picture is on its way.
+        bool writing = false;
+        for (int i = 0; i < 600 && !writing && p.state() == QProcess::Running; ++i) {
+            QThread::msleep(50);
+            for (const QString& folder : QDir(Path("tmp")).entryList({"quillon-pages-*"}, QDir::Dirs))
+                writing = writing || (folder != "quillon-pages-left" && !QDir(Path("tmp/" + folder)).isEmpty());
+        }
+        ASSERT_TRUE(writing);
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_TRUE(QDir(Path("tmp")).isEmpty()) << QDir(Path("tmp")).entryList().join(' ').toStdString();
+        EXPECT_TRUE(QDir(dir.path()).entryList({"*big*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+namespace {
+// The image objects of a PDF (pdfimages lists every drawing of an image with its object number).
+std::set<QString> ImageObjects(const QString& pdf) {
+    QProcess p;
+    p.start("pdfimages", {"-list", pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    std::set<QString> objects;
+    const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {  // after the heading and its rule
+        const QStringList columns = QString::fromLatin1(lines[i]).simplified().split(' ');
+        if (columns.size() > 11)
+            objects.insert(columns[10] + " " + columns[11]);  // object and generation
+    }
+    return objects;
+}
+}  // namespace
+
+// Every card of a printed sheet draws the same pictures (photos, logos, gradient and hatch fills
+// rendered as pictures): the PDF holds each once and draws it by reference.
+TEST_F(Cli, PrintedSheetHoldsEachPictureOnce) {
+    const QString layouts = WriteFile("grid.lay", "One|1|1|0|0|0.25|0.25|15|9|3.5|2\r\nGrid|4|4|0|0|0.25|0.25|15|9|3.5|2");
+    std::map<QString, std::set<QString>> images;
+    for (const char* layout : {"One", "Grid"}) {
+        const QString out = Path(QString(layout) + ".pdf");
+        const Outcome r = RunCli({"print", Sampler(), "-o", out, "--side", "both", "--layouts", layouts, "--layout", layout});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        images[layout] = ImageObjects(out);
+    }
+    EXPECT_GE(images["One"].size(), 2u);  // the logo and the photo at least
+    EXPECT_EQ(images["Grid"].size(), images["One"].size());
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "FullDisk.h"
 #include "document/DesignFile.h"
 #include "document/QuillonDoc.h"
 #include "export/CardRenderer.h"
@@ -162,6 +165,45 @@ TEST_F(PrintedPdf, UnwritableOutputLeavesNothing) {
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->startsWith("Error writing to pdf file: " + path));
     EXPECT_FALSE(QFileInfo::exists(path));
+
+    // The print dialog's "Print to File" is refused the same way.
+    test::EnsureGuiApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const auto printed = PrintJob(doc, PrintSettings{}).PrintOn(printer);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->startsWith("Error writing to pdf file: " + path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// Printing to a PDF file on a full disk, through either road, fails and keeps the file that was there.
+TEST_F(PrintedPdf, AFullDiskKeepsTheOldFile) {
+    test::EnsureGuiApplication();
+    const QString path = dir.path() + "/print.pdf";
+    for (bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "printer" : "PDF writer");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file");
+        }
+        const int code = test::InChildWithFullDisk(2048, [&] {
+            PrintSettings s;
+            s.sideToPrint = PrintSide::Both;
+            if (!printer)
+                return PrintJob(doc, s).PrintToPdf(path) ? 1 : 0;
+            QPrinter pdfPrinter(QPrinter::HighResolution);
+            pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+            pdfPrinter.setOutputFileName(path);
+            return PrintJob(doc, s).PrintOn(pdfPrinter) ? 1 : 0;
+        });
+        EXPECT_EQ(code, 1);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
+    }
 }
 
 TEST(PrintedCard, LooksLikeTheRenderedCard) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 
+#include "FullDisk.h"
 #include "printing/PrintLayoutStore.h"
 
 using namespace quillon;
@@ -95,6 +97,22 @@ TEST_F(LayoutFile, TabsBecomeSpacesInListedLines) {
     EXPECT_EQ(store.Names(), QStringList{"A B"});
     ASSERT_FALSE(store.Save());
     EXPECT_EQ(Read(), "A B|1|1\r\nbroken\tline");
+}
+
+TEST_F(LayoutFile, AFullDiskKeepsTheOldFile) {
+    QByteArray many;
+    for (int i = 0; i < 200; ++i)
+        many += QByteArray(kLetter) + "\r\n";
+    Write(many + kA4);
+    const int code = test::InChildWithFullDisk(4096, [&] {
+        PrintLayoutStore store(Path());
+        if (store.Load())
+            return 2;
+        return store.Save() == PrintLayoutStore::kSaveFailed ? 1 : 0;
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Read(), many + kA4);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(LayoutFile, MissingFileAndUnwritableFile) {

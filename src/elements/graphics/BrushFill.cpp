@@ -1,4 +1,5 @@
 #include "elements/graphics/BrushFill.h"
+#include "elements/graphics/DrawnPictures.h"
 #include "elements/graphics/HatchPatterns.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -36,7 +37,8 @@ void FillHatch(QPainter& painter, const QPainterPath& path, const CBrush& brush,
 {
     const double ppu = DevicePixelsPerUnit(frame.base);
     const int k = std::clamp(static_cast<int>(std::lround(ppu)), 1, 64);
-    QBrush qbrush(HatchTile(brush.hatch, brush.color, brush.color2, k));
+    const DrawnPictureKey key = DrawnPictureKey("hatch").Add(qint64(brush.hatch)).Add(brush.color).Add(brush.color2).Add(k);
+    QBrush qbrush(SharedDrawnPicture(key.Bytes(), [&] { return HatchTile(brush.hatch, brush.color, brush.color2, k); }));
     // Tile pixel -> logical unit -> device, whatever the painter's own transform.
     const QTransform tileToDevice =
         QTransform::fromScale(1.0 / k, 1.0 / k) *
@@ -134,18 +136,24 @@ void FillPathGradient(QPainter& painter, const QPainterPath& path, const CBrush&
         return;
     const double pixels = static_cast<double>(area.width()) * area.height();
     const double r = pixels > kMaxOffscreenPixels ? std::sqrt(kMaxOffscreenPixels / pixels) : 1.0;
-    QImage offscreen(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
-                     std::max(1, static_cast<int>(std::ceil(area.height() * r))),
-                     QImage::Format_ARGB32_Premultiplied);
-    if (offscreen.isNull())
-        return;
-    offscreen.fill(Qt::transparent);
-
+    const QSize size(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
+                     std::max(1, static_cast<int>(std::ceil(area.height() * r))));
     const QTransform toOffscreen = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(r, r);
     const QTransform frameToOffscreen = toDevice * toOffscreen;
     const QPointF centre = frameToOffscreen.map(brush.centre);
     const QList<QPolygonF> polygons = brush.boundary.toSubpathPolygons(frameToOffscreen);
-    {
+    DrawnPictureKey key("path gradient");
+    key.Add(size.width()).Add(size.height()).Add(centre).Add(brush.color).Add(brush.color2);
+    for (const QPolygonF& polygon : polygons) {
+        key.Add(polygon.size());
+        for (const QPointF& point : polygon)
+            key.Add(point);
+    }
+    const QImage offscreen = SharedDrawnPicture(key.Bytes(), [&] {
+        QImage offscreen(size, QImage::Format_ARGB32_Premultiplied);
+        if (offscreen.isNull())
+            return offscreen;
+        offscreen.fill(Qt::transparent);
         QPainter p(&offscreen);
         p.setRenderHint(QPainter::Antialiasing, false);
         // A rim of the surround colour lets the anti-aliased edge pixels of the
@@ -177,7 +185,11 @@ void FillPathGradient(QPainter& painter, const QPainterPath& path, const CBrush&
                 p.drawPolygon(triangle, 3);
             }
         }
-    }
+        p.end();
+        return offscreen;
+    });
+    if (offscreen.isNull())
+        return;
     QBrush texture(offscreen);
     texture.setTransform(QTransform::fromScale(1 / r, 1 / r) * QTransform::fromTranslate(area.x(), area.y()) *
                          toDevice.inverted());
@@ -299,18 +311,34 @@ void FillThroughPicture(QPainter& painter, const QPainterPath& path, const CBrus
     const double pixels = static_cast<double>(area.width()) * area.height() * r * r;
     if (pixels > kMaxOffscreenPixels)
         r *= std::sqrt(kMaxOffscreenPixels / pixels);
-    QImage picture(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
-                   std::max(1, static_cast<int>(std::ceil(area.height() * r))), QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
-        return;
-    picture.fill(Qt::transparent);
+    const QSize size(std::max(1, static_cast<int>(std::ceil(area.width() * r))),
+                     std::max(1, static_cast<int>(std::ceil(area.height() * r))));
     const QTransform toPicture = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(r, r);
-    {
+    const QTransform pathToPicture = toDevice * toPicture;
+    const BrushFrame pictureFrame{frame.base * toPicture, frame.hatchOrigin};
+    // The picture is what the path and the brush become in its pixels.
+    DrawnPictureKey key("fill");
+    key.Add(size.width()).Add(size.height()).Add(painter.renderHints().toInt()).AddLinear(pathToPicture);
+    key.Add(pathToPicture.map(path)).Add(qint64(brush.kind)).Add(brush.color).Add(brush.color2);
+    key.Add(qint64(brush.hatch)).Add(qint64(brush.mode)).Add(brush.bellBlend).Add(qint64(brush.boundaryShape));
+    for (const QPointF& corner : pathToPicture.map(QPolygonF(brush.rect)))
+        key.Add(corner);
+    key.Add(pathToPicture.map(brush.boundary)).Add(pathToPicture.map(brush.centre));
+    key.AddLinear(pictureFrame.base).Add(pictureFrame.base.map(pictureFrame.hatchOrigin));
+    const QImage picture = SharedDrawnPicture(key.Bytes(), [&] {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        if (picture.isNull())
+            return picture;
+        picture.fill(Qt::transparent);
         QPainter p(&picture);
         p.setRenderHints(painter.renderHints());
-        p.setTransform(toDevice * toPicture);
-        FillWithBrush(p, path, brush, BrushFrame{frame.base * toPicture, frame.hatchOrigin});
-    }
+        p.setTransform(pathToPicture);
+        FillWithBrush(p, path, brush, pictureFrame);
+        p.end();
+        return picture;
+    });
+    if (picture.isNull())
+        return;
     painter.save();
     painter.setClipPath(path, Qt::IntersectClip);
     painter.resetTransform();

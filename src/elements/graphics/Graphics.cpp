@@ -3,6 +3,7 @@
 #include "elements/graphics/PictureCache.h"
 #include "elements/graphics/PrintablePen.h"
 #include "elements/graphics/TextDrawing.h"
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace quillon {
@@ -161,7 +162,11 @@ void CGraphics::DrawImageRect(const QImage& picture, const QRectF& rect, bool sm
         return;
     m_painter.save();
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    m_painter.drawImage(rect, PremultipliedForDrawing(picture));
+    // The raster engine draws a premultiplied copy much faster; a vector device gets the picture
+    // itself, whose cache key stays the same on every card of a sheet (a PDF embeds it once).
+    const QPaintEngine* engine = m_painter.paintEngine();
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    m_painter.drawImage(rect, raster ? PremultipliedForDrawing(picture) : picture);
     m_painter.restore();
 }
 

@@ -1,11 +1,11 @@
 #include "export/encoders/SaveImage.h"
 
+#include "core/AtomicFile.h"
 #include "export/encoders/ImageEncoders.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace quillon {
 
@@ -64,23 +64,27 @@ std::optional<ImageFileType> ImageFileTypeForPath(const QString& path) {
     return type ? type->encoder : std::nullopt;
 }
 
-SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi) {
+SaveImageResult WriteImage(const QImage& image, AtomicFile& file, int dpi) {
     const SaveImageResult failed{false, QStringLiteral("Failed to save.")};
     if (image.isNull() || dpi <= 0)
         return failed;
-    const std::optional<ImageFileType> type = ImageFileTypeForPath(path);
+    const std::optional<ImageFileType> type = ImageFileTypeForPath(file.Path());
     if (!type)
-        return {false, failed.message + "\n\"." + QFileInfo(path).suffix() + "\" is not an image type export can write."};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
-    if (!Encode(*type, image, dpi, file)) {
-        file.cancelWriting();
+        return {false, failed.message + "\n\"." + QFileInfo(file.Path()).suffix() +
+                           "\" is not an image type export can write."};
+    if (!file.Open() || !Encode(*type, image, dpi, file.Device()) || !file.Finish()) {
+        file.Discard();
         return failed;
     }
-    if (!file.commit())
-        return failed;
     return {};
+}
+
+SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi) {
+    AtomicFile file(path);
+    const SaveImageResult written = WriteImage(image, file, dpi);
+    if (written && !file.Commit())
+        return {false, QStringLiteral("Failed to save.")};
+    return written;
 }
 
 }  // namespace quillon

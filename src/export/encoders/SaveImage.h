@@ -11,6 +11,8 @@
 // resolution field carries the given DPI.
 namespace quillon {
 
+class AtomicFile;
+
 // The image encoder of the path's extension (any letter case); none for a PDF
 // or an extension export does not know.
 std::optional<ImageFileType> ImageFileTypeForPath(const QString& path);
@@ -28,5 +30,8 @@ struct SaveImageResult {
 // "Failed to save." when the file cannot be written, and says so when the
 // extension names no image type; nothing is written then.
 SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi);
+// The same into a file not yet opened, left finished but not in place: the caller commits it
+// (with others, for a document of several files).
+SaveImageResult WriteImage(const QImage& image, AtomicFile& file, int dpi);
 
 }  // namespace quillon

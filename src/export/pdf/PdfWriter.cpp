@@ -1,5 +1,6 @@
 #include "export/pdf/PdfWriter.h"
 
+#include "core/AtomicFile.h"
 #include "export/pdf/ParallelDeflate.h"
 
 namespace quillon::pdf {
@@ -36,7 +37,7 @@ QByteArray PdfString(const QString& text) {
 }  // namespace
 
 PdfWriter::PdfWriter() = default;
-PdfWriter::~PdfWriter() = default;  // an unfinished QSaveFile is discarded
+PdfWriter::~PdfWriter() = default;  // an unfinished file is discarded
 
 void PdfWriter::SetStrProp(int property, const QString& value) {
     if (property == kOutputPath)
@@ -55,12 +56,12 @@ void PdfWriter::SetNumProp(int property, int value) {
 }
 
 void PdfWriter::Write(const QByteArray& bytes) {
-    if (!m_failed && m_file->write(bytes) != bytes.size())
+    if (!m_failed && m_file->Device().write(bytes) != bytes.size())
         m_failed = true;
 }
 
 int PdfWriter::BeginObject() {
-    m_offsets.push_back(m_file->pos());
+    m_offsets.push_back(m_file->Device().pos());
     const int number = int(m_offsets.size());
     Write(QByteArray::number(number) + " 0 obj\n");
     return number;
@@ -69,8 +70,8 @@ int PdfWriter::BeginObject() {
 bool PdfWriter::BeginDoc() {
     if (m_file || m_path.isEmpty())
         return false;
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<AtomicFile>(m_path);
+    if (!m_file->Open()) {
         m_file.reset();
         return false;
     }
@@ -145,21 +146,21 @@ bool PdfWriter::EndDoc() {
     QByteArray kids;
     for (int page : m_pageObjects)
         kids += QByteArray::number(page) + " 0 R ";
-    m_offsets[kPages - 1] = m_file->pos();
+    m_offsets[kPages - 1] = m_file->Device().pos();
     Write("2 0 obj\n<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(qsizetype(m_pageObjects.size())) +
           " >>\nendobj\n");
-    m_offsets[kCatalog - 1] = m_file->pos();
+    m_offsets[kCatalog - 1] = m_file->Device().pos();
     Write("1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-    m_offsets[kInfo - 1] = m_file->pos();
+    m_offsets[kInfo - 1] = m_file->Device().pos();
     Write("3 0 obj\n<< /Producer " + PdfString(m_producer) + " >>\nendobj\n");
 
-    const qint64 xref = m_file->pos();
+    const qint64 xref = m_file->Device().pos();
     QByteArray table = "xref\n0 " + QByteArray::number(qsizetype(m_offsets.size() + 1)) + "\n0000000000 65535 f \n";
     for (qint64 offset : m_offsets)
         table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     Write(table + "trailer\n<< /Size " + QByteArray::number(qsizetype(m_offsets.size() + 1)) +
           " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
-    const bool ok = !m_failed && m_file->commit();
+    const bool ok = !m_failed && m_file->Commit();
     m_file.reset();
     m_failed = true;  // the document is finished
     return ok;

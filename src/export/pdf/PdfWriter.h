@@ -1,10 +1,13 @@
 #pragma once
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+namespace quillon {
+class AtomicFile;
+}
 
 namespace quillon::pdf {
 
@@ -52,7 +55,7 @@ private:
     int m_compression = 1;
     int m_pageWidth = 2159;  // letter
     int m_pageHeight = 2794;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<AtomicFile> m_file;
     bool m_failed = false;
     bool m_pageOpen = false;
     Page m_page;

@@ -4,10 +4,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
+#include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/printshop/PdfX4.h"
@@ -87,9 +87,7 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
         result.message = *error;
         return result;
     }
-    QSaveFile file(request.outputPath);
-    const QByteArray& bytes = std::get<QByteArray>(pdf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WriteWholeFile(request.outputPath, std::get<QByteArray>(pdf))) {
         result.message = WriteError(request.outputPath);
         return result;
     }
