@@ -42,6 +42,14 @@ void DrawBleedBackground(CGraphics& g, CBkgImage& background, double bleedUnits)
 
 void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc, int side,
                        const PrintShopBoxes& boxes) {
+    std::vector<CElement*> elements;
+    for (const auto& element : doc.Elements())
+        elements.push_back(element.get());
+    DrawPrintShopSide(painter, dotsPerPoint, doc, elements, side, boxes);
+}
+
+void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, const CQuillonDoc& doc,
+                       const std::vector<CElement*>& elements, int side, const PrintShopBoxes& boxes) {
     const QTransform toDevice = QTransform::fromScale(dotsPerPoint, dotsPerPoint);
     const QRectF bleed = toDevice.mapRect(boxes.bleed);
     const double bleedUnits = (boxes.trim.left() - boxes.bleed.left()) / kPointsPerUnit;
@@ -53,10 +61,10 @@ void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc,
     painter.translate(toDevice.map(boxes.trim.topLeft()));
     {
         CGraphics g(painter, dotsPerPoint * kPointsPerUnit);
-        for (const auto& element : doc.Elements()) {
+        for (CElement* element : elements) {
             if (element->m_side != side)
                 continue;
-            if (auto* background = dynamic_cast<CBkgImage*>(element.get()))
+            if (auto* background = dynamic_cast<CBkgImage*>(element))
                 DrawBleedBackground(g, *background, bleedUnits);
             else
                 element->DrawPlaced(g, kCardAtOrigin);
