@@ -12,6 +12,7 @@
 #include "export/PdfProbe.h"
 #include "merge/MergeJob.h"
 #include "merge/PersonFileNames.h"
+#include "merge/QrDecode.h"
 #include "qr/ContactVCard.h"
 #include "qr/PersonQr.h"
 #include "qr/QrLogo.h"
@@ -28,15 +29,7 @@ constexpr int kDpi = 300;
 QString Decode(const QImage& picture) {
     QTemporaryDir dir;
     const QString png = dir.path() + "/code.png";
-    if (!picture.save(png))
-        return {};
-    QProcess p;
-    p.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QString text = QString::fromUtf8(p.readAllStandardOutput());
-    text.chop(1);  // zbarimg ends each symbol with a line break
-    return text;
+    return picture.save(png) ? test::DecodeQrFile(png) : QString();
 }
 
 // The text of each page of a PDF, read by poppler.
