@@ -1,6 +1,6 @@
 // A team merged one card each into a vector PDF with a template of the program: the time of the
-// whole merge, and the process's peak memory during it, for 100 and 1,000 people. The peak is the
-// same for both when the pages are streamed.
+// whole merge, and the process's peak memory during it, for 100 to 1,000,000 people. The peak is
+// the same for all when the pages are streamed.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -79,7 +79,10 @@ void BM_MergeOneCardEachToPdf(benchmark::State& state) {
     }
     state.counters["peak_MiB"] = peak;
     state.counters["pdf_MiB"] = QFile(request.outputPath).size() / 1048576.0;
+    state.counters["s_per_person"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                    benchmark::Counter::kInvert);
 }
 }  // namespace
 
-BENCHMARK(BM_MergeOneCardEachToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MergeOneCardEachToPdf)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -6,12 +6,13 @@
 #include "document/QuillonDoc.h"
 #include "elements/PictureElements.h"
 #include "qr/ContactVCard.h"
+#include "qr/PersonQr.h"
 #include "qr/QrLogo.h"
 
 namespace quillon::cli {
 namespace {
 int QrUsage() {
-    PrintError("usage: quillon-cli qr FILE.qcd -o OUT.qcd (--vcard | --text TEXT) [--side 1|2] [--left IN] "
+    PrintError("usage: quillon-cli qr FILE.qcd -o OUT.qcd (--vcard [--per-person] | --text TEXT) [--side 1|2] [--left IN] "
                "[--top IN] [--size IN] [--level L|M|Q|H]");
     return kUsage;
 }
@@ -22,6 +23,7 @@ constexpr int kDefaultInset = 10;  // from the card's bottom-right corner
 int RunQr(const QStringList& args) {
     QString input, output, text;
     bool vcard = false;
+    bool perPerson = false;  // each merged person's contact card, the profile's until then
     int side = 1;
     std::optional<double> left, top;
     double size = kDefaultQrLogoSide / 100.0;
@@ -34,6 +36,8 @@ int RunQr(const QStringList& args) {
             output = args[++i];
         } else if (arg == "--vcard") {
             vcard = true;
+        } else if (arg == "--per-person") {
+            perPerson = true;
         } else if (arg == "--text" && hasValue) {
             text = args[++i];
             bad = text.isEmpty();
@@ -61,7 +65,7 @@ int RunQr(const QStringList& args) {
             bad = true;
         }
     }
-    if (bad || input.isEmpty() || output.isEmpty() || vcard == !text.isEmpty())
+    if (bad || input.isEmpty() || output.isEmpty() || vcard == !text.isEmpty() || (perPerson && !vcard))
         return QrUsage();
 
     CQuillonDoc doc;
@@ -89,6 +93,8 @@ int RunQr(const QStringList& args) {
     if (side == 2 && doc.SideCount() < 2)
         doc.SetSideCount(2);
     logo.element->m_side = side;
+    if (perPerson)
+        logo.element->m_reserved = PersonQrMark(level, wanted);
     doc.AddElement(std::move(logo.element));
     const FileResult saved = SaveDesignFile(output, doc);
     if (!saved.ok) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "export/ExportRequest.h"
+#include "export/printshop/PrintShopRequest.h"
 #include "merge/PeopleReader.h"
 #include "printing/PrintSettings.h"
 
@@ -25,8 +26,18 @@ struct MergeRequest {
     // The sheet layout and the side or sides printed. Pages and the start cell are not used: the
     // people decide the number of sheets, and every sheet starts in its first cell.
     PrintSettings settings;
+    // Print-shop pages (one card side a page, with bleed and crop marks) in place of sheets; the mode
+    // and the sheet layout are then not used, and its output path is `outputPath`.
+    std::optional<PrintShopRequest> printShop;
+    // One file per person: `outputPath` is a pattern such as "cards/{Name}.pdf" (PersonFileNames),
+    // and each file holds a full sheet of the person's card, or their print-shop pages.
+    bool fileEach = false;
     QString outputPath;  // ".pdf" for a vector PDF, else one image per page at `dpi`
     int dpi = kDefaultExportDpi;
+    // The people merged: `count` of them (all to the end when 0) from the `first` (1-based, data
+    // rows only), so that parts of a long list can run apart and be joined.
+    int first = 1;
+    int count = 0;
 };
 
 // Told after every person placed; returns false to stop the merge.
@@ -36,7 +47,7 @@ struct MergeResult {
     bool ok = false;
     bool cancelled = false;
     QString message;       // why it failed
-    QStringList warnings;  // from reading the people
+    QStringList warnings;  // from reading the people, or about the range
     QStringList files;     // what was written
     int people = 0;
     int pages = 0;
@@ -45,10 +56,10 @@ struct MergeResult {
 // Why a design cannot be merged, or nothing when it can.
 std::optional<QString> MergeRefusal(const CQuillonDoc& design);
 
-// Fills the design's merge fields for every person of the file and writes the sheets. The file is
-// read twice, once to check it whole and once while drawing, so memory stays the same for any
-// number of people (a pipe or device is copied once to a temporary file for this); a refused
-// file, a failure or a cancel leaves nothing written.
+// Fills the design's merge fields for every person of the file and writes the cards. The file is
+// read twice, once to check it whole (and every merged person's card) and once while drawing, so
+// memory stays the same for any number of people (a pipe or device is copied once to a temporary
+// file for this); a refused file, a failure or a cancel leaves nothing written.
 MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, const MergeProgress& progress = {});
 
 }  // namespace quillon

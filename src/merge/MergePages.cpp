@@ -34,10 +34,13 @@ public:
     bool Opened() const { return m_pdf != nullptr; }
 
     QPainter& BeginPage() override {
-        if (!m_painter)
+        if (!m_painter) {
             m_painter = std::make_unique<QPainter>(m_pdf.get());
-        else
+            // Pictures such as QR codes keep every pixel: no JPEG.
+            m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
+        } else {
             m_pdf->newPage();
+        }
         return *m_painter;
     }
     std::optional<QString> EndPage() override { return std::nullopt; }

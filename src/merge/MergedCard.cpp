@@ -3,8 +3,10 @@
 #include <QPainter>
 
 #include "document/QuillonDoc.h"
+#include "elements/PictureElements.h"
 #include "elements/TextElement.h"
 #include "printing/SheetRenderer.h"
+#include "qr/PersonQr.h"
 
 namespace quillon {
 
@@ -17,6 +19,14 @@ bool HoldsMergeField(const CElement& element) {
 MergedCard::MergedCard(const CQuillonDoc& design, const ProfileValues& person) {
     const CUserProfile profile = CUserProfile::FromStoredValues(person);
     for (const auto& element : design.Elements()) {
+        if (const std::optional<PersonQrSettings> level = PersonQrOf(*element)) {
+            // A card whose code cannot be made keeps the design's: the merge checks every person first.
+            PersonQr code = MakePersonQr(static_cast<const CBtImage&>(*element), *level, person);
+            m_elements.push_back(code.element ? code.element.get() : element.get());
+            if (code.element)
+                m_merged.push_back(std::move(code.element));
+            continue;
+        }
         if (!HoldsMergeField(*element)) {
             m_elements.push_back(element.get());
             continue;
@@ -30,9 +40,21 @@ MergedCard::MergedCard(const CQuillonDoc& design, const ProfileValues& person) {
 
 bool HasMergeFields(const CQuillonDoc& design) {
     for (const auto& element : design.Elements())
-        if (HoldsMergeField(*element))
+        if (HoldsMergeField(*element) || PersonQrOf(*element))
             return true;
     return false;
+}
+
+std::optional<QString> PersonCardProblem(const CQuillonDoc& design, const ProfileValues& person) {
+    for (const auto& element : design.Elements()) {
+        const std::optional<PersonQrSettings> level = PersonQrOf(*element);
+        if (!level)
+            continue;
+        const PersonQr code = MakePersonQr(static_cast<const CBtImage&>(*element), *level, person);
+        if (!code.element)
+            return code.message;
+    }
+    return std::nullopt;
 }
 
 QImage RenderMergedCard(const CQuillonDoc& design, const MergedCard& card, int side, double dotsPerUnit) {

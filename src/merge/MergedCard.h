@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/UserProfile.h"
@@ -13,7 +14,8 @@ class CQuillonDoc;
 
 // One person's card: the design's elements in drawing order, where every text that holds merge
 // fields is a clone filled with the person's values as a profile fills them (trimmed, examples for
-// empty values). The other elements are the design's own, shared, so a card costs only its texts.
+// empty values), and every per-person QR code a clone that encodes the person's contact card. The
+// other elements are the design's own, shared, so a card costs only its texts and codes.
 class MergedCard {
 public:
     MergedCard(const CQuillonDoc& design, const ProfileValues& person);
@@ -27,8 +29,12 @@ private:
     std::vector<CElement*> m_elements;
 };
 
-// True when some text of the design still holds a merge field.
+// True when some text of the design still holds a merge field, or it has a per-person QR code.
 bool HasMergeFields(const CQuillonDoc& design);
+
+// Why a person's card cannot be made (their contact card does not fit a per-person QR code's level
+// or size), or nothing.
+std::optional<QString> PersonCardProblem(const CQuillonDoc& design, const ProfileValues& person);
 
 // The card side `side` of a merged card as a picture, `dotsPerUnit` pixels per hundredth of an inch,
 // drawn by the sheet renderer as a one-cell sheet.

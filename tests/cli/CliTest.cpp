@@ -545,6 +545,19 @@ TEST_F(Cli, MergeRefusalsWriteNothing) {
         {{"merge", Resource("Templates/Classic.qtp"), "--csv", bad, "-o", Path("a.png"), "--sheet-each"}, 1,
          "line 3"},
         {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf")}, 2, "usage"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--sheet-each",
+          "--file-each"}, 2, "usage"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.png"), "--print-shop"}, 2, "usage"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--one-card-each",
+          "--bleed", "2"}, 2, "usage"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--print-shop", "--bleed",
+          "9"}, 1, "bleed"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a-{Nick}.pdf"), "--file-each"}, 1,
+         "names the column {Nick}"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--one-card-each",
+          "--first", "2"}, 1, "The range starts at person 2, but good.csv lists only 1 person."},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--one-card-each",
+          "--first", "0"}, 2, "usage"},
     };
     for (const auto& c : cases) {
         const Outcome r = RunCli(c.args);
@@ -552,6 +565,36 @@ TEST_F(Cli, MergeRefusalsWriteNothing) {
         EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
     }
     EXPECT_TRUE(QDir(dir.path()).entryList({"a*"}, QDir::Files).isEmpty());
+}
+
+// A team gets a file each, named after each person, whose cards carry that person's own code.
+TEST_F(Cli, APerPersonCodeScansToEachPersonOfAFileEach) {
+    const Outcome made = RunCli({"qr", Resource("Templates/Classic.qtp"), "-o", Path("team.qcd"), "--vcard",
+                                 "--per-person", "--size", "1.1"});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    EXPECT_EQ(RunCli({"qr", Sampler(), "-o", Path("x.qcd"), "--text", "a", "--per-person"}).code, 2);
+    QByteArray csv = "Name,Email,WorkPhone\n";
+    std::vector<quillon::ProfileValues> people;
+    for (int i = 1; i <= 5; ++i) {
+        quillon::ProfileValues person;
+        person[static_cast<std::size_t>(quillon::ProfileField::Name)] = QString("Member %1").arg(i);
+        person[static_cast<std::size_t>(quillon::ProfileField::Email)] = QString("m%1@team.test").arg(i);
+        person[static_cast<std::size_t>(quillon::ProfileField::WorkPhone)] = i % 2 ? QString("555 010%1").arg(i) : "";
+        csv += QString("Member %1,m%1@team.test,%2\n").arg(i).arg(i % 2 ? QString("555 010%1").arg(i) : "").toUtf8();
+        people.push_back(person);
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+    const Outcome r = RunCli({"merge", Path("team.qcd"), "--csv", WriteFile("team.csv", csv), "--file-each", "-o",
+                              Path("out/{Name}.pdf"), "--print-shop", "--bleed", "2"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "5 people in 5 files\n");
+    for (const quillon::ProfileValues& person : people) {
+        const QString pdf = Path("out/" + person[static_cast<std::size_t>(quillon::ProfileField::Name)] + ".pdf");
+        const QImage page = quillon::test::RasterisePdfPage(pdf, 1, 300);
+        ASSERT_FALSE(page.isNull()) << pdf.toStdString();
+        ASSERT_TRUE(page.save(Path("page.png")));
+        EXPECT_EQ(DecodeQr(Path("page.png")), quillon::ContactVCard(person).trimmed()) << pdf.toStdString();
+    }
 }
 
 TEST_F(Cli, QrCodeOfTheProfileScansFromARenderedCard) {

@@ -12,10 +12,14 @@
 #include "gui/QuillonApp.h"
 #include "gui/merge/MergePrintDlg.h"
 #include "gui/merge/QrCodeDlg.h"
+#include "qr/ContactVCard.h"
+#include "qr/PersonQr.h"
 #include "view/CommandIds.h"
 #include "view/DesignEditor.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +150,56 @@ TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
 
     design->Editor().Execute(cmd::kUndo);
     EXPECT_TRUE(doc.Elements().empty());
+}
+
+TEST_F(MergeDialogs, EachPersonsCodeFromInsertThenAFileEachFromMergePrint) {
+    AddText("{{_NAME_}}");
+    ModalAnswerer qr([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CQrCodeDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ForEachPerson()->click();
+        dialog->SizeBox()->setValue(1.4);
+        ASSERT_TRUE(dialog->OkButton()->isEnabled());
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    app->MainFrame().Action(cmd::kInsertQrCode)->trigger();
+    ASSERT_EQ(design->Document().Elements().size(), 2u);
+    EXPECT_TRUE(PersonQrOf(*design->Document().Elements().back()));
+
+    ASSERT_TRUE(QDir(files.path()).mkdir("cards"));
+    WriteFile(Path("team.csv"), "Name,Email\nAnn Lee,ann@acme.test\nBo/Cy,bo@acme.test\n");
+    QString status;
+    ModalAnswerer merge([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Type(dialog->PeopleBox(), Path("team.csv"));
+        dialog->FileEach()->click();
+        Type(dialog->OutputBox(), Path("cards/{Name}.pdf"));
+        dialog->MergeButton()->click();
+        status = dialog->Status()->text();
+        // The same people as print-shop pages in one file.
+        dialog->PrintShop()->click();
+        EXPECT_FALSE(dialog->SheetEach()->isEnabled());
+        dialog->OneCardEach()->click();
+        dialog->CropMarks()->click();
+        Type(dialog->OutputBox(), Path("shop.pdf"));
+        dialog->MergeButton()->click();
+        dialog->CloseButton()->click();
+    });
+    app->MainFrame().Action(cmd::kMergePrint)->trigger();
+    EXPECT_TRUE(merge.messages.isEmpty()) << merge.messages.join('|').toStdString();
+    EXPECT_TRUE(status.startsWith("2 people saved in 2 files")) << status.toStdString();
+    EXPECT_EQ(QDir(Path("cards")).entryList(QDir::Files, QDir::Name), (QStringList{"Ann Lee.pdf", "Bo_Cy.pdf"}));
+    // Bo's sheet: every cell carries Bo's own code.
+    const QImage sheet = RasterisePdfPage(Path("cards/Bo_Cy.pdf"), 1, 300);
+    ASSERT_FALSE(sheet.isNull());
+    const QString png = Path("cell.png");
+    ASSERT_TRUE(sheet.copy(QRect(225, 150, 1050, 600)).save(png));
+    ProfileValues bo;
+    bo[static_cast<std::size_t>(ProfileField::Name)] = "Bo/Cy";
+    bo[static_cast<std::size_t>(ProfileField::Email)] = "bo@acme.test";
+    EXPECT_EQ(DecodeQr(png), ContactVCard(bo).trimmed());
+    EXPECT_EQ(PdfPageCount(Path("shop.pdf")), 2);
 }
 
 }  // namespace

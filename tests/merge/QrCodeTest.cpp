@@ -7,6 +7,7 @@
 #include "elements/PictureElements.h"
 #include "export/CardRenderer.h"
 #include "qr/ContactVCard.h"
+#include "merge/QrDecode.h"
 #include "qr/QrLogo.h"
 
 namespace quillon {
@@ -26,17 +27,6 @@ ProfileValues Profile() {
     set(ProfileField::Email, "jorg@acme.test");
     set(ProfileField::Website, "https://acme.test");
     return v;
-}
-
-// What zbarimg reads from a picture file, or an empty string.
-QString Decode(const QString& png) {
-    QProcess p;
-    p.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QString text = QString::fromUtf8(p.readAllStandardOutput());
-    text.chop(1);  // zbarimg ends each symbol with a line break
-    return text;
 }
 
 TEST(QrCode, TheProfileVCardIsEscapedAndLeavesEmptyFieldsOut) {
@@ -66,7 +56,7 @@ TEST(QrCode, AQrCodeOnACardDecodesAtThreeHundredDpi) {
     QTemporaryDir dir;
     const QString png = dir.path() + "/card.png";
     ASSERT_TRUE(card.save(png));
-    EXPECT_EQ(Decode(png).toStdString(), vcard.toStdString());
+    EXPECT_EQ(test::DecodeQrFile(png).toStdString(), vcard.toStdString());
 }
 
 TEST(QrCode, SizesAreWholePixelsAt600DpiAndWholeHundredths) {

@@ -1,56 +1,10 @@
 #include "export/printshop/PrintShopExport.h"
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
-#include <cmath>
-
-#include "core/AtomicFile.h"
-#include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
 #include "export/printshop/PdfX4.h"
-#include "export/printshop/PrintShopPage.h"
+#include "export/printshop/PrintShopWriter.h"
 
 namespace quillon {
-
-namespace {
-
-constexpr int kResolution = 1200;
-
-QString WriteError(const QString& path) { return QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path); }
-
-// Draws the pages with Qt's PDF engine. Qt sizes pages in whole points, so each page is the
-// media box rounded up, with the drawing moved down to the page's bottom edge where the media
-// box set afterwards begins.
-QByteArray DrawPages(CQuillonDoc& doc, const std::vector<int>& sides, const PrintShopBoxes& boxes,
-                     const QString& title) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Quillon"));
-        pdf.setResolution(kResolution);
-        const QSize page(static_cast<int>(std::ceil(boxes.media.width() - 1e-6)),
-                         static_cast<int>(std::ceil(boxes.media.height() - 1e-6)));
-        pdf.setPageSize(QPageSize(page, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const double dotsPerPoint = kResolution / 72.0;
-        QPainter painter(&pdf);
-        painter.setRenderHint(QPainter::LosslessImageRendering, true);
-        painter.translate(0, (page.height() - boxes.media.height()) * dotsPerPoint);
-        for (size_t i = 0; i < sides.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            DrawPrintShopSide(painter, dotsPerPoint, doc, sides[i], boxes);
-        }
-    }
-    return buffer.data();
-}
-
-}  // namespace
 
 PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& request, const QString& title,
                                    DisplayUnit unit) {
@@ -82,13 +36,11 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
 
     const QSizeF card(doc.CardWidth() / 100.0, doc.CardHeight() / 100.0);
     const PrintShopBoxes boxes = PageBoxes(card, request.bleedMm, request.cropMarks);
-    const std::variant<QByteArray, QString> pdf = MakePdfX4(DrawPages(doc, sides, boxes, title), settings, boxes);
-    if (const QString* error = std::get_if<QString>(&pdf)) {
+    PrintShopWriter pdf(boxes, settings);
+    for (const int side : sides)
+        pdf.AddSide(doc, side);
+    if (const std::optional<QString> error = pdf.Save(request.outputPath)) {
         result.message = *error;
-        return result;
-    }
-    if (!WriteWholeFile(request.outputPath, std::get<QByteArray>(pdf))) {
-        result.message = WriteError(request.outputPath);
         return result;
     }
     result.ok = true;

@@ -64,6 +64,14 @@ void DrawIntoBleed(QPainter& painter, double scale, CElement& element, QSizeF ca
 
 void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc, int side,
                        const PrintShopBoxes& boxes) {
+    std::vector<CElement*> elements;
+    for (const auto& element : doc.Elements())
+        elements.push_back(element.get());
+    DrawPrintShopSide(painter, dotsPerPoint, doc, elements, side, boxes);
+}
+
+void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, const CQuillonDoc& doc,
+                       const std::vector<CElement*>& elements, int side, const PrintShopBoxes& boxes) {
     const QTransform toDevice = QTransform::fromScale(dotsPerPoint, dotsPerPoint);
     const QRectF bleed = toDevice.mapRect(boxes.bleed);
     const double bleedUnits = (boxes.trim.left() - boxes.bleed.left()) / kPointsPerUnit;
@@ -76,12 +84,12 @@ void DrawPrintShopSide(QPainter& painter, double dotsPerPoint, CQuillonDoc& doc,
     {
         const double scale = dotsPerPoint * kPointsPerUnit;
         const QSizeF card(doc.CardWidth(), doc.CardHeight());
-        for (const auto& element : doc.Elements()) {
+        for (CElement* element : elements) {
             if (element->m_side != side)
                 continue;
             DrawIntoBleed(painter, scale, *element, card, bleedUnits);
             CGraphics g(painter, scale);
-            if (auto* background = dynamic_cast<CBkgImage*>(element.get()))
+            if (auto* background = dynamic_cast<CBkgImage*>(element))
                 DrawBleedBackground(g, *background, bleedUnits);
             else
                 element->DrawPlaced(g, kCardAtOrigin);

@@ -10,6 +10,7 @@
 #include "gui/merge/MergePrintDlg.h"
 #include "gui/merge/QrCodeDlg.h"
 #include "merge/MergeJob.h"
+#include "qr/PersonQr.h"
 #include "qr/QrLogo.h"
 #include "view/DesignEditor.h"
 
@@ -42,6 +43,8 @@ void InsertQrCode(QWidget* parent, CChildFrame& design) {
     const int x = CQuillonDoc::kCardOrigin + std::max(0, doc.CardWidth() - side - kCornerInset);
     const int y = CQuillonDoc::kCardOrigin + std::max(0, doc.CardHeight() - side - kCornerInset);
     logo.element->SetRect(x, y, x + side, y + side);
+    if (dialog.PerPerson())
+        logo.element->m_reserved = PersonQrMark(dialog.Level(), dialog.Size());
     design.Editor().InsertElement(std::move(logo.element));
 }
 

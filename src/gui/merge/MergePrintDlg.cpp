@@ -1,6 +1,8 @@
 #include "gui/merge/MergePrintDlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -59,7 +61,15 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
 
     m_oneCardEach = new QRadioButton(QStringLiteral("&One card per person (a person in every cell)"), this);
     m_sheetEach = new QRadioButton(QStringLiteral("A full &sheet per person"), this);
+    m_fileEach = new QRadioButton(QStringLiteral("A &file per person (name it with a column: cards/{Name}.pdf)"), this);
     m_oneCardEach->setChecked(true);
+    m_printShop = new QCheckBox(QStringLiteral("&Print-shop PDF: one card side a page"), this);
+    m_bleed = new QDoubleSpinBox(this);
+    m_bleed->setRange(0, PrintShopRequest::kMaxBleedMm);
+    m_bleed->setDecimals(1);
+    m_bleed->setValue(PrintShopRequest::kDefaultBleedMm);
+    m_bleed->setSuffix(QStringLiteral(" mm"));
+    m_cropMarks = new QCheckBox(QStringLiteral("Cr&op marks"), this);
     m_output = new QLineEdit(this);
     m_output->setPlaceholderText(QStringLiteral("cards.pdf, or cards.png for one picture per page"));
     auto* browseOutput = new QPushButton(QStringLiteral("B&rowse..."), this);
@@ -84,6 +94,13 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     auto* modeLayout = new QVBoxLayout(mode);
     modeLayout->addWidget(m_oneCardEach);
     modeLayout->addWidget(m_sheetEach);
+    modeLayout->addWidget(m_fileEach);
+    modeLayout->addWidget(m_printShop);
+    auto* printShop = new QHBoxLayout;
+    printShop->addWidget(new QLabel(QStringLiteral("Bleed:"), this));
+    printShop->addWidget(m_bleed);
+    printShop->addWidget(m_cropMarks);
+    modeLayout->addLayout(printShop);
     previewColumn->addWidget(mode);
     previewColumn->addStretch(1);
 
@@ -115,6 +132,7 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     });
     connect(browseOutput, &QPushButton::clicked, this, &CMergePrintDlg::BrowseOutput);
     connect(m_output, &QLineEdit::textChanged, this, &CMergePrintDlg::UpdateButtons);
+    connect(m_printShop, &QCheckBox::toggled, this, &CMergePrintDlg::UpdateButtons);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) { ShowPreview(row); });
     connect(m_merge, &QPushButton::clicked, this, &CMergePrintDlg::Merge);
     connect(m_close, &QPushButton::clicked, this, &CMergePrintDlg::reject);
@@ -191,23 +209,28 @@ void CMergePrintDlg::ShowPreview(int row) {
 
 void CMergePrintDlg::UpdateButtons() {
     m_merge->setEnabled(!m_running && !m_people.empty() && !m_output->text().trimmed().isEmpty());
+    // Print-shop pages hold one card each: one file of every person's card, or a file each.
+    m_sheetEach->setEnabled(!m_printShop->isChecked());
+    if (m_printShop->isChecked() && m_sheetEach->isChecked())
+        m_oneCardEach->setChecked(true);
+    m_bleed->setEnabled(m_printShop->isChecked());
+    m_cropMarks->setEnabled(m_printShop->isChecked());
     m_close->setText(m_running ? QStringLiteral("Cancel") : QStringLiteral("Close"));
 }
 
 void CMergePrintDlg::Merge() {
     const QString output = m_output->text().trimmed();
-    if (!ExportFileTypeOfPath(output)) {
-        ShowMessage(this, QStringLiteral("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, "
+    const ExportFileType* type = ExportFileTypeOfPath(output);
+    if (!type || (m_printShop->isChecked() && type->IsImage())) {
+        ShowMessage(this,
+                    m_printShop->isChecked()
+                        ? QStringLiteral("Save print-shop pages as a PDF file (.pdf).")
+                        : QStringLiteral("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, "
                                          ".gif or .tif)."),
                     QMessageBox::Warning);
         return;
     }
-    MergeRequest request;
-    request.peoplePath = m_peoplePath->text();
-    request.format = PeopleFormatForPath(request.peoplePath);
-    request.mode = m_sheetEach->isChecked() ? MergeMode::SheetEach : MergeMode::OneCardEach;
-    request.settings = m_settings;
-    request.outputPath = output;
+    const MergeRequest request = Request(output);
 
     m_running = true;
     m_cancelled = false;
@@ -231,10 +254,36 @@ void CMergePrintDlg::Merge() {
         ShowMessage(this, result.message, QMessageBox::Warning);
         return;
     }
+    if (request.fileEach) {
+        m_status->setText(QStringLiteral("%1 people saved in %2 files, %3 ... %4")
+                              .arg(result.people)
+                              .arg(result.files.size())
+                              .arg(result.files.front(), result.files.back()));
+        return;
+    }
     const QString files = result.files.size() == 1
                               ? result.files.front()
                               : result.files.front() + QStringLiteral(" ... ") + result.files.back();
     m_status->setText(QStringLiteral("%1 people on %2 pages saved as %3").arg(result.people).arg(result.pages).arg(files));
+}
+
+MergeRequest CMergePrintDlg::Request(const QString& output) const {
+    MergeRequest request;
+    request.peoplePath = m_peoplePath->text();
+    request.format = PeopleFormatForPath(request.peoplePath);
+    request.mode = m_sheetEach->isChecked() ? MergeMode::SheetEach : MergeMode::OneCardEach;
+    request.fileEach = m_fileEach->isChecked();
+    request.settings = m_settings;
+    request.outputPath = output;
+    if (m_printShop->isChecked()) {
+        PrintShopRequest printShop;
+        printShop.outputPath = output;
+        printShop.bleedMm = m_bleed->value();
+        printShop.cropMarks = m_cropMarks->isChecked();
+        printShop.side = m_settings.sideToPrint == PrintSide::Both ? 0 : m_settings.sideToPrint == PrintSide::Back ? 2 : 1;
+        request.printShop = printShop;
+    }
+    return request;
 }
 
 void CMergePrintDlg::reject() {

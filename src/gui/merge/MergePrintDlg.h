@@ -1,9 +1,12 @@
 #pragma once
 #include <QDialog>
 
+#include "merge/MergeJob.h"
 #include "merge/PeopleReader.h"
 #include "printing/PrintSettings.h"
 
+class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -16,7 +19,8 @@ namespace quillon {
 class CQuillonDoc;
 
 // File > Merge Print: the people of a CSV or vCard file in a table, the selected person's card
-// (the first at the start) previewed, one card per person or a sheet each, and the output file.
+// (the first at the start) previewed, one card per person, a sheet each or a file each (the output
+// then a pattern such as cards/{Name}.pdf), on sheets or as print-shop pages, and the output file.
 // Merge runs the merge with the design window's sheet layout and shows its progress; Cancel
 // stops it and nothing is left written.
 class CMergePrintDlg : public QDialog {
@@ -34,6 +38,10 @@ public:
     QLabel* Preview() const { return m_preview; }
     QRadioButton* OneCardEach() const { return m_oneCardEach; }
     QRadioButton* SheetEach() const { return m_sheetEach; }
+    QRadioButton* FileEach() const { return m_fileEach; }
+    QCheckBox* PrintShop() const { return m_printShop; }
+    QDoubleSpinBox* BleedBox() const { return m_bleed; }
+    QCheckBox* CropMarks() const { return m_cropMarks; }
     QLineEdit* OutputBox() const { return m_output; }
     QProgressBar* Progress() const { return m_progress; }
     QPushButton* MergeButton() const { return m_merge; }
@@ -48,6 +56,7 @@ private:
     void ShowPreview(int row);
     void Merge();
     void UpdateButtons();
+    MergeRequest Request(const QString& output) const;
 
     const CQuillonDoc& m_design;
     PrintSettings m_settings;
@@ -61,6 +70,10 @@ private:
     QLabel* m_preview;
     QRadioButton* m_oneCardEach;
     QRadioButton* m_sheetEach;
+    QRadioButton* m_fileEach;
+    QCheckBox* m_printShop;
+    QDoubleSpinBox* m_bleed;
+    QCheckBox* m_cropMarks;
     QLineEdit* m_output;
     QProgressBar* m_progress;
     QPushButton* m_merge;

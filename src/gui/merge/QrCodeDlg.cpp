@@ -26,6 +26,7 @@ constexpr int kPreviewSide = 220;
 CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent), m_profile(std::move(profile)) {
     setWindowTitle(QStringLiteral("QR Code"));
     m_fromProfile = new QRadioButton(QStringLiteral("My &profile as a contact card (vCard)"), this);
+    m_forEachPerson = new QRadioButton(QStringLiteral("Each person's &contact card (for Merge Print)"), this);
     m_fromText = new QRadioButton(QStringLiteral("&Text or web address:"), this);
     m_fromProfile->setChecked(true);
     m_text = new QLineEdit(this);
@@ -55,6 +56,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("&Size:"), m_size);
     auto* choices = new QVBoxLayout;
     choices->addWidget(m_fromProfile);
+    choices->addWidget(m_forEachPerson);
     choices->addWidget(m_fromText);
     choices->addWidget(m_text);
     choices->addLayout(form);
@@ -70,6 +72,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_fromProfile, &QRadioButton::toggled, this, &CQrCodeDlg::Update);
+    connect(m_forEachPerson, &QRadioButton::toggled, this, &CQrCodeDlg::Update);
     connect(m_text, &QLineEdit::textChanged, this, [this] {
         if (!m_fromText->isChecked())
             m_fromText->setChecked(true);
@@ -82,10 +85,14 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
 
 int CQrCodeDlg::Size() const { return qRound(m_size->value() * HundredthsPerUnit(CurrentDisplayUnit())); }
 
+QrLevel CQrCodeDlg::Level() const { return static_cast<QrLevel>(m_level->currentIndex()); }
+
+bool CQrCodeDlg::PerPerson() const { return m_forEachPerson->isChecked(); }
+
 void CQrCodeDlg::Update() {
     // The text box stays open to typing: a typed text chooses it over the profile.
-    const QString data = m_fromProfile->isChecked() ? ContactVCard(m_profile) : m_text->text();
-    QrEncoding encoded = EncodeQr(data.toUtf8(), static_cast<QrLevel>(m_level->currentIndex()));
+    const QString data = m_fromText->isChecked() ? m_text->text() : ContactVCard(m_profile);
+    QrEncoding encoded = EncodeQr(data.toUtf8(), Level());
     m_code = std::move(encoded.code);
     QString message = encoded.message;
     std::optional<QrLogoSize> size;

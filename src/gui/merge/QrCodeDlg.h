@@ -16,9 +16,10 @@ class QRadioButton;
 
 namespace quillon {
 
-// Insert > QR Code: a code of the user's profile as a contact card (vCard) or of any text or web
-// address, with its error correction level and size, previewed as it will print. OK is offered only
-// while the code can be made; Code() and Size() are then what to insert.
+// Insert > QR Code: a code of the user's profile as a contact card (vCard), of each merged person's
+// contact card (the profile's until a merge draws the person's), or of any text or web address, with
+// its error correction level and size, previewed as it will print. OK is offered only while the
+// code can be made; Code(), Size(), Level() and PerPerson() are then what to insert.
 class CQrCodeDlg : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +28,11 @@ public:
     const std::optional<QrMatrix>& Code() const { return m_code; }
     // The size asked for, in hundredths of an inch.
     int Size() const;
+    QrLevel Level() const;
+    bool PerPerson() const;
 
     QRadioButton* FromProfile() const { return m_fromProfile; }
+    QRadioButton* ForEachPerson() const { return m_forEachPerson; }
     QRadioButton* FromText() const { return m_fromText; }
     QLineEdit* TextBox() const { return m_text; }
     QComboBox* LevelList() const { return m_level; }
@@ -43,6 +47,7 @@ private:
     ProfileValues m_profile;
     std::optional<QrMatrix> m_code;
     QRadioButton* m_fromProfile;
+    QRadioButton* m_forEachPerson;
     QRadioButton* m_fromText;
     QLineEdit* m_text;
     QComboBox* m_level;
