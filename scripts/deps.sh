@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libdeflate-dev libgif-dev libturbojpeg0-dev libhunspell-dev hunspell-en-us libqpdf-dev
-  qt6-svg-dev fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils
+  qt6-svg-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei xvfb xauth poppler-utils
   libqrencode-dev zbar-tools desktop-file-utils appstream file
 )
 

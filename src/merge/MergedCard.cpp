@@ -15,7 +15,7 @@ bool HoldsMergeField(const CElement& element) {
 }  // namespace
 
 MergedCard::MergedCard(const CQuillonDoc& design, const ProfileValues& person) {
-    const CUserProfile profile = CUserProfile::FromStoredValues(person);
+    const CUserProfile profile = CUserProfile::FromValues(person);
     for (const auto& element : design.Elements()) {
         if (!HoldsMergeField(*element)) {
             m_elements.push_back(element.get());

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 #include "app/ProgramFolders.h"
+#include "core/Ansi.h"
+#include "core/Text.h"
 #include "spelling/SpellWordRules.h"
 
 namespace quillon {
@@ -29,8 +32,11 @@ std::string WordOfLine(QByteArray line) {
     if (line.endsWith('\r')) line.chop(1);
     const qsizetype tab = line.indexOf('\t');
     if (tab >= 0) line.truncate(tab);
-    const std::string word = line.toStdString();
-    const bool usable = !word.empty() && word.size() <= kMaxCheckedWordLength &&
+    // Lines are UTF-8; a line that is not (as older files wrote them) is Windows-1252.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(line);
+    const std::string word = ToText(utf8.hasError() ? FromAnsi(line.toStdString()) : decoded);
+    const bool usable = !word.empty() && word.size() <= 4 * kMaxCheckedWordLength &&
                         std::none_of(word.begin(), word.end(), [](char c) {
                             return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == 0x7F;
                         });
