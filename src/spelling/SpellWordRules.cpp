@@ -1,5 +1,6 @@
 #include "spelling/SpellWordRules.h"
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>

@@ -34,11 +34,12 @@ std::string WordOfLine(QByteArray line) {
     if (tab >= 0) line.truncate(tab);
     // Lines are UTF-8; a line that is not (as older files wrote them) is Windows-1252.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = utf8.decode(line);
-    const std::string word = ToText(utf8.hasError() ? FromAnsi(line.toStdString()) : decoded);
-    const bool usable = !word.empty() && word.size() <= 4 * kMaxCheckedWordLength &&
-                        std::none_of(word.begin(), word.end(), [](char c) {
-                            return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == 0x7F;
+    QString text = utf8.decode(line);
+    if (utf8.hasError()) text = FromAnsi(line.toStdString());
+    const std::string word = ToText(text);
+    const bool usable = !text.isEmpty() && std::size_t(text.size()) <= kMaxCheckedWordLength &&
+                        std::none_of(text.begin(), text.end(), [](QChar c) {
+                            return c.unicode() < 0x20 || c == ' ' || c.unicode() == 0x7F;
                         });
     return usable ? word : std::string();
 }

@@ -31,7 +31,7 @@ TEST(Ansi, Windows1252HoldsItsOwnCharactersOnly) {
     EXPECT_EQ(FromAnsi("Caf\xE9 \x80\x89 \x8A\x81"), QString::fromUtf8("Café €‰ Š\u0081"));
     for (const char* other : {"Łódź", "Ωμέγα", "日本", "\u00E9\u0301"})
         EXPECT_FALSE(ToAnsiExact(QString::fromUtf8(other))) << other;
-    EXPECT_EQ(ToAnsi(QString::fromUtf8("Łódź")), "?\xF3d?");
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("Łódź")), "?\xF3" "d?");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(Archive, WritesEightBitWhereWindows1252HoldsTheTextAndWideOtherwise) {
         std::string text;
         QByteArray stored;
     } cases[] = {
-        {"Café €‰", ByteWriter().u8(6).raw("Caf\xE9 \x80\x89").bytes},
+        {"Café €‰", ByteWriter().u8(7).raw("Caf\xE9 \x80\x89").bytes},
         {"\u0081", ByteWriter().u8(1).raw("\x81").bytes},
         {"Łódź", ByteWriter().u8(0xFF).u16(0xFFFE).u8(4).u16(0x141).u16(0xF3).u16('d').u16(0x17A).bytes},
         {"😀", ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0xD83D).u16(0xDE00).bytes},
