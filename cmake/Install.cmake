@@ -34,5 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)  # the build keeps its debug information; the package does not
 # Picture formats that Qt loads through plugins are not seen by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us, fonts-liberation")
+# Fonts that the designs' fonts fall back on: Greek, Cyrillic, Arabic and Hebrew (DejaVu), Chinese,
+# Japanese and Korean (WenQuanYi Micro Hei).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us, fonts-liberation, fonts-dejavu-core, fonts-wqy-microhei")
 include(CPack)

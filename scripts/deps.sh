@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libdeflate-dev libgif-dev libturbojpeg0-dev libhunspell-dev hunspell-en-us libqpdf-dev
   liblcms2-dev libgs-common
-  qt6-svg-dev fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils
+  qt6-svg-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei xvfb xauth poppler-utils
   libqrencode-dev zbar-tools desktop-file-utils appstream file
 )
 

@@ -131,6 +131,13 @@ QString CSettingsStore::ReadProfileValue(const QString& name) const {
     return value.toString();
 }
 
+bool CSettingsStore::HasProfile() const {
+    m_settings->beginGroup(kProfile.chopped(1));
+    const bool any = !m_settings->childKeys().isEmpty();
+    m_settings->endGroup();
+    return any;
+}
+
 void CSettingsStore::WriteProfileValue(const QString& name, const QString& value) {
     m_settings->setValue(kProfile + name, value);
 }

@@ -62,6 +62,8 @@ public:
 
     // "UserProfile" strings; a missing value reads as empty.
     QString ReadProfileValue(const QString& name) const;
+    // Whether a profile was ever saved: the "UserProfile" group holds any value.
+    bool HasProfile() const;
     void WriteProfileValue(const QString& name, const QString& value);
 
     // Text values by their full key ("Group/Name"), for groups of their own; a missing value

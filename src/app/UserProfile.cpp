@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/SettingsStore.h"
-#include "core/Ansi.h"
+#include "app/MergeFill.h"
+#include "core/Text.h"
 
 namespace quillon {
 namespace {
@@ -46,18 +47,6 @@ constexpr bool TableFollowsFieldOrder() {
 }
 static_assert(TableFollowsFieldOrder(), "kFields must list the profile fields in ProfileField order");
 
-bool IsPhone(std::size_t i) {
-    return i == Index(ProfileField::WorkPhone) || i == Index(ProfileField::HomePhone) ||
-           i == Index(ProfileField::CellPhone);
-}
-
-void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (std::size_t pos = text.find(token); pos != std::string::npos;
-         pos = text.find(token, pos + value.size())) {
-        text.replace(pos, token.size(), value);
-    }
-}
-
 QString JoinExamples(const char* intro, std::initializer_list<const char*> lines) {
     QString text = QString::fromLatin1(intro);
     for (const char* line : lines)
@@ -88,44 +77,36 @@ ProfileValues ReadStoredProfile(const CSettingsStore& store) {
 }
 
 CUserProfile CUserProfile::Load(const CSettingsStore& store) {
-    return FromStoredValues(ReadStoredProfile(store));
+    return store.HasProfile() ? FromValues(ReadStoredProfile(store)) : Examples();
 }
 
-CUserProfile CUserProfile::FromStoredValues(ProfileValues values) {
+CUserProfile CUserProfile::FromValues(ProfileValues values) {
     for (QString& v : values)
         v = v.trimmed();
-    // Example phone numbers only when no phone at all was given.
-    const bool noPhone = values[Index(ProfileField::WorkPhone)].isEmpty() &&
-                         values[Index(ProfileField::HomePhone)].isEmpty() &&
-                         values[Index(ProfileField::CellPhone)].isEmpty();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i].isEmpty() && (noPhone || !IsPhone(i)))
-            values[i] = QString::fromLatin1(kFields[i].example);
-    }
     return CUserProfile(std::move(values));
 }
 
-void CUserProfile::MergeText(std::string& ansiText) const {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const std::string token = kFields[i].token;
-        if (ansiText.find(token) == std::string::npos)
-            continue;
-        QString value = m_values[i];
-        if (i == Index(ProfileField::WorkPhone)) {
-            if (value.isEmpty())
-                value = Value(ProfileField::HomePhone);
-            if (value.isEmpty())
-                value = Value(ProfileField::CellPhone);
-        }
-        ReplaceAll(ansiText, token, ToAnsi(value));
-    }
+CUserProfile CUserProfile::Examples() {
+    ProfileValues values;
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        values[i] = QString::fromLatin1(kFields[i].example);
+    return CUserProfile(std::move(values));
 }
 
-bool CUserProfile::HasMergeField(const std::string& ansiText) {
-    for (const ProfileFieldInfo& field : kFields)
-        if (ansiText.find(field.token) != std::string::npos)
-            return true;
-    return false;
+void CUserProfile::MergeText(std::string& text) const {
+    if (!HasMergeField(text))
+        return;
+    ProfileValues values = m_values;
+    QString& work = values[Index(ProfileField::WorkPhone)];
+    if (work.isEmpty())
+        work = Value(ProfileField::HomePhone);
+    if (work.isEmpty())
+        work = Value(ProfileField::CellPhone);
+    text = ToText(FillMergeFields(FromText(text), values));
+}
+
+bool CUserProfile::HasMergeField(const std::string& text) {
+    return text.find("{{_") != std::string::npos && HoldsMergeField(FromText(text));
 }
 
 bool IsProfilePresent(const ProfileValues& values) {

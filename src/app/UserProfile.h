@@ -40,7 +40,7 @@ struct ProfileFieldInfo {
     const char* label;      // dialog label; a leading '*' marks a required field
     int controlId;
     const char* token;      // merge field in template texts
-    const char* example;    // shown when the value is empty
+    const char* example;    // shown while no profile was ever saved
     ProfileDialogPlace dialog{};
 };
 
@@ -57,20 +57,22 @@ public:
     CUserProfile() = default;
     explicit CUserProfile(ProfileValues values) : m_values(std::move(values)) {}
 
-    // Reads the stored values, trims them and fills empty ones with examples.
+    // The saved profile, trimmed; the examples while no profile was ever saved.
     static CUserProfile Load(const CSettingsStore& store);
-    static CUserProfile FromStoredValues(ProfileValues stored);
+    // The values trimmed; an empty value stays empty.
+    static CUserProfile FromValues(ProfileValues values);
+    // Every field with its example.
+    static CUserProfile Examples();
 
     const QString& Value(ProfileField field) const { return m_values[static_cast<std::size_t>(field)]; }
     const ProfileValues& Values() const { return m_values; }
 
-    // Replaces every merge field in a Windows-1252 text, token by token in
-    // table order; a replacement is not rescanned for its own token, but later
-    // tokens see it.
-    void MergeText(std::string& ansiText) const;
+    // Fills every merge field of a UTF-8 text in one pass (FillMergeFields); an empty work
+    // phone takes the home phone, else the cell phone.
+    void MergeText(std::string& text) const;
 
-    // True when the text holds any merge field.
-    static bool HasMergeField(const std::string& ansiText);
+    // True when the UTF-8 text holds any merge field.
+    static bool HasMergeField(const std::string& text);
 
 private:
     ProfileValues m_values;

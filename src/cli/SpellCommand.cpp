@@ -1,8 +1,9 @@
 #include <QTextStream>
 
 #include "cli/Commands.h"
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "document/QuillonDoc.h"
+#include "app/SettingsStore.h"
 #include "spelling/HunspellChecker.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/UserDictionary.h"
@@ -16,8 +17,8 @@ class PrintingPrompt : public ISpellPrompt {
 public:
     SpellAnswer Ask(const SpellQuestion& question) override {
         QStringList suggestions;
-        for (const std::string& s : question.suggestions) suggestions << FromAnsi(s);
-        m_out << FromAnsi(question.word) << '\t' << question.side << '\t' << suggestions.join(", ") << '\n';
+        for (const std::string& s : question.suggestions) suggestions << FromText(s);
+        m_out << FromText(question.word) << '\t' << question.side << '\t' << suggestions.join(", ") << '\n';
         return {SpellAnswer::Action::IgnoreAll, {}};
     }
 
@@ -34,7 +35,7 @@ int RunSpell(const QStringList& args) {
     }
     CQuillonDoc doc;
     if (!LoadDesignForCommand(args[0], doc)) return kFailed;
-    const auto checker = CHunspellChecker::Open(FindHunspellDictionary());
+    const auto checker = CHunspellChecker::Open(FindHunspellDictionary(SpellLanguage(CSettingsStore())));
     if (!checker) {
         PrintError(QStringLiteral("No spelling dictionary was found."));
         return kFailed;

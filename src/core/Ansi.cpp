@@ -24,40 +24,36 @@ QString FromAnsi(std::string_view ansi) {
     return out;
 }
 
+namespace {
+// The byte of one UTF-16 unit, or -1 when Windows-1252 has none.
+int AnsiByte(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (size_t i = 0; i < kHigh.size(); ++i) {
+        if ((kHigh[i] != 0 && kHigh[i] == u) || (kHigh[i] == 0 && u == 0x80 + i)) return int(0x80 + i);
+    }
+    return -1;
+}
+}  // namespace
+
 std::string ToAnsi(const QString& text) {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
     for (QChar qc : text) {
-        const char16_t u = qc.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (size_t i = 0; i < kHigh.size(); ++i) {
-            if ((kHigh[i] != 0 && kHigh[i] == u) || (kHigh[i] == 0 && u == 0x80 + i)) {
-                mapped = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.push_back(mapped);
+        const int b = AnsiByte(qc.unicode());
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return out;
 }
 
-QString TextForEditing(std::string_view ansi) {
-    QString text = FromAnsi(ansi);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-std::string TextFromEditor(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return ToAnsi(lines);
+std::optional<std::string> ToAnsiExact(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (QChar qc : text) {
+        const int b = AnsiByte(qc.unicode());
+        if (b < 0) return std::nullopt;
+        out.push_back(static_cast<char>(b));
+    }
+    return out;
 }
 
 }  // namespace quillon

@@ -1,18 +1,16 @@
 #pragma once
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Texts of designs are 8-bit Windows-1252 strings. These convert them to and
-// from Unicode; characters that Windows-1252 cannot hold become '?'.
+// Windows-1252, the 8-bit character set of design files, metafiles and the layouts file.
 namespace quillon {
 
 QString FromAnsi(std::string_view ansi);
+// Characters that Windows-1252 cannot hold become '?'.
 std::string ToAnsi(const QString& text);
-
-// Multi-line texts of elements end their lines with CR LF; text boxes end them with LF.
-// Reading takes CR LF, lone LF and lone CR as line ends.
-QString TextForEditing(std::string_view ansi);
-std::string TextFromEditor(const QString& text);
+// The Windows-1252 bytes of a text, or nothing when some character has no byte there.
+std::optional<std::string> ToAnsiExact(const QString& text);
 
 }  // namespace quillon

@@ -2,9 +2,12 @@
 #include "core/ColorRef.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <optional>
 #include <cstring>
 
 #include "core/Ansi.h"
+#include "core/Text.h"
 #include "core/MemoryAdvice.h"
 
 namespace quillon {
@@ -136,8 +139,7 @@ void CArchive::WriteFloat(float v) {
 
 void CArchive::WriteColor(QRgb argb) { WriteUInt32(ColorRefFromColor(argb)); }
 
-void CArchive::WriteString(std::string_view text) {
-    const uint64_t n = text.size();
+void CArchive::WriteLength(uint64_t n) {
     if (n < 0xFF) {
         WriteByte(static_cast<uint8_t>(n));
     } else {
@@ -154,7 +156,27 @@ void CArchive::WriteString(std::string_view text) {
             }
         }
     }
-    WriteRaw(text.data(), text.size());
+}
+
+// A text Windows-1252 holds is written in the 8-bit form, as files have always been; any other in
+// the wide form (a 0xFF 0xFFFE mark, then the length in UTF-16 units and the units).
+void CArchive::WriteString(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        WriteLength(text.size());
+        WriteRaw(text.data(), text.size());
+        return;
+    }
+    const QString unicode = FromText(text);
+    if (const std::optional<std::string> ansi = ToAnsiExact(unicode)) {
+        WriteLength(ansi->size());
+        WriteRaw(ansi->data(), ansi->size());
+        return;
+    }
+    WriteByte(0xFF);
+    WriteWord(0xFFFE);
+    WriteLength(static_cast<uint64_t>(unicode.size()));
+    for (QChar c : unicode) WriteWord(c.unicode());
 }
 
 void CArchive::WriteCount(uint32_t count) {
@@ -302,12 +324,21 @@ std::string CArchive::ReadString() {
     if (!wide) {
         std::string text(length, '\0');
         Fill(text.data(), text.size());
-        return text;
+        const bool ascii =
+            std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return ascii ? text : ToText(FromAnsi(text));
     }
     std::u16string units(length, u'\0');
     Fill(units.data(), bytes);
     for (char16_t& u : units) u = qFromLittleEndian(u);
-    return ToAnsi(QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())));
+    // Every high surrogate must have its low one after it, and no low one may stand alone.
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (QChar::isHighSurrogate(units[i]) && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(units[i]))
+            Fail(CArchiveException::kBadText, "unpaired surrogate in a wide string");
+    }
+    return ToText(QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())));
 }
 
 uint32_t CArchive::ReadCount() {

@@ -16,7 +16,7 @@ namespace quillon {
 
 class CArchiveException : public std::runtime_error {
 public:
-    enum Cause { kEndOfFile, kBadIndex, kBadClass, kBadSchema, kGeneric, kWrongDirection };
+    enum Cause { kEndOfFile, kBadIndex, kBadClass, kBadSchema, kGeneric, kWrongDirection, kBadText };
     CArchiveException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
     Cause cause() const { return m_cause; }
 
@@ -25,7 +25,8 @@ private:
 };
 
 // The object-archive byte stream of design files, templates and the clipboard payload:
-// little-endian primitives, length-prefixed 8-bit strings, counts, and objects tagged
+// little-endian primitives, length-prefixed strings (UTF-8 in memory; Windows-1252 or UTF-16 in
+// the stream), counts, and objects tagged
 // with their class through a per-stream table of classes and objects.
 //
 // The archive also carries the state that element bodies consult while they are read:
@@ -86,7 +87,8 @@ public:
     float ReadFloat();
     void ReadRaw(void* data, std::size_t size);
     QRgb ReadColor();
-    // Accepts the 8-bit and the wide (UTF-16) forms; wide text becomes Windows-1252.
+    // Accepts the 8-bit (Windows-1252) and the wide (UTF-16) forms and gives UTF-8; an unpaired
+    // surrogate is refused (kBadText).
     std::string ReadString();
     uint32_t ReadCount();
     // Reads one tagged object, made by `make` from its class name; nullptr for the null
@@ -111,6 +113,7 @@ public:
     void ExchangeColor(QRgb& v) { IsStoring() ? WriteColor(v) : void(v = ReadColor()); }
 
 private:
+    void WriteLength(uint64_t n);
     void CheckStoring() const;
     void CheckLoading() const;
     void FlushBuffer();

@@ -24,6 +24,7 @@ QString ArchiveLoadMessage(const CArchiveException& e) {
         case CArchiveException::kBadIndex:
         case CArchiveException::kBadClass:
         case CArchiveException::kBadSchema:
+        case CArchiveException::kBadText:
             return QString::fromLatin1(kUnexpectedFormat);
         default:
             return QString::fromLatin1(kFailedToOpen);

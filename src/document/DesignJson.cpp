@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "document/QuillonDoc.h"
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
@@ -20,7 +20,8 @@ std::string Hex(uint32_t value) {
     return "0x" + QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper().toStdString();
 }
 
-std::string Utf8(const std::string& ansi) { return FromAnsi(ansi).toStdString(); }
+// Texts are UTF-8 already; this only makes sure the JSON gets valid UTF-8.
+std::string Utf8(const std::string& text) { return FromText(text).toStdString(); }
 
 // The hash of the pixels as the picture block stores them: rows top-down, A,R,G,B.
 std::string PixelHash(const QImage& picture) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "core/Archive.h"
 #include "document/FileMessages.h"
 #include "elements/ElementArchive.h"
@@ -30,7 +30,7 @@ using file_messages::kWrongType;
 bool IsEarlyFormatTag(const std::string& tag) { return tag == "Quillon" || tag == "Quillons"; }
 
 int EarlyVersionFromText(const std::string& text) {
-    const QString version = FromAnsi(text).trimmed();
+    const QString version = FromText(text).trimmed();
     if (version == QLatin1String("1.2.0")) return 120;
     if (version == QLatin1String("1.1.0")) return 110;
     if (version == QLatin1String("1.0.1")) return 101;

@@ -105,7 +105,7 @@ public:
     LogFont m_font;
     int32_t m_hAlign = 1;
     int32_t m_vAlign = 1;
-    std::string m_text;  // Windows-1252 bytes
+    std::string m_text;  // UTF-8
     int32_t m_vertical = 0;
     int32_t m_locked = 0;
     QRgb m_textColor = 0xFF000000;

@@ -1,6 +1,7 @@
 #include "elements/TextElement.h"
 
 #include "core/Archive.h"
+#include "core/Text.h"
 
 namespace quillon {
 
@@ -52,7 +53,9 @@ void CText::Serialize(CArchive& ar) {
     ar.Exchange(m_font.underline);
     ar.Exchange(m_font.weight);
     ar.Exchange(m_font.width);
-    if (ar.IsLoading() && m_font.faceName.size() > LogFont::kMaxFaceName) m_font.faceName.resize(LogFont::kMaxFaceName);
+    // The limit counts characters, so a name is never cut inside one.
+    if (ar.IsLoading() && m_font.faceName.size() > LogFont::kMaxFaceName)
+        m_font.faceName = ToText(FromText(m_font.faceName).left(LogFont::kMaxFaceName));
     SerializeCommon(ar);
 }
 

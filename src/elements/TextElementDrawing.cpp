@@ -1,5 +1,5 @@
 // Figure of the text element.
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "elements/TextElement.h"
 #include "elements/graphics/Graphics.h"
 #include "elements/graphics/TextDrawing.h"
@@ -26,7 +26,7 @@ int Alignment(int32_t value) { return value >= 0 && value <= 2 ? value : 0; }
 
 CTextFont TextFont(const LogFont& font)
 {
-    return CTextFont{FromAnsi(font.faceName), static_cast<double>(font.height), FontStyle(font)};
+    return CTextFont{FromText(font.faceName), static_cast<double>(font.height), FontStyle(font)};
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void CText::DrawFigure(CGraphics& g, const Figure& f)
     if (m_text.empty())
         return;
     const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
-    g.DrawString(FromAnsi(m_text), TextFont(m_font), f.rect.translated(f.shift), format,
+    g.DrawString(FromText(m_text), TextFont(m_font), f.rect.translated(f.shift), format,
                  f.shadow ? ShadowColour() : DrawColour(m_textColor));
 }
 
@@ -46,7 +46,7 @@ QPolygonF CText::InkCorners() const
         return {};
     const QRectF rect(m_rect.left, m_rect.top, m_rect.width(), m_rect.height());
     const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
-    const LaidOutText laidOut = LayOutText(FromAnsi(m_text), TextFont(m_font), rect.size(), format);
+    const LaidOutText laidOut = LayOutText(FromText(m_text), TextFont(m_font), rect.size(), format);
     if (laidOut.outlines.isEmpty())
         return {};
     QRectF ink = laidOut.outlines.boundingRect().translated(rect.topLeft());

@@ -1,6 +1,6 @@
 #include "gui/InPlaceTextBox.h"
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "elements/graphics/FontHeight.h"
 #include "view/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
@@ -13,7 +13,7 @@ namespace quillon {
 namespace {
 
 QFont BoxFont(const LogFont& font) {
-    QFont qfont(QString::fromLatin1(font.faceName.c_str()));
+    QFont qfont(FromText(font.faceName));
     qfont.setBold(font.weight >= 600);
     qfont.setItalic(font.italic != 0);
     qfont.setUnderline(font.underline != 0);

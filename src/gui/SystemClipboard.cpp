@@ -1,6 +1,6 @@
 #include "gui/SystemClipboard.h"
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ std::optional<QByteArray> CSystemClipboard::PrivateData() const {
 std::optional<QByteArray> CSystemClipboard::TextBlock() const {
     const QMimeData* data = Contents();
     if (!data || !data->hasText()) return std::nullopt;
-    const std::string ansi = ToAnsi(data->text());
+    const std::string ansi = ToText(data->text());
     QByteArray block(ansi.data(), qsizetype(ansi.size()));
     block.append('\0');
     return block;

@@ -11,7 +11,7 @@ public:
 
     void SetPrivateData(const QByteArray& block) override;
     std::optional<QByteArray> PrivateData() const override;
-    // Windows-1252 bytes with a terminating zero.
+    // UTF-8 bytes with a terminating zero.
     std::optional<QByteArray> TextBlock() const override;
     std::optional<QImage> Bitmap() const override;
     // Asks for the formats only, without converting the contents.

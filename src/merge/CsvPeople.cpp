@@ -9,7 +9,7 @@ CsvPeople::CsvPeople(const QString& path) : m_file(path) {
         m_error = QStringLiteral("the file cannot be read");
         return;
     }
-    m_csv.emplace(m_file);
+    m_csv.emplace(Utf8PeopleInput(m_file, m_transcoder, m_encodingWarning));
     QStringList header;
     if (!m_csv->Next(header)) {
         m_error = m_csv->Error().value_or(LineMessage(1, QStringLiteral("the header has no Name column")));
@@ -56,9 +56,12 @@ bool CsvPeople::Next(ProfileValues& person) {
 }
 
 QStringList CsvPeople::Warnings() const {
-    if (m_unknown.isEmpty())
-        return {};
-    return {QStringLiteral("These columns name no profile field and are left out: ") + m_unknown.join(", ")};
+    QStringList warnings;
+    if (!m_encodingWarning.isEmpty())
+        warnings.append(m_encodingWarning);
+    if (!m_unknown.isEmpty())
+        warnings.append(QStringLiteral("These columns name no profile field and are left out: ") + m_unknown.join(", "));
+    return warnings;
 }
 
 }  // namespace quillon

@@ -6,13 +6,15 @@
 #include <array>
 
 #include "merge/CsvReader.h"
+#include "merge/PeopleEncoding.h"
 #include "merge/PeopleReader.h"
 
 namespace quillon {
 
 // People from a CSV file whose header row names profile fields ("Name", "WorkPhone"...,
 // compared case-insensitively). A column no field takes is listed in a warning; the file must
-// have a Name column. A row may have fewer fields than the header, never more.
+// have a Name column. A row may have fewer fields than the header, never more. The file may be
+// UTF-8, UTF-16 with a byte-order mark, or Windows-1252 (with a warning).
 class CsvPeople final : public PeopleReader {
 public:
     // Reads the header; Error() is set when the file cannot be read or has no Name column.
@@ -24,6 +26,8 @@ public:
 
 private:
     QFile m_file;
+    std::unique_ptr<Utf8Transcoder> m_transcoder;  // for a file that is not UTF-8
+    QString m_encodingWarning;
     std::optional<CsvReader> m_csv;
     std::vector<int> m_columnField;  // profile field index per column, -1 for none
     QStringList m_unknown;

@@ -17,7 +17,7 @@ bool HoldsMergeField(const CElement& element) {
 }  // namespace
 
 MergedCard::MergedCard(const CQuillonDoc& design, const ProfileValues& person) {
-    const CUserProfile profile = CUserProfile::FromStoredValues(person);
+    const CUserProfile profile = CUserProfile::FromValues(person);
     for (const auto& element : design.Elements()) {
         if (const std::optional<PersonQrSettings> level = PersonQrOf(*element)) {
             // A card whose code cannot be made keeps the design's: the merge checks every person first.

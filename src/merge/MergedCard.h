@@ -13,9 +13,10 @@ class CElement;
 class CQuillonDoc;
 
 // One person's card: the design's elements in drawing order, where every text that holds merge
-// fields is a clone filled with the person's values as a profile fills them (trimmed, examples for
-// empty values), and every per-person QR code a clone that encodes the person's contact card. The
-// other elements are the design's own, shared, so a card costs only its texts and codes.
+// fields is a clone filled with the person's own values as a profile fills them (trimmed; an empty
+// value prints nothing, never a profile value or an example), and every per-person QR code a clone
+// that encodes the person's contact card. The other elements are the design's own, shared, so a
+// card costs only its texts and codes.
 class MergedCard {
 public:
     MergedCard(const CQuillonDoc& design, const ProfileValues& person);

@@ -1,6 +1,6 @@
 #include "properties/FontPage.h"
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "core/MulDiv.h"
 #include "properties/PropertyUnits.h"
 
@@ -32,7 +32,7 @@ void CFontPage::Load(const CElement& e, int screenPixelsPerInch) {
     m_font = e.m_font;
     m_strikeOut = m_font.strikeOut != 0;
     m_underline = m_font.underline != 0;
-    m_faceName = FromAnsi(m_font.faceName);
+    m_faceName = FromText(m_font.faceName);
     m_sizeText = QString::number(MulDiv(m_font.height, 72, m_pixelsPerInch));
     m_styleText = StyleTextOf(m_font.weight, m_font.italic != 0);
     m_textColor = e.m_textColor;
@@ -48,7 +48,7 @@ PageReaction CFontPage::OnFontControlsChanged(const QString& face, const QString
     LogFont font = m_font;
     font.strikeOut = strikeOut ? 1 : 0;
     font.underline = underline ? 1 : 0;
-    font.faceName = ToAnsi(face.left(LogFont::kMaxFaceName));
+    font.faceName = ToText(face.left(LogFont::kMaxFaceName));
 
     int size = ReadTypedInteger(sizeText.left(kMaxSizeTextLength));
     m_sizeText = sizeText.left(kMaxSizeTextLength);

@@ -40,6 +40,10 @@ public:
     bool innerBorder = false;
     bool showTip = true;
     int unitType = 0;
+    // The spell check's dictionary: its language and the installed ones to choose from (the
+    // caller fills and stores them).
+    QString spellLanguage;
+    QStringList spellLanguages;
 };
 
 }  // namespace quillon

@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 #include "app/ProgramFolders.h"
-#include "core/Ansi.h"
+#include "app/SettingsStore.h"
+#include "core/Text.h"
 
 namespace quillon {
 namespace {
@@ -21,26 +24,52 @@ HunspellDictionary DictionaryFor(const QString& affPath) {
 }
 
 constexpr auto kStateless = QStringConverter::Flag::Stateless;
+const QString kSpellLanguageKey = QStringLiteral("Options/SpellLanguage");
 
 }  // namespace
 
-HunspellDictionary FindHunspellDictionary() {
+QString HunspellDictionary::Language() const { return QFileInfo(affPath).completeBaseName(); }
+
+std::vector<HunspellDictionary> InstalledHunspellDictionaries() {
+    const QStringList folders = {ProgramFolders::DataFolder() + "/LDB", "/usr/share/hunspell", "/usr/share/myspell",
+                                 "/usr/share/myspell/dicts"};
+    std::vector<HunspellDictionary> found;
+    for (const QString& folder : folders) {
+        for (const QString& aff : QDir(folder).entryList({"*.aff"}, QDir::Files | QDir::Readable, QDir::Name)) {
+            const HunspellDictionary dictionary = DictionaryFor(folder + "/" + aff);
+            const auto sameLanguage = [&](const HunspellDictionary& d) { return d.Language() == dictionary.Language(); };
+            if (dictionary.IsValid() && std::none_of(found.begin(), found.end(), sameLanguage))
+                found.push_back(dictionary);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.Language() < b.Language(); });
+    return found;
+}
+
+QString SpellLanguage(const CSettingsStore& store) {
+    const QString chosen = store.ReadText(kSpellLanguageKey);
+    if (!chosen.isEmpty()) return chosen;
+    const QString system = QLocale::system().name();
+    for (const HunspellDictionary& d : InstalledHunspellDictionaries())
+        if (d.Language() == system) return system;
+    return QStringLiteral("en_US");
+}
+
+void StoreSpellLanguage(CSettingsStore& store, const QString& language) {
+    store.WriteText(kSpellLanguageKey, language);
+    store.Sync();
+}
+
+HunspellDictionary FindHunspellDictionary(const QString& language) {
     const QString chosen = qEnvironmentVariable("QUILLON_SPELL_DICTIONARY");
     if (!chosen.isEmpty()) return DictionaryFor(chosen);
 
-    const QStringList folders = {ProgramFolders::DataFolder() + "/LDB", "/usr/share/hunspell", "/usr/share/myspell",
-                                 "/usr/share/myspell/dicts"};
-    for (const QString& name : {QLocale::system().name(), QStringLiteral("en_US")}) {
-        for (const QString& folder : folders) {
-            if (const auto found = DictionaryFor(folder + "/" + name + ".aff"); found.IsValid()) return found;
-        }
+    const std::vector<HunspellDictionary> installed = InstalledHunspellDictionaries();
+    for (const QString& name : {language, QLocale::system().name(), QStringLiteral("en_US")}) {
+        for (const HunspellDictionary& d : installed)
+            if (!name.isEmpty() && d.Language() == name) return d;
     }
-    for (const QString& folder : folders) {
-        for (const QString& aff : QDir(folder).entryList({"*.aff"}, QDir::Files, QDir::Name)) {
-            if (const auto found = DictionaryFor(folder + "/" + aff); found.IsValid()) return found;
-        }
-    }
-    return {};
+    return installed.empty() ? HunspellDictionary{} : installed.front();
 }
 
 std::unique_ptr<CHunspellChecker> CHunspellChecker::Open(const HunspellDictionary& dictionary) {
@@ -64,7 +93,7 @@ CHunspellChecker::CHunspellChecker(std::unique_ptr<Hunspell> hunspell)
 CHunspellChecker::~CHunspellChecker() = default;
 
 bool CHunspellChecker::Encode(const std::string& word, std::string& encoded) {
-    const QString text = FromAnsi(word);
+    const QString text = FromText(word);
     const QByteArray bytes = m_encoder.encode(text);
     m_encoder.resetState();
     const QString back = m_decoder.decode(bytes);
@@ -87,9 +116,7 @@ std::vector<std::string> CHunspellChecker::Suggest(const std::string& word) {
     for (const std::string& s : m_hunspell->suggest(encoded)) {
         const QString text = m_decoder.decode(QByteArray::fromStdString(s));
         m_decoder.resetState();
-        const std::string ansi = ToAnsi(text);
-        // A suggestion that Windows-1252 cannot hold would put '?' into the text.
-        if (FromAnsi(ansi) == text) suggestions.push_back(ansi);
+        suggestions.push_back(ToText(text));
     }
     return suggestions;
 }

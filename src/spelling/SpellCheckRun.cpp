@@ -16,8 +16,8 @@ CSpellCheckRun::CSpellCheckRun(ISpellChecker& checker, ISpellPrompt& prompt, con
 }
 
 bool CSpellCheckRun::IsMisspelled(ISpellChecker& checker, const std::string& word) {
-    if (checker.Check(ToLowerAnsi(word)) == SpellVerdict::Correct) return false;
-    if (checker.Check(CapitalisedAnsi(word)) == SpellVerdict::Correct) return false;
+    if (checker.Check(ToLowerWord(word)) == SpellVerdict::Correct) return false;
+    if (checker.Check(CapitalisedWord(word)) == SpellVerdict::Correct) return false;
     return checker.Check(word) == SpellVerdict::Misspelled;
 }
 

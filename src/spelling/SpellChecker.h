@@ -8,7 +8,7 @@ namespace quillon {
 // (a character its dictionary cannot hold); the word is left alone.
 enum class SpellVerdict { Correct, NoVerdict, Misspelled };
 
-// The spelling engine as the spell check uses it. Words are Windows-1252 bytes.
+// The spelling engine as the spell check uses it. Words are UTF-8.
 class ISpellChecker {
 public:
     virtual ~ISpellChecker() = default;

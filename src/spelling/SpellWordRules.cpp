@@ -1,26 +1,31 @@
 #include "spelling/SpellWordRules.h"
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 
 namespace quillon {
 namespace {
 
-const std::array<bool, 256>& LetterTable() {
-    static const std::array<bool, 256> table = [] {
-        std::array<bool, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            t[b] = FromAnsi(std::string_view(&c, 1)).at(0).isLetter();
-        }
-        return t;
-    }();
-    return table;
+// The code point of UTF-8 text that starts at `pos`, and the one that ends right before it; 0 at
+// either end of the text.
+char32_t CodePointAt(const std::string& text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    std::size_t end = pos + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    const QString c = FromText(std::string_view(text).substr(pos, end - pos));
+    return c.isEmpty() ? 0 : c.toUcs4().value(0);
+}
+
+char32_t CodePointBefore(const std::string& text, std::size_t pos) {
+    if (pos == 0) return 0;
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(text, start);
 }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,23 +98,11 @@ bool IsWebAddress(std::string_view lower) {
     return IsHostName(host) && HasCommonEnding(host);
 }
 
-// Maps each character through `map`, keeping one byte per character.
-template <class Map>
-std::string MapAnsi(const std::string& word, Map map) {
-    QString text = FromAnsi(word);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar mapped = map(i, text[i]);
-        // Keep characters whose other case Windows-1252 cannot hold (µ).
-        if (FromAnsi(ToAnsi(QString(mapped))) == QString(mapped)) text[i] = mapped;
-    }
-    return ToAnsi(text);
-}
-
 }  // namespace
 
-bool IsLetter(char c) { return LetterTable()[static_cast<unsigned char>(c)]; }
+bool IsLetter(char32_t c) { return QChar::isLetter(c); }
 
-bool IsWordCharacter(char c) { return IsAsciiDigit(c) || IsLetter(c); }
+bool IsWordCharacter(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
 
 std::vector<std::string> SplitIntoWords(const std::string& text) {
     std::vector<std::string> words;
@@ -127,16 +120,20 @@ std::vector<std::string> SplitIntoWords(const std::string& text) {
 }
 
 std::optional<std::string> WordToCheck(const std::string& piece) {
-    if (std::none_of(piece.begin(), piece.end(), IsLetter)) return std::nullopt;
-    const auto first = std::find_if(piece.begin(), piece.end(), IsWordCharacter);
-    const auto last = std::find_if(piece.rbegin(), piece.rend(), IsWordCharacter).base();
-    std::string word(first, last);
-    const std::string lowerEnd = ToLowerAnsi(word.size() >= 2 ? word.substr(word.size() - 2) : word);
-    if (lowerEnd == "'s" || lowerEnd == "\x92s") word.resize(word.size() - 2);
+    const QList<uint> points = FromText(piece).toUcs4();
+    if (std::none_of(points.begin(), points.end(), [](uint c) { return IsLetter(c); })) return std::nullopt;
+    const auto first = std::find_if(points.begin(), points.end(), [](uint c) { return IsWordCharacter(c); });
+    const auto last = std::find_if(points.rbegin(), points.rend(), [](uint c) { return IsWordCharacter(c); }).base();
+    QList<uint> kept(first, last);
+    // A possessive 's, with a straight or a curly apostrophe.
+    if (kept.size() >= 2 && (kept[kept.size() - 2] == '\'' || kept[kept.size() - 2] == 0x2019) &&
+        (kept.back() == 's' || kept.back() == 'S'))
+        kept.resize(kept.size() - 2);
+    const std::string word = ToText(QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()));
 
-    const std::string lower = ToLowerAnsi(word);
-    if (word.empty() || word.size() > kMaxCheckedWordLength || IsOrdinal(lower) || IsEmailAddress(lower) ||
-        IsWebAddress(lower))
+    const std::string lower = ToLowerWord(word);
+    if (word.empty() || std::size_t(kept.size()) > kMaxCheckedWordLength || IsOrdinal(lower) ||
+        IsEmailAddress(lower) || IsWebAddress(lower))
         return std::nullopt;
     return word;
 }
@@ -145,7 +142,7 @@ std::size_t FindWholeWord(const std::string& text, const std::string& word, std:
     if (word.empty()) return std::string::npos;
     for (std::size_t pos = text.find(word, from); pos != std::string::npos; pos = text.find(word, pos + 1)) {
         const std::size_t end = pos + word.size();
-        if ((pos == 0 || !IsWordCharacter(text[pos - 1])) && (end == text.size() || !IsWordCharacter(text[end])))
+        if (!IsWordCharacter(CodePointBefore(text, pos)) && !IsWordCharacter(CodePointAt(text, end)))
             return pos;
     }
     return std::string::npos;
@@ -164,12 +161,16 @@ std::string ReplaceWholeWord(const std::string& text, const std::string& word, c
     return out;
 }
 
-std::string ToLowerAnsi(const std::string& word) {
-    return MapAnsi(word, [](qsizetype, QChar c) { return c.toLower(); });
-}
+std::string ToLowerWord(const std::string& word) { return ToText(FromText(word).toLower()); }
 
-std::string CapitalisedAnsi(const std::string& word) {
-    return MapAnsi(word, [](qsizetype i, QChar c) { return i == 0 ? c.toUpper() : c.toLower(); });
+std::string CapitalisedWord(const std::string& word) {
+    const QString lower = FromText(word).toLower();
+    if (lower.isEmpty()) return word;
+    // The first character may be a surrogate pair; title case keeps digraphs such as "Dž" right.
+    const qsizetype firstLength = lower.at(0).isHighSurrogate() && lower.size() > 1 ? 2 : 1;
+    const char32_t first = lower.left(firstLength).toUcs4().value(0);
+    const char32_t title = QChar::toTitleCase(first);
+    return ToText(QString::fromUcs4(&title, 1) + lower.mid(firstLength));
 }
 
 }  // namespace quillon

@@ -4,16 +4,15 @@
 #include <vector>
 
 // How the spell check cuts a text into words and which words it leaves alone. Texts
-// and words are Windows-1252 bytes.
+// and words are UTF-8.
 namespace quillon {
 
-// Words longer than this are never checked.
+// Words longer than this (in characters) are never checked.
 inline constexpr std::size_t kMaxCheckedWordLength = 250;
 
-// True for ASCII letters and digits and the letters of Windows-1252 (accented,
-// Š, Œ, Ž, Ÿ and their small forms).
-bool IsWordCharacter(char c);
-bool IsLetter(char c);
+// Letters, digits and combining marks of any script make words.
+bool IsWordCharacter(char32_t c);
+bool IsLetter(char32_t c);
 
 // Line breaks and tabs count as blanks; the pieces between blanks, without empty ones.
 std::vector<std::string> SplitIntoWords(const std::string& text);
@@ -30,8 +29,8 @@ std::string ReplaceWholeWord(const std::string& text, const std::string& word, c
 // The first whole-word occurrence of `word` at or after `from`, or npos.
 std::size_t FindWholeWord(const std::string& text, const std::string& word, std::size_t from = 0);
 
-// Case mappings within Windows-1252.
-std::string ToLowerAnsi(const std::string& word);
-std::string CapitalisedAnsi(const std::string& word);
+// Unicode case mappings: all small, and the first letter a capital.
+std::string ToLowerWord(const std::string& word);
+std::string CapitalisedWord(const std::string& word);
 
 }  // namespace quillon

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 #include "app/ProgramFolders.h"
+#include "core/Ansi.h"
 #include "core/AtomicFile.h"
+#include "core/Text.h"
 #include "spelling/SpellWordRules.h"
 
 namespace quillon {
@@ -29,10 +32,14 @@ std::string WordOfLine(QByteArray line) {
     if (line.endsWith('\r')) line.chop(1);
     const qsizetype tab = line.indexOf('\t');
     if (tab >= 0) line.truncate(tab);
-    const std::string word = line.toStdString();
-    const bool usable = !word.empty() && word.size() <= kMaxCheckedWordLength &&
-                        std::none_of(word.begin(), word.end(), [](char c) {
-                            return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == 0x7F;
+    // Lines are UTF-8; a line that is not (as older files wrote them) is Windows-1252.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(line);
+    if (utf8.hasError()) text = FromAnsi(line.toStdString());
+    const std::string word = ToText(text);
+    const bool usable = !text.isEmpty() && std::size_t(text.size()) <= kMaxCheckedWordLength &&
+                        std::none_of(text.begin(), text.end(), [](QChar c) {
+                            return c.unicode() < 0x20 || c == ' ' || c.unicode() == 0x7F;
                         });
     return usable ? word : std::string();
 }

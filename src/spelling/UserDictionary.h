@@ -6,8 +6,9 @@
 
 namespace quillon {
 
-// The words the user added to the spelling dictionary: a Windows-1252 text file with
-// one entry per line, the word, a tab and 100. Written whole and atomically.
+// The words the user added to the spelling dictionary: a text file with one entry per line, the
+// word, a tab and 100. Words are written in UTF-8; a line that is not UTF-8 is read as
+// Windows-1252, as older files hold. Written whole and atomically.
 class CUserDictionary {
 public:
     // Files larger than this are neither read nor rewritten.

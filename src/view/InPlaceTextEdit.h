@@ -18,7 +18,7 @@ struct InPlaceEditorSetup {
     QRect rect;      // window pixels
     LogFont font;    // the element's font, its height scaled by the zoom
     int alignment = 0;  // 0 left, 1 centred, 2 right
-    std::string text;   // Windows-1252
+    std::string text;   // UTF-8
 };
 
 // The text element being edited in place in one design view, from the double-click

@@ -1,15 +1,23 @@
 #include "view/InPlaceTextSymbols.h"
 
 #include "core/Ansi.h"
+#include "core/Text.h"
 
 namespace quillon {
+
+namespace {
+// The symbol of a cell: character 128 + index of the Windows-1252 code page.
+QString CellSymbol(int index) {
+    const char character = static_cast<char>(128 + index);
+    return FromAnsi(std::string_view(&character, 1));
+}
+}  // namespace
 
 CTextEntryDlg::Cell CTextEntryDlg::CellAt(int i) {
     const int row = i / 16;
     const int column = i % 16;
-    const char character = static_cast<char>(128 + i);
     return {kFirstCellId + i, QRect(15 + 26 * column, 30 + 26 * row, 25, 25),
-            QStringLiteral("   ") + FromAnsi(std::string_view(&character, 1))};
+            QStringLiteral("   ") + CellSymbol(i)};
 }
 
 std::vector<CTextEntryDlg::Cell> CTextEntryDlg::Cells() {
@@ -22,7 +30,7 @@ std::vector<CTextEntryDlg::Cell> CTextEntryDlg::Cells() {
 
 void CTextEntryDlg::OnCellClicked(int index) {
     if (index >= 0 && index < kCellCount)
-        m_text += static_cast<char>(128 + index);
+        m_text += ToText(CellSymbol(index));
 }
 
 }  // namespace quillon

@@ -34,7 +34,7 @@ public:
     const std::string& Text() const { return m_text; }
 
 private:
-    std::string m_text;  // Windows-1252
+    std::string m_text;  // UTF-8
 };
 
 }  // namespace quillon

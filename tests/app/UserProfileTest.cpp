@@ -21,23 +21,20 @@ std::string Merged(const CUserProfile& profile, std::string text) {
 }
 }  // namespace
 
-TEST(UserProfile, EmptyProfileGetsExampleDataEverywhere) {
-    const CUserProfile profile = CUserProfile::FromStoredValues({});
+TEST(UserProfile, ExamplesFillEveryFieldOnlyUntilAProfileIsSaved) {
+    QTemporaryDir home;
+    CSettingsStore store(home.path() + "/q.conf");
+    const CUserProfile first = CUserProfile::Load(store);
     for (const ProfileFieldInfo& info : ProfileFields())
-        EXPECT_FALSE(profile.Values()[&info - ProfileFields().data()].isEmpty()) << info.valueName;
-    EXPECT_EQ(Merged(profile, "{{_COMPANY_}}"), "My Company");
-    EXPECT_EQ(Merged(profile, "{{_CITY_}}, {{_STATE_}}"), "New York, NY");
-    EXPECT_TRUE(profile.Value(ProfileField::WorkPhone).startsWith("(123) "));
-}
+        EXPECT_FALSE(first.Values()[&info - ProfileFields().data()].isEmpty()) << info.valueName;
+    EXPECT_EQ(Merged(first, "{{_CITY_}}, {{_STATE_}}"), "New York, NY");
 
-TEST(UserProfile, PhonesGetExamplesOnlyTogetherButFaxAlways) {
-    const CUserProfile profile = CUserProfile::FromStoredValues(
-        With({{ProfileField::CellPhone, " 555-7 "}, {ProfileField::Company, "  Acme \t"}}));
-    EXPECT_EQ(profile.Value(ProfileField::WorkPhone), "");
-    EXPECT_EQ(profile.Value(ProfileField::HomePhone), "");
-    EXPECT_EQ(profile.Value(ProfileField::CellPhone), "555-7");
-    EXPECT_FALSE(profile.Value(ProfileField::Fax).isEmpty());
-    EXPECT_EQ(Merged(profile, "Call {{_WORKPHONE_}} at {{_COMPANY_}}"), "Call 555-7 at Acme");
+    SaveFromDialog(store, With({{ProfileField::Name, " Łukasz Żółw "}, {ProfileField::City, "Łódź"}}), false);
+    const CUserProfile saved = CUserProfile::Load(store);
+    EXPECT_EQ(saved.Value(ProfileField::Name), "Łukasz Żółw");
+    EXPECT_EQ(saved.Value(ProfileField::Fax), "");
+    EXPECT_EQ(saved.Value(ProfileField::WhatWeDo), "");
+    EXPECT_EQ(Merged(saved, "{{_CITY_}}, {{_STATE_}} {{_ZIP_}}"), "Łódź");
 }
 
 TEST(UserProfile, MergeRules) {
@@ -56,16 +53,44 @@ TEST(UserProfile, MergeRules) {
         {"work phone falls back to home phone", "Tel {{_WORKPHONE_}} now", "Tel 555 now"},
         {"every occurrence is replaced", "{{_NAME_}}/{{_NAME_}}", "Ann/Ann"},
         {"tokens are case-sensitive", "{{_name_}}", "{{_name_}}"},
-        {"later rows see earlier replacements", "{{_COMPANY_}}", "Ann Ltd"},
-        {"earlier rows do not see later ones", "{{_CITY_}}", "{{_COMPANY_}}"},
+        {"a value is printed as typed, never merged again", "{{_COMPANY_}}", "{{_NAME_}} Ltd"},
+        {"nor by a field after it", "{{_CITY_}}", "{{_COMPANY_}}"},
         {"a value is not rescanned for its own token", "{{_TITLE_}}", "{{_TITLE_}}x"},
         {"no overlap: a broken token stays", "{{_NAM{{_NAME_}}E_}}", "{{_NAMAnnE_}}"},
-        {"values become Windows-1252", "{{_ZIP_}}", "Caf\xE9 \x80"},
+        {"values stay as typed", "{{_ZIP_}}", "Café €"},
         {"an empty value removes the token", "[{{_WORKPHONE_}}{{_EMAIL_}}]", "[555]"},
-        {"text without tokens is unchanged", "plain \xE9", "plain \xE9"},
+        {"text without tokens is unchanged", "plain é\r\n\r\n", "plain é\r\n\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Merged(profile, c.text), c.expected) << c.why;
+}
+
+// A field left empty takes its label, its separator and a line left empty with it.
+TEST(UserProfile, EmptyFieldsTakeTheirLabelSeparatorAndLine) {
+    const CUserProfile lyon(With({{ProfileField::Name, "Zoë"},
+                                  {ProfileField::City, "Lyon"},
+                                  {ProfileField::Zip, "69002"},
+                                  {ProfileField::Fax, "04 78"},
+                                  {ProfileField::Email, "z@x.fr"}}));
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{{_CITY_}}, {{_STATE_}} {{_ZIP_}}", "Lyon 69002"},
+        {"{{_STATE_}}, {{_CITY_}}", "Lyon"},
+        {"{{_CITY_}}, {{_STATE_}}", "Lyon"},
+        {"Tel {{_WORKPHONE_}} · Fax {{_FAX_}}", "Fax 04 78"},
+        {"Fax: {{_FAX_}} · Tel: {{_WORKPHONE_}}", "Fax: 04 78"},
+        {"{{_EMAIL_}} | {{_WEBSITE_}}", "z@x.fr"},
+        {"{{_NAME_}}\r\n{{_TITLE_}}\r\n{{_COMPANY_}}", "Zoë"},
+        {"{{_NAME_}}\r\nTel {{_WORKPHONE_}}\r\n{{_EMAIL_}}", "Zoë\r\nz@x.fr"},
+        {"{{_NAME_}}\n{{_TITLE_}}\nFax: {{_FAX_}}", "Zoë\nFax: 04 78"},
+        {"Mobile phone: {{_CELLPHONE_}}\r\n{{_NAME_}}", "Zoë"},
+        {"{{_NAME_}}\r\n\r\nplain line", "Zoë\r\n\r\nplain line"},
+        {"{{_COMPANY_}}", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Merged(lyon, c.text), c.expected) << c.text;
 }
 
 TEST(UserProfile, WorkPhoneFallsBackToCellWhenHomeIsEmpty) {

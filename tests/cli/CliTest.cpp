@@ -208,7 +208,7 @@ TEST_F(Cli, NewThenDumpHoldsTheChoice) {
     }
     EXPECT_TRUE(texts.contains("Zephyr Widgets")) << texts.toStdString();
     EXPECT_TRUE(texts.contains("Ada Quill"));
-    EXPECT_FALSE(texts.contains("{{_"));  // every field merged, empty values with their examples
+    EXPECT_FALSE(texts.contains("{{_"));  // every field merged, empty ones with nothing
 
     // Every element's rectangle stays on the card.
     for (const QJsonValue& e : elements) {
@@ -528,6 +528,38 @@ TEST_F(Cli, MergeReadsPeopleFromStandardInput) {
                                   Path("in.pdf"), "--sheet-each"}, c.input);
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString("%1 people on %1 pages\n").arg(c.people));
+    }
+}
+
+// Names of many scripts, set in the profile or merged from a team file, come back exactly from the
+// saved design and as the text of the printed PDF.
+TEST_F(Cli, NamesOfEveryScriptComeBackFromTheDesignAndThePdf) {
+    const QStringList scripts = {"Łukasz Żółw", "Antonín Dvořák", "Şükrü Ağaoğlu", "Αθηνά Παπαδοπούλου",
+                                 "Улица Пушкина", "山田太郎", "مرحبا بالعالم", "Nguyễn Văn Đức", "Þórður Ægisson",
+                                 "€ 100"};
+    QByteArray csv = "Name,Company\n";
+    for (const QString& name : scripts) csv += name.toUtf8() + ",Łódź Ltd\n";
+    const QString people = WriteFile("team.csv", csv);
+    const Outcome merged = RunCli({"merge", Resource("Templates/Classic.qtp"), "--csv", people, "-o", Path("team.pdf"),
+                                   "--one-card-each"});
+    ASSERT_EQ(merged.code, 0) << merged.err.toStdString();
+    const QString mergedText = PdfText(Path("team.pdf"));
+
+    for (const QString& name : scripts) {
+        SCOPED_TRACE(name.toStdString());
+        // Right-to-left text is drawn in its reading order, but pdftotext reads its shaped glyphs back
+        // in another form, so only the design holds it exactly.
+        const bool rightToLeft = name.isRightToLeft();
+        if (!rightToLeft) EXPECT_TRUE(mergedText.contains(name)) << mergedText.toStdString();
+        WriteFile("config/Morvane/Quillon.conf", "[UserProfile]\nName=" + name.toUtf8() + "\nCompany=Łódź Ltd\n");
+        ASSERT_EQ(RunCli({"new", "-o", Path("p.qcd"), "--template", Resource("Templates/Classic.qtp")}).code, 0);
+        QString texts;
+        for (const QJsonValue& e : Dump(Path("p.qcd"))["elements"].toArray()) texts += e.toObject()["text"].toString();
+        EXPECT_TRUE(texts.contains(name)) << texts.toStdString();
+        EXPECT_TRUE(texts.contains("Łódź Ltd"));
+        const Outcome printed = RunCli({"print", Path("p.qcd"), "-o", Path("p.pdf")});
+        ASSERT_EQ(printed.code, 0) << printed.err.toStdString();
+        if (!rightToLeft) EXPECT_TRUE(PdfText(Path("p.pdf")).contains(name)) << PdfText(Path("p.pdf")).toStdString();
     }
 }
 

@@ -90,6 +90,30 @@ TEST(Archive, ColourDropsAlphaAndReadsBackOpaque) {
     EXPECT_EQ(red.ReadColor(), 0xFFFF0000u);
 }
 
+// Windows-1252 text keeps the 8-bit form byte for byte; any other text takes the wide form.
+TEST(Archive, WritesEightBitWhereWindows1252HoldsTheTextAndWideOtherwise) {
+    ByteWriter longWide;
+    longWide.u8(0xFF).u16(0xFFFE).u8(0xFF).u16(301);
+    for (int i = 0; i < 300; ++i) longWide.u16('x');
+    longWide.u16(0x3A9);
+    const struct {
+        std::string text;
+        QByteArray stored;
+    } cases[] = {
+        {"Café €‰", ByteWriter().u8(7).raw("Caf\xE9 \x80\x89").bytes},
+        {"\u0081", ByteWriter().u8(1).raw("\x81").bytes},
+        {"Łódź", ByteWriter().u8(0xFF).u16(0xFFFE).u8(4).u16(0x141).u16(0xF3).u16('d').u16(0x17A).bytes},
+        {"😀", ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0xD83D).u16(0xDE00).bytes},
+        {std::string(300, 'x') + "Ω", longWide.bytes},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteString(c.text); });
+        EXPECT_EQ(bytes.toHex(' '), c.stored.toHex(' ')) << c.text;
+        CArchive in(bytes);
+        EXPECT_EQ(in.ReadString(), c.text);
+    }
+}
+
 TEST(Archive, ReadsEveryStringPrefixForm) {
     struct Case {
         const char* name;
@@ -99,9 +123,10 @@ TEST(Archive, ReadsEveryStringPrefixForm) {
     const Case cases[] = {
         {"32-bit length", ByteWriter().u8(0xFF).u16(0xFFFF).u32(2).raw("ab").bytes, "ab"},
         {"64-bit length", ByteWriter().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFF).u64(1).raw("z").bytes, "z"},
-        // U+00E9 and U+20AC are E9 and 80 in Windows-1252.
-        {"wide, byte length", ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0x00E9).u16(0x20AC).bytes, "\xE9\x80"},
+        {"8-bit is Windows-1252", ByteWriter().u8(3).raw("\xE9\x80\x81").bytes, "é€\u0081"},
+        {"wide, byte length", ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0x0141).u16(0x20AC).bytes, "Ł€"},
         {"wide, word length", ByteWriter().u8(0xFF).u16(0xFFFE).u8(0xFF).u16(1).u16('Q').bytes, "Q"},
+        {"wide, surrogate pair", ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0xD83D).u16(0xDE00).bytes, "😀"},
     };
     for (const Case& c : cases) {
         CArchive in(c.bytes);
@@ -121,6 +146,13 @@ TEST(Archive, RefusesImpossibleAndOverlongStringsBeforeAllocating) {
               CArchiveException::kEndOfFile);
     EXPECT_EQ(FailureOf(ByteWriter().u8(0xFF).u16(0xFFFE).u8(4).u16('a').bytes, read),
               CArchiveException::kEndOfFile);
+    // An odd number of bytes where the wide string claims whole units.
+    EXPECT_EQ(FailureOf(ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16('a').u8('b').bytes, read),
+              CArchiveException::kEndOfFile);
+    for (const QByteArray& unpaired : {ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0xD800).u16('a').bytes,
+                                       ByteWriter().u8(0xFF).u16(0xFFFE).u8(1).u16(0xDC00).bytes,
+                                       ByteWriter().u8(0xFF).u16(0xFFFE).u8(1).u16(0xD83D).bytes})
+        EXPECT_EQ(FailureOf(unpaired, read), CArchiveException::kBadText) << unpaired.toHex().toStdString();
     EXPECT_EQ(FailureOf(QByteArray::fromHex("1234"), [](CArchive& ar) { ar.ReadInt32(); }),
               CArchiveException::kEndOfFile);
 }

@@ -169,6 +169,70 @@ TEST(DesignFile, EveryKindSurvivesSaveAndLoad) {
     EXPECT_EQ(StoreDesignBytes(loaded), bytes);
 }
 
+// Names of many scripts, typed on the card, come back exactly; each is stored in the wide form.
+TEST(DesignFile, TextsOfEveryScriptSurviveSaveAndLoad) {
+    const char* const scripts[] = {"Łukasz Żółw, Łódź", "Antonín Dvořák", "Şükrü Ağaoğlu, İstanbul",
+                                   "Αθηνά Παπαδοπούλου", "Улица Пушкина, Москва", "山田太郎 東京都",
+                                   "مرحبا بالعالم", "Nguyễn Văn Đức", "Þórður Ægisson", "€ 100 😀"};
+    CQuillonDoc doc;
+    for (const char* script : scripts) {
+        auto text = std::make_unique<CText>(QPoint(60, 60), QPoint(200, 100));
+        text->m_text = script;
+        text->m_font.faceName = "Noto Sans ₂";
+        doc.AddElement(std::move(text));
+    }
+    const QByteArray bytes = StoreDesignBytes(doc);
+    CQuillonDoc loaded;
+    ASSERT_TRUE(LoadDesignBytes(bytes, loaded).ok);
+    ASSERT_EQ(loaded.Elements().size(), std::size(scripts));
+    for (std::size_t i = 0; i < std::size(scripts); ++i) {
+        EXPECT_EQ(loaded.Elements()[i]->m_text, scripts[i]);
+        EXPECT_EQ(loaded.Elements()[i]->m_font.faceName, "Noto Sans ₂");
+    }
+    EXPECT_EQ(StoreDesignBytes(loaded), bytes);
+}
+
+// A design whose texts Windows-1252 holds is written exactly as before: 8-bit strings, the same bytes.
+TEST(DesignFile, AWindows1252DesignSavesByteForByteAsBefore) {
+    CQuillonDoc doc;
+    FillWithEveryKind(doc);
+    static_cast<CText*>(doc.Elements()[1].get())->m_text = "Caf\u00e9 \u20ac\u2030 na\u00efve \u0160\u0081";
+    const QByteArray bytes = StoreDesignBytes(doc);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x10" "Caf\xE9 \x80\x89 na\xEFve \x8A\x81")));
+    EXPECT_FALSE(bytes.contains(QByteArray("\xFF\xFE\xFF")));
+    CQuillonDoc loaded;
+    ASSERT_TRUE(LoadDesignBytes(bytes, loaded).ok);
+    EXPECT_EQ(StoreDesignBytes(loaded), bytes);
+
+    for (const QString& sample : QDir(qEnvironmentVariable("QUILLON_RESOURCES") + "/Samples").entryList({"*.qcd"})) {
+        const QByteArray shipped = FileBytes(qEnvironmentVariable("QUILLON_RESOURCES") + "/Samples/" + sample);
+        CQuillonDoc opened;
+        ASSERT_TRUE(LoadDesignBytes(shipped, opened).ok) << sample.toStdString();
+        EXPECT_EQ(StoreDesignBytes(opened), shipped) << sample.toStdString();
+    }
+}
+
+// A damaged wide string is refused as a damaged file, and the open design stays as it was.
+TEST(DesignFile, DamagedWideStringsAreRefused) {
+    CQuillonDoc source;
+    auto text = std::make_unique<CText>(QPoint(60, 60), QPoint(200, 100));
+    text->m_text = "ŁŁ";
+    source.AddElement(std::move(text));
+    const QByteArray good = StoreDesignBytes(source);
+    const QByteArray wide = ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0x141).u16(0x141).bytes;
+    ASSERT_EQ(good.count(wide), 1);
+    for (const QByteArray& damaged : {ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0xD800).u16(0x141).bytes,
+                                      ByteWriter().u8(0xFF).u16(0xFFFE).u8(2).u16(0x141).u16(0xDFFF).bytes}) {
+        CQuillonDoc doc;
+        doc.SetCardSize(200, 300);
+        const FileResult result = LoadDesignBytes(QByteArray(good).replace(wide, damaged), doc);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, kUnexpectedFormat);
+        EXPECT_TRUE(doc.Elements().empty());
+        EXPECT_EQ(doc.CardWidth(), 200);
+    }
+}
+
 TEST(DesignFile, Version200ReadsItsLayoutAndWholeHundredths) {
     ByteWriter w = CurrentHeader("qcd", 200, 2);
     w.u16(2).newClass("CText");

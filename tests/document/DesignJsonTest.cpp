@@ -16,7 +16,7 @@ namespace {
 TEST(DesignJson, DocumentAndElementKeys) {
     CQuillonDoc doc;
     auto text = std::make_unique<CText>(QPoint(50, 60), QPoint(150, 90));
-    text->m_text = "Caf\xE9";
+    text->m_text = "Café";
     text->m_lineColor = 0x80102030;
     text->m_shadowColor = 0x00030201;
     doc.AddElement(std::move(text));

@@ -122,7 +122,7 @@ TEST(CardRenderTest, TemplatePreviewDrawsTheMergedTemplate)
     ASSERT_GE(templates.size(), 3);
     for (const QString& name : templates) {
         const TemplatePreview preview =
-            RenderTemplatePreview(Resource("Templates/" + name), QString(), CUserProfile::FromStoredValues({}), DrawPreviewElement);
+            RenderTemplatePreview(Resource("Templates/" + name), QString(), CUserProfile::Examples(), DrawPreviewElement);
         ASSERT_FALSE(preview.picture.isNull()) << name.toStdString();
         EXPECT_EQ(preview.picture.size(), preview.cardSize);
         const QRect ink = test::InkBounds(preview.picture.convertToFormat(QImage::Format_RGB32));

@@ -187,10 +187,10 @@ TEST_F(EditingTest, DoubleClickEditsATextInPlace) {
     CInPlaceTextBox* box = design->View().TextBox();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->toPlainText(), "Old");
-    box->setPlainText(QStringLiteral("Caf\u00e9"));
+    box->setPlainText(QStringLiteral("Caf\u00e9 \u0141\u00f3d\u017a"));
     box->Finish();
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(text->m_text, "Caf\xe9");
+    EXPECT_EQ(text->m_text, "Café Łódź");
     EXPECT_TRUE(doc.IsModified());
     frame().RunCommand(cmd::kUndo);
     ASSERT_FALSE(doc.Elements().empty());

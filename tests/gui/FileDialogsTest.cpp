@@ -7,7 +7,10 @@
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
+#include "gui/InPlaceTextBox.h"
 #include "gui/QuillonApp.h"
+#include "gui/QuillonView.h"
+#include "elements/TextElement.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "export/PdfProbe.h"
 
@@ -17,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -132,6 +138,29 @@ TEST_F(FileDialogsTest, ExportAsPdfWritesTheTypeTheNameOrElseTheChosenFilterSays
     EXPECT_EQ(opened.front().name, "");
     // Image types give one card side on a letter sheet at 100 DPI.
     EXPECT_EQ(FileCommand(Out("sheet.png"), false).section(',', 1, 1).trimmed(), "850 x 1100");
+}
+
+// A name typed on the card in the in-place editor is saved through the Save As dialog and read back
+// exactly by quillon-cli.
+TEST_F(FileDialogsTest, ANameOfAnyScriptTypedOnTheCardIsSavedExactly) {
+    const QString name = QString::fromUtf8("Łukasz Żółw · Αθηνά · 山田 · Dvořák €");
+    auto owned = std::make_unique<CText>(QPoint(100, 100), QPoint(300, 140));
+    owned->m_text = "Old";
+    owned->m_side = design->Document().CurrentSide();
+    design->Document().AddElement(std::move(owned));
+    design->View().viewport()->update();
+    QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    box->selectAll();
+    QTest::keyClicks(box, name);
+    box->Finish();
+
+    Run(cmd::kFileSaveAs, Out("names.qcd"));
+    const QJsonDocument dump = QJsonDocument::fromJson(DumpDesign(Out("names.qcd")).toUtf8());
+    const QJsonArray elements = dump.object()["elements"].toArray();
+    ASSERT_FALSE(elements.isEmpty());
+    EXPECT_EQ(elements.last().toObject()["text"].toString(), name);
 }
 
 TEST_F(FileDialogsTest, SaveAsWithABareNameAsksAboutTheRealFileAndWritesADesign) {

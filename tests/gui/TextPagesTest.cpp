@@ -7,6 +7,7 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
+#include "spelling/HunspellChecker.h"
 #include "gui/QuillonView.h"
 #include "gui/RulerView.h"
 #include "gui/properties/ColorPickerCombo.h"
@@ -296,6 +297,26 @@ TEST_F(TextPagesTest, OptionsChangeTheUnitGridAndBackgroundOfTheActiveDesign) {
     }
     EXPECT_EQ(CurrentDisplayUnit(), DisplayUnit::Centimetre);
     EXPECT_EQ(design->View().Settings().unitType, 1);
+}
+
+// Tools > Options lists the installed spelling dictionaries; the one chosen is what the spell check uses.
+TEST_F(TextPagesTest, OptionsChooseTheSpellingDictionary) {
+    QStringList installed;
+    for (const HunspellDictionary& d : InstalledHunspellDictionaries()) installed.append(d.Language());
+    if (installed.isEmpty()) GTEST_SKIP() << "no Hunspell dictionary is installed";
+    ModalAnswerer answerer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<COptionsDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        QStringList listed;
+        for (int i = 0; i < dialog->SpellLanguageList()->count(); ++i) listed.append(dialog->SpellLanguageList()->itemText(i));
+        EXPECT_EQ(listed, installed);
+        EXPECT_EQ(dialog->SpellLanguageList()->currentText(), SpellLanguage(*store));
+        dialog->SpellLanguageList()->setCurrentIndex(dialog->SpellLanguageList()->count() - 1);
+        dialog->accept();
+    });
+    app->MainFrame().RunCommand(cmd::kOptions);
+    EXPECT_EQ(SpellLanguage(CSettingsStore()), installed.last());
+    EXPECT_EQ(FindHunspellDictionary(SpellLanguage(CSettingsStore())).Language(), installed.last());
 }
 
 TEST(ColorPickerCombo, UnlistedColourIsKeptInMore) {

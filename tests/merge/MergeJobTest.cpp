@@ -9,6 +9,7 @@
 #include "elements/TextElement.h"
 #include "merge/MergeJob.h"
 #include "merge/MergedCard.h"
+#include "merge/PeopleReader.h"
 
 namespace quillon {
 namespace {
@@ -54,10 +55,26 @@ TEST_F(Merge, APersonsEmptyFieldsFollowTheProfileRules) {
     person[static_cast<std::size_t>(ProfileField::Name)] = "  Ann Lee ";
     person[static_cast<std::size_t>(ProfileField::CellPhone)] = "555 0199";
     const MergedCard card(design, person);
-    // The name is trimmed, the work-phone field falls back to the cell phone, the company takes its example.
-    EXPECT_EQ(card.Elements().front()->m_text, "Ann Lee / 555 0199 / My Company");
+    // The name is trimmed, the work-phone field falls back to the cell phone, the empty company prints
+    // nothing and takes its separator with it.
+    EXPECT_EQ(card.Elements().front()->m_text, "Ann Lee / 555 0199");
     // The design itself keeps its merge fields.
     EXPECT_EQ(design.Elements().front()->m_text, "{{_NAME_}} / {{_WORKPHONE_}} / {{_COMPANY_}}");
+}
+
+// A value that looks like a merge field is printed as typed; values that name each other many times
+// over cost only their own length.
+TEST_F(Merge, MergeValuesArePrintedAsTypedNeverMergedAgain) {
+    const QByteArray titles = QByteArray("{{_NAME_}}").repeated(6000);    // 60 KB
+    const QByteArray company = QByteArray("{{_TITLE_}}").repeated(5400);  // 59 KB
+    const QString path = Write("team.csv", "Name,Title,Company\nX{{_NAME_}}X," + titles + "," + company + "\n");
+    const PeopleList people = ReadPeopleList(path, PeopleFormat::Csv, 1);
+    ASSERT_FALSE(people.error) << people.error->toStdString();
+    ASSERT_EQ(people.people.size(), 1u);
+    design.AddElement(Text("{{_TITLE_}}|{{_COMPANY_}}"));
+    const MergedCard card(design, people.people.front());
+    EXPECT_EQ(card.Elements()[0]->m_text, ("X{{_NAME_}}X / " + company).toStdString());
+    EXPECT_EQ(card.Elements()[1]->m_text, (titles + "|" + company).toStdString());
 }
 
 TEST_F(Merge, ADesignWithoutMergeFieldsIsRefused) {

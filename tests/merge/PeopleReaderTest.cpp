@@ -71,6 +71,46 @@ TEST_F(People, CsvSeparatorIsDetectedFromTheHeader) {
     EXPECT_EQ(Field(people[0], ProfileField::Email), "jane@acme.test");
 }
 
+// UTF-8 with or without its mark and UTF-16 with its mark read exactly; a file that is not UTF-8
+// is read as Windows-1252, with a warning.
+TEST_F(People, CsvIsReadInEachOfItsCharacterSets) {
+    const QString text = QString::fromUtf8("Name,City\r\nŁukasz Żółw,Łódź\r\n山田 太郎,東京\r\n");
+    const auto utf16 = [](const QString& t, bool big) {
+        QByteArray bytes = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (QChar c : t) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            bytes.append(big ? hi : lo).append(big ? lo : hi);
+        }
+        return bytes;
+    };
+    const struct {
+        const char* why;
+        QByteArray bytes;
+        QString expected;
+        bool warned;
+    } cases[] = {
+        {"UTF-8", text.toUtf8(), text, false},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8(), text, false},
+        {"UTF-16 little-endian", utf16(text, false), text, false},
+        {"UTF-16 big-endian", utf16(text, true), text, false},
+        {"Windows-1252", "Name,City\r\nZo\xEB Dvo\x9A\xE1k,Besan\xE7on \x80\r\n",
+         QString::fromUtf8("Name,City\r\nZoë Dvošák,Besançon €\r\n"), true},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        QStringList warnings;
+        const std::vector<ProfileValues> people = ReadAll(Write("team.csv", c.bytes), &error, &warnings);
+        EXPECT_TRUE(error.isEmpty()) << c.why << ": " << error.toStdString();
+        const QStringList rows = c.expected.split("\r\n", Qt::SkipEmptyParts).mid(1);
+        ASSERT_EQ(people.size(), std::size_t(rows.size())) << c.why;
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            EXPECT_EQ(Field(people[i], ProfileField::Name) + ',' + Field(people[i], ProfileField::City), rows[qsizetype(i)])
+                << c.why;
+        }
+        EXPECT_EQ(warnings.join('\n').contains("Windows-1252"), c.warned) << c.why;
+    }
+}
+
 TEST_F(People, MalformedFilesAreRefusedWithTheirLine) {
     const struct {
         const char* name;
@@ -81,7 +121,6 @@ TEST_F(People, MalformedFilesAreRefusedWithTheirLine) {
          "team.csv, line 3: a quoted field is not closed"},
         {"more fields than the header", "Name,Title\nAnn,Boss\nBob,Clerk,extra\n",
          "team.csv, line 3: the row has 3 fields but the header has 2"},
-        {"invalid UTF-8", "Name,Title\nAnn,Boss\n\nBob,Cl\xE9rk\n", "team.csv, line 4: the text is not valid UTF-8"},
         {"no Name column", "Title,Company\nBoss,Acme\n", "team.csv, line 1: the header has no Name column"},
         {"empty file", "", "team.csv, line 1: the header has no Name column"},
         {"line break inside quotes counts", "Name,Title\n\"Ann\nAnnie\",Boss\nBob,Clerk,x\n",

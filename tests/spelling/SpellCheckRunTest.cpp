@@ -139,8 +139,8 @@ TEST_F(SpellCheckRunTest, AddedWordsAreAcceptedFromThenOnAndInLaterRuns) {
 }
 
 TEST_F(SpellCheckRunTest, WordsAreCheckedInLowerCaseCapitalisedAndAsTheyAre) {
-    dictionary.words = {"cat", "Paris", "NASA", "caf\xE9", "McKay"};
-    AddText("CAT Cat paris PARIS NASA Nasa CAF\xC9 Caf\xE9 McKay MCKAY");
+    dictionary.words = {"cat", "Paris", "NASA", "café", "McKay"};
+    AddText("CAT Cat paris PARIS NASA Nasa CAFÉ Café McKay MCKAY");
     Run();
     EXPECT_EQ(prompt.Words(), (std::vector<std::string>{"Nasa", "MCKAY"}));
 }

@@ -8,6 +8,12 @@
 namespace quillon {
 namespace {
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct PieceCase {
     const char* why;
     std::string piece;
@@ -18,7 +24,7 @@ TEST(SpellWordRules, PiecesBecomeTheWordsToCheck) {
     const PieceCase cases[] = {
         {"punctuation around a word is cut off", "(recieve,", "recieve"},
         {"a possessive 's is cut off", "John's", "John"},
-        {"so is the typographic one", "John\x92S", "John"},
+        {"so is the typographic one", "John’S", "John"},
         {"ordinals are skipped", "12th", std::nullopt},
         {"whatever their suffix", "21st", std::nullopt},
         {"a word ending in an ordinal suffix is checked", "first", "first"},
@@ -38,9 +44,16 @@ TEST(SpellWordRules, PiecesBecomeTheWordsToCheck) {
         {"two words run together at a full stop", "end.Next", "end.Next"},
         {"an at sign first is no e-mail address", "@home", "home"},
         {"an at sign without a domain is no address", "jo@home", "jo@home"},
-        {"accented letters stay part of the word", "\xABsoir\xE9\x65!\xBB", "soir\xE9\x65"},
-        {"a word of accented letters only is checked", "\xC9T\xC9", "\xC9T\xC9"},
+        {"accented letters stay part of the word", "«soirée!»", "soirée"},
+        {"a word of accented letters only is checked", "ÉTÉ", "ÉTÉ"},
+        {"letters of every script make words", "„Łódź”,", "Łódź"},
+        {"Greek", "(Αθήνα)", "Αθήνα"},
+        {"Cyrillic", "Москва.", "Москва"},
+        {"combining marks belong to the word", "Nguye\u0302\u0303n!", "Nguye\u0302\u0303n"},
+        {"a CJK run is one word", "「東京都」", "東京都"},
+        {"digits of other scripts are no letters", "١٢٣", std::nullopt},
         {"250 letters are checked", std::string(250, 'a'), std::string(250, 'a')},
+        {"counted in characters, not bytes", Repeat("ł", 250), Repeat("ł", 250)},
         {"251 letters are not", std::string(251, 'a'), std::nullopt},
     };
     for (const PieceCase& c : cases) EXPECT_EQ(WordToCheck(c.piece), c.word) << c.why;
@@ -61,16 +74,17 @@ TEST(SpellWordRules, ReplacesWholeWordsOnly) {
         {"every occurrence, punctuation kept", "teh cat (teh), teh.", "teh", "the", "the cat (the), the."},
         {"not inside other words", "ot hotel lot ot", "ot", "to", "to hotel lot to"},
         {"case-sensitive", "Teh teh", "Teh", "The", "The teh"},
-        {"accented letters join words", "caf\xE9 caf", "caf", "cafe", "caf\xE9 cafe"},
+        {"accented letters join words", "café caf", "caf", "cafe", "café cafe"},
+        {"so do letters of other scripts", "Łódź ódź ódź", "ódź", "odz", "Łódź odz odz"},
         {"the replacement may hold the word", "alot", "alot", "a lot", "a lot"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReplaceWholeWord(c.text, c.word, c.replacement), c.expected) << c.why;
 }
 
-TEST(SpellWordRules, CaseMappingsStayInWindows1252) {
-    EXPECT_EQ(ToLowerAnsi("\xC9" "COLE \x8A\x8C\x9F"), "\xE9" "cole \x9A\x9C\xFF");
-    EXPECT_EQ(CapitalisedAnsi("\xE9" "COLE"), "\xC9" "cole");
-    EXPECT_EQ(CapitalisedAnsi("\xB5m"), "\xB5m");  // micro sign: no capital in Windows-1252
+TEST(SpellWordRules, CaseMappingsCoverEveryScript) {
+    EXPECT_EQ(ToLowerWord("ÉCOLE ŠŒŸ ŁÓDŹ ΑΘΉΝΑ"), "école šœÿ łódź αθήνα");
+    EXPECT_EQ(CapitalisedWord("éCOLE"), "École");
+    EXPECT_EQ(CapitalisedWord("ǆungla"), "ǅungla");
 }
 
 }  // namespace

@@ -29,10 +29,15 @@ struct UserDictionaryTest : ::testing::Test {
 TEST_F(UserDictionaryTest, AddedWordsAreAppendedInTheEntryFormatAndReadBack) {
     EXPECT_TRUE(dictionary.Words().empty());
     EXPECT_TRUE(dictionary.Add("Quillon"));
-    EXPECT_TRUE(dictionary.Add("Morvane\xE9"));
+    EXPECT_TRUE(dictionary.Add("Morvané"));
     EXPECT_TRUE(dictionary.Add("Quillon"));  // already there: not written twice
-    EXPECT_EQ(Bytes(), QByteArray("\nQuillon\t100\nMorvane\xE9\t100"));
-    EXPECT_EQ(CUserDictionary(path).Words(), (std::vector<std::string>{"Quillon", "Morvane\xE9"}));
+    EXPECT_EQ(Bytes(), QByteArray("\nQuillon\t100\nMorvané\t100"));
+    EXPECT_EQ(CUserDictionary(path).Words(), (std::vector<std::string>{"Quillon", "Morvané"}));
+}
+
+TEST_F(UserDictionaryTest, OlderWindows1252LinesReadAsTheirWordsBesideUtf8Ones) {
+    Write("caf\xE9\t100\nŁódź\t100\n\x80uro\t100");
+    EXPECT_EQ(dictionary.Words(), (std::vector<std::string>{"café", "Łódź", "€uro"}));
 }
 
 TEST_F(UserDictionaryTest, ADamagedFileGivesItsUsableWordsAndStillTakesNewOnes) {

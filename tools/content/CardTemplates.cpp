@@ -35,7 +35,7 @@ constexpr const char* kContactStack =
 constexpr const char* kContactTall =
     "{{_WORKPHONE_}}\n{{_CELLPHONE_}}\n{{_EMAIL_}}\n{{_WEBSITE_}}\n{{_ADDRESS_}}\n{{_CITY_}}, {{_STATE_}} {{_ZIP_}}";
 constexpr const char* kContactCentred =
-    "{{_WORKPHONE_}}  \xB7  {{_EMAIL_}}\n{{_WEBSITE_}}\n{{_ADDRESS_}}, {{_CITY_}}, {{_STATE_}} {{_ZIP_}}";
+    "{{_WORKPHONE_}}  \u00B7  {{_EMAIL_}}\n{{_WEBSITE_}}\n{{_ADDRESS_}}, {{_CITY_}}, {{_STATE_}} {{_ZIP_}}";
 
 // The roles of text on a card, from a style.
 struct Roles {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "document/QuillonDoc.h"
 #include "elements/LineElements.h"
 #include "elements/PictureElements.h"
@@ -27,7 +27,7 @@ constexpr int kNameLength = 30;
 
 // The first line of a text, shortened, in quotes.
 QString TextName(const CText& text) {
-    QString first = FromAnsi(text.m_text).simplified();
+    QString first = FromText(text.m_text).simplified();
     if (first.size() > kNameLength)
         first = first.left(kNameLength - 3).trimmed() + "...";
     return '"' + first + '"';

@@ -8,6 +8,7 @@
 #include "gui/QuillonView.h"
 #include "gui/properties/OptionsDlg.h"
 #include "properties/OptionsGeneral.h"
+#include "spelling/HunspellChecker.h"
 
 namespace quillon {
 
@@ -19,11 +20,15 @@ bool RunOptions(CChildFrame& design, CSettingsStore& store, const std::vector<CC
     state.settings.showTip = ShouldShowTipAtStartup(store);
     COptionsGeneral page;
     page.Load(state, doc.BackgroundColor(doc.CurrentSide()));
+    page.spellLanguage = SpellLanguage(store);
+    for (const HunspellDictionary& dictionary : InstalledHunspellDictionaries())
+        page.spellLanguages.append(dictionary.Language());
     COptionsDlg dialog(page, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
 
     const bool unitChanged = (page.unitType != 0) != (state.settings.unitType != 0);
     page.TakeOver(state, doc, &store);
+    if (page.spellLanguages.contains(page.spellLanguage)) StoreSpellLanguage(store, page.spellLanguage);
     view.SetSettings(state.settings);
     view.SetInnerBorder(state.innerBorder);
     // The unit is program-wide: the other designs keep their grids but show the new unit.

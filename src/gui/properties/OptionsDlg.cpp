@@ -102,12 +102,24 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     auto* unit = RadioPair(QStringLiteral("Measurement Unit"), m_inch, m_cm, m_page.unitType != 0 ? 1 : 0,
                            [this](int type) { m_page.unitType = type; }, general);
 
+    auto* spelling = new QGroupBox(QStringLiteral("Spell Check"), general);
+    m_spellLanguage = new QComboBox(spelling);
+    m_spellLanguage->addItems(m_page.spellLanguages);
+    m_spellLanguage->setCurrentIndex(m_spellLanguage->findText(m_page.spellLanguage));
+    m_spellLanguage->setEnabled(!m_page.spellLanguages.isEmpty());
+    connect(m_spellLanguage, &QComboBox::currentTextChanged, this,
+            [this](const QString& language) { m_page.spellLanguage = language; });
+    auto* spellingLayout = new QHBoxLayout(spelling);
+    spellingLayout->addWidget(new QLabel(QStringLiteral("Dictionary"), spelling));
+    spellingLayout->addWidget(m_spellLanguage, 1);
+
     auto* layout = new QVBoxLayout(general);
     layout->addWidget(background);
     layout->addWidget(grid);
     layout->addWidget(m_innerBorder);
     layout->addWidget(unit);
     layout->addWidget(m_showTip);
+    layout->addWidget(spelling);
     layout->addStretch();
     return general;
 }

@@ -25,6 +25,7 @@ public:
     QCheckBox* InnerBorderBox() const { return m_innerBorder; }
     QCheckBox* ShowTipBox() const { return m_showTip; }
     QRadioButton* UnitButton(int unit) const { return unit == 0 ? m_inch : m_cm; }
+    QComboBox* SpellLanguageList() const { return m_spellLanguage; }
 
 private:
     QWidget* MakeGeneralPage();
@@ -41,6 +42,7 @@ private:
     QCheckBox* m_showTip = nullptr;
     QRadioButton* m_inch = nullptr;
     QRadioButton* m_cm = nullptr;
+    QComboBox* m_spellLanguage = nullptr;
 };
 
 }  // namespace quillon

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "gui/properties/PageControls.h"
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "gui/properties/PropertySheetWidget.h"
 #include "gui/properties/ShadowDialog.h"
 #include "gui/properties/TextEntryDlgWidget.h"

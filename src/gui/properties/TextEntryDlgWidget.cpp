@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 
 namespace quillon {
 

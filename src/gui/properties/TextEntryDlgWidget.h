@@ -16,10 +16,10 @@ namespace quillon {
 class CTextEntryDlgWidget : public QDialog {
     Q_OBJECT
 public:
-    // `text` is Windows-1252.
+    // `text` is UTF-8.
     explicit CTextEntryDlgWidget(const std::string& text, QWidget* parent = nullptr);
 
-    // The composed text, Windows-1252: what OK returns.
+    // The composed text, UTF-8: what OK returns.
     std::string Text();
 
     QAbstractButton* Cell(int index) const { return m_cells.at(static_cast<std::size_t>(index)); }

@@ -11,6 +11,7 @@
 #include "gui/MessageBox.h"
 #include "gui/spelling/SpellCheckDlg.h"
 #include "view/PropertyEditorLink.h"
+#include "app/SettingsStore.h"
 #include "spelling/HunspellChecker.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/UserDictionary.h"
@@ -50,7 +51,7 @@ private:
 }  // namespace
 
 void CheckSpelling(QWidget* parent, CChildFrame& design) {
-    const auto checker = CHunspellChecker::Open(FindHunspellDictionary());
+    const auto checker = CHunspellChecker::Open(FindHunspellDictionary(SpellLanguage(CSettingsStore())));
     if (!checker) {
         ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning);
         return;

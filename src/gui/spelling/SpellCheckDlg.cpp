@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "core/Ansi.h"
+#include "core/Text.h"
 #include "gui/MessageBox.h"
 #include "spelling/SpellWordRules.h"
 
@@ -34,18 +34,19 @@ CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
     : QDialog(parent), m_wordAnsi(question.word) {
     setWindowTitle(QStringLiteral("Spell Checker"));
 
-    m_text = new QPlainTextEdit(FromAnsi(question.text), this);
+    m_text = new QPlainTextEdit(FromText(question.text), this);
     m_text->setReadOnly(true);
     m_text->setFixedHeight(90);
-    // Windows-1252 has one character per byte, so byte offsets are character offsets.
+    // The word's place in UTF-8 bytes, made UTF-16 positions for the text box.
     if (const std::size_t at = FindWholeWord(question.text, question.word); at != std::string::npos) {
+        const int start = static_cast<int>(FromText(std::string_view(question.text).substr(0, at)).size());
         QTextCursor cursor(m_text->document());
-        cursor.setPosition(static_cast<int>(at));
-        cursor.setPosition(static_cast<int>(at + question.word.size()), QTextCursor::KeepAnchor);
+        cursor.setPosition(start);
+        cursor.setPosition(start + static_cast<int>(FromText(question.word).size()), QTextCursor::KeepAnchor);
         m_text->setTextCursor(cursor);
     }
 
-    m_word = new QLabel(FromAnsi(question.word), this);
+    m_word = new QLabel(FromText(question.word), this);
     QFont bold = m_word->font();
     bold.setBold(true);
     bold.setPointSize(10);
@@ -54,7 +55,7 @@ CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
     m_word->setTextFormat(Qt::PlainText);
 
     m_suggestions = new QListWidget(this);
-    for (const std::string& s : question.suggestions) m_suggestions->addItem(FromAnsi(s));
+    for (const std::string& s : question.suggestions) m_suggestions->addItem(FromText(s));
     if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, [this] {
         if (TakeSelection()) Finish(SpellAnswer::Action::Replace);
@@ -104,7 +105,7 @@ bool CSpellCheckDlg::TakeSelection() {
         ShowMessage(this, QString::fromLatin1(kSelectSuggestionMessage));
         return false;
     }
-    m_answer.replacement = ToAnsi(chosen.front()->text());
+    m_answer.replacement = ToText(chosen.front()->text());
     return true;
 }
 
