@@ -6,6 +6,7 @@
 #include "document/QuillonDoc.h"
 #include "merge/MergePages.h"
 #include "merge/MergedCard.h"
+#include "printing/SheetGeometry.h"
 #include "printing/SheetImposition.h"
 #include "printing/SheetRenderer.h"
 
@@ -41,20 +42,24 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     settings.startRow = settings.startColumn = 1;
     settings.backSideInUse = BackSideInUse(design);
     const bool bothSides = settings.backSideInUse && settings.sideToPrint == PrintSide::Both;
-    const int cellsPerSheet =
-        static_cast<int>(PageCells(settings, 1, design.CardWidth(), design.CardHeight(), QPointF()).size());
+    const SheetCards cards = SheetCardsOf(settings, design);
+    const int cellsPerSheet = static_cast<int>(PageCells(settings, 1, cards.cell, cards.card).size());
     if (cellsPerSheet == 0) {
         result.message = QStringLiteral("The sheet layout holds no cards.");
         return result;
     }
 
-    std::unique_ptr<MergePages> pages =
-        MergePages::Open(request.outputPath, design.PaperWidth(), design.PaperHeight(), request.dpi);
+    const QSizeF sheetInches = SheetInches(settings, design);
+    if (const std::optional<QString> refusal = MergePages::SheetRefusal(request.outputPath, sheetInches, request.dpi)) {
+        result.message = *refusal;
+        return result;
+    }
+    std::unique_ptr<MergePages> pages = MergePages::Open(request.outputPath, sheetInches, request.dpi);
     if (!pages) {
         result.message = QString::fromLatin1(file_messages::kWriteFailed).arg(request.outputPath);
         return result;
     }
-    const SheetDevice device{pages->DotsPerUnit(), QPointF(), QSizeF(design.PaperWidth(), design.PaperHeight())};
+    const SheetDevice device{pages->DotsPerUnit(), QPointF(), pages->Paper()};
 
     std::vector<MergedCard> sheet;
     ProfileValues person;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -23,8 +24,12 @@ enum class PrintContent { Design, CalibrationSheet, DuplexTestSheet };
 
 // Sets a printer (or a PDF writer) to the sheet's paper: a standard size where the sheet is one
 // (within a few points), a custom size otherwise, turned to landscape for a sheet wider than high.
-// The printer's margins stay. False when the device refuses the size.
-bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet);
+// The printer's margins stay. False when the device refuses the size or the sheet is not one
+// (not positive, or past kMaxSheetInches). `sheet` is in inches.
+constexpr double kMaxSheetInches = 200;  // the largest page a PDF holds: 14400 points
+bool SetSheetPaper(QPagedPaintDevice& device, QSizeF sheet);
+// Why a sheet of `inches` is not printed.
+QString SheetRefusal(QSizeF inches);
 
 // Runs a whole print job: back side in use is decided from the design, then every page of the job
 // is drawn through the sheet renderer (or the test sheets), with the printer's calibration.

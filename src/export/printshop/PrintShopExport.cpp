@@ -12,6 +12,7 @@
 #include "document/QuillonDoc.h"
 #include "export/printshop/PdfPageBoxes.h"
 #include "export/printshop/PrintShopPage.h"
+#include "printing/SheetGeometry.h"
 
 namespace quillon {
 
@@ -69,8 +70,7 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
             sides.push_back(side);
     result.preflight = RunPreflight(doc, request.side, unit);
 
-    const QSizeF card(doc.CardWidth() / 100.0, doc.CardHeight() / 100.0);
-    const PrintShopBoxes boxes = PageBoxes(card, request.bleedMm, request.cropMarks);
+    const PrintShopBoxes boxes = PageBoxes(CardInches(doc), request.bleedMm, request.cropMarks);
     const std::variant<QByteArray, QString> pdf = WithPageBoxes(DrawPages(doc, sides, boxes, title), boxes);
     if (const QString* error = std::get_if<QString>(&pdf)) {
         result.message = *error;
