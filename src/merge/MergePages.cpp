@@ -56,7 +56,7 @@ public:
         return std::nullopt;
     }
     double DotsPerUnit() const override { return kPdfResolution / 100.0; }
-    QSizeF Paper() const override { return m_pdf->pageLayout().fullRect(QPageLayout::Inch).size() * 100; }
+    QSizeF Paper() const override { return PaperUnits(m_pdf->pageLayout()); }
     QStringList Files() const override { return m_done ? QStringList{m_path} : QStringList{}; }
 
 private:

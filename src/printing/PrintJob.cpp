@@ -24,6 +24,20 @@ namespace {
 constexpr int kPdfResolution = 1200;
 }
 
+QSizeF PaperUnits(const QPageLayout& layout) {
+    const QPageSize page = layout.pageSize();
+    QSizeF inches = page.definitionSize();
+    switch (page.definitionUnits()) {
+    case QPageSize::Millimeter: inches /= 25.4; break;
+    case QPageSize::Inch: break;
+    case QPageSize::Point: inches /= 72.0; break;
+    default: return layout.fullRect(QPageLayout::Millimeter).size() / 25.4 * 100.0;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        inches.transpose();
+    return inches * 100.0;
+}
+
 QString SheetRefusal(QSizeF inches) {
     return QString::asprintf("A sheet of %.2f x %.2f inch cannot be printed: a sheet is at most %.0f inches "
                              "on a side.",
@@ -98,7 +112,7 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
         last = std::min(last, printer.toPage());
     }
     const SheetDevice sheet{dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches,
-                            layout.fullRect(QPageLayout::Inch).size() * 100, m_calibration};
+                            PaperUnits(layout), m_calibration};
     return PrintPages(printer, sheet, first, last);
 }
 
@@ -117,7 +131,7 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path) const {
             return SheetRefusal(sheetInches);
         }
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const QSizeF paper = pdf.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
+        const QSizeF paper = PaperUnits(pdf.pageLayout());
         const SheetDevice sheet{kPdfResolution / 100.0, QPointF(), paper, m_calibration};
         if (std::optional<QString> error = PrintPages(pdf, sheet, 1, PageCount()))
             return error;  // the unfinished file is discarded

@@ -9,6 +9,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/PrinterCalibration.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -28,6 +29,9 @@ enum class PrintContent { Design, CalibrationSheet, DuplexTestSheet };
 // (not positive, or past kMaxSheetInches). `sheet` is in inches.
 constexpr double kMaxSheetInches = 200;  // the largest page a PDF holds: 14400 points
 bool SetSheetPaper(QPagedPaintDevice& device, QSizeF sheet);
+// The paper of a page layout in hundredths of an inch, from the size as it is defined (A4 in
+// millimetres, letter in inches), not through Qt's conversions rounded to two decimals.
+QSizeF PaperUnits(const QPageLayout& layout);
 // Why a sheet of `inches` is not printed.
 QString SheetRefusal(QSizeF inches);
 
