@@ -60,7 +60,7 @@ std::vector<std::vector<double>> DarkRunStarts(const QString& pdf, int pages, QS
                          QString::number(strip.x()), "-y", QString::number(strip.y()), "-W",
                          QString::number(strip.width()), "-H", QString::number(strip.height()), "-gray", pdf,
                          dir.filePath("strip")});
-    std::vector<std::vector<double>> starts(size_t(pages));
+    std::vector<std::vector<double>> starts(static_cast<size_t>(pages), std::vector<double>());
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return starts;
     for (int page = 1; page <= pages; ++page) {
