@@ -256,7 +256,7 @@ TEST_F(PrintCommandsTest, AStockOfAnotherCardSizeIsToldAndTheStocksThatFitAreOff
                                                   "pre-cut cards."))
                 << mismatch->text().toStdString();
             EXPECT_TRUE(mismatch->text().contains("Layouts made for the design's card: <a href=\"0\">Letter 10</a>."));
-            emit mismatch->linkActivated("0");  // the offered layout, clicked
+            Q_EMIT mismatch->linkActivated("0");  // the offered layout, clicked
             EXPECT_EQ(options->LayoutList()->currentRow(), 0);
             EXPECT_TRUE(mismatch->isHidden());
             options->LayoutList()->setCurrentRow(1);  // the wrong stock after all
