@@ -152,8 +152,10 @@ void CPrintCommands::Preview(CChildFrame& frame) {
     preview.resize(m_main.size() * 9 / 10);
     // A design whose card is not the stock's is told under the sheets, as the print options do.
     const PrintSettings& s = Settings(frame);
+    PrintLayoutStore layouts = Layouts();
+    layouts.Load();  // the layouts that fit are named; a file that cannot be read names none
     if (const std::optional<QString> warning =
-            CardMismatchWarning(CardInches(doc), {s.cellWidth, s.cellHeight}, Layouts(), CurrentDisplayUnit())) {
+            CardMismatchWarning(CardInches(doc), {s.cellWidth, s.cellHeight}, layouts, CurrentDisplayUnit())) {
         auto* note = new QLabel(*warning, &preview);
         note->setObjectName(QStringLiteral("cardMismatch"));
         note->setWordWrap(true);
