@@ -63,7 +63,7 @@ void BM_ComposeSheet(benchmark::State& state) {
     CQuillonDoc& doc = BusyCard();
     const QImage card = RenderSide(doc, 1, Factor(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComposeSheet(card, SheetPixelSize(850, 1100, Factor(state)), PrintSettings{}, Factor(state)));
+        benchmark::DoNotOptimize(ComposeSheet(card, SheetPixelSize({8.5, 11}, Factor(state)), PrintSettings{}, {3.5, 2}, Factor(state)));
 }
 
 void BM_PdfPageFromBmp(benchmark::State& state) {
@@ -71,7 +71,7 @@ void BM_PdfPageFromBmp(benchmark::State& state) {
     QTemporaryDir dir;
     const double f = Factor(state);
     const QString bmp = dir.path() + "/page.bmp";
-    SaveImage(ComposeSheet(RenderSide(doc, 1, f), SheetPixelSize(850, 1100, f), PrintSettings{}, f), bmp,
+    SaveImage(ComposeSheet(RenderSide(doc, 1, f), SheetPixelSize({8.5, 11}, f), PrintSettings{}, {3.5, 2}, f), bmp,
               int(state.range(0)));
     for (auto _ : state) {
         pdf::PdfWriter writer;

@@ -63,7 +63,7 @@ int RunExport(const QStringList& args) {
         return kFailed;
 
     PrintSettings settings;
-    if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {
+    if (const std::optional<QString> problem = sheet.Apply(settings, doc, true)) {
         PrintError(*problem);
         return kFailed;
     }

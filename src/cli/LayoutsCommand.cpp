@@ -8,7 +8,9 @@ namespace quillon::cli {
 
 // Lists the print sheet layouts as the program reads them, one per line: name, rows, columns,
 // column gap, row gap, top margin, left margin, sheet width, sheet height, card width and card
-// height in inches with four decimals. Line breaks inside a name show as blanks.
+// height in inches with four decimals. Line breaks inside a name show as blanks. A line with
+// fewer than eleven fields is listed as the print options list it: its name and the fields it
+// has, the missing ones empty.
 int RunLayouts(const QStringList& args) {
     QString file;
     if (args.size() == 2 && args[0] == "--file")
@@ -21,12 +23,12 @@ int RunLayouts(const QStringList& args) {
     const std::optional<QString> problem = store.Load();
     QTextStream out(stdout);
     for (int i = 0; i < store.Names().size(); ++i) {
-        std::optional<PrintSheetLayout> layout = store.Layout(i);
-        if (!layout) continue;
-        layout->name.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        layout->name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        layout->name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QByteArray line = layout->ToLine(4);
+        int fieldCount = 0;
+        PrintSheetLayout layout = PrintSheetLayout::FromFields(store.Lines()[size_t(i)], fieldCount);
+        layout.name.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        layout.name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        layout.name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QByteArray line = layout.ToLine(4, fieldCount);
         out << FromAnsi(std::string_view(line.constData(), size_t(line.size()))) << '\n';
     }
     out.flush();

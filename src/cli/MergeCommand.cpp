@@ -94,7 +94,7 @@ int RunMerge(const QStringList& args) {
     CQuillonDoc doc;
     if (!LoadDesignForCommand(input, doc))
         return kFailed;
-    if (const std::optional<QString> problem = sheet.Apply(request.settings, doc)) {
+    if (const std::optional<QString> problem = sheet.Apply(request.settings, doc, false)) {
         PrintError(*problem);
         return kFailed;
     }

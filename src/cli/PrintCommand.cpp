@@ -91,7 +91,7 @@ int RunPrint(const QStringList& args) {
     CQuillonDoc doc;
     if (!LoadDesignForCommand(input, doc))
         return kFailed;
-    if (const std::optional<QString> problem = sheet.Apply(settings, doc)) {
+    if (const std::optional<QString> problem = sheet.Apply(settings, doc, false)) {
         PrintError(*problem);
         return kFailed;
     }

@@ -1,7 +1,9 @@
 #include "cli/SheetOptions.h"
 
 #include "document/QuillonDoc.h"
+#include "cli/Commands.h"
 #include "printing/PrintLayoutStore.h"
+#include "printing/SheetGeometry.h"
 
 namespace quillon::cli {
 
@@ -65,13 +67,16 @@ bool SheetOptions::Take(const QStringList& args, qsizetype& i, bool& bad) {
     return false;
 }
 
-std::optional<QString> SheetOptions::Apply(PrintSettings& s, CQuillonDoc& doc) const {
+std::optional<QString> SheetOptions::Apply(PrintSettings& s, CQuillonDoc& doc, bool cardFollowsLayout) const {
     if (!m_layout.isEmpty() || !m_layoutsFile.isEmpty()) {
         PrintLayoutStore store = m_layoutsFile.isEmpty() ? PrintLayoutStore() : PrintLayoutStore(m_layoutsFile);
         const std::optional<QString> problem = store.Load();
         const qsizetype index = m_layout.isEmpty() ? 0 : store.Names().indexOf(m_layout);
         if (index < 0 || index >= store.Names().size())
             return problem ? *problem : "No print sheet layout is named \"" + m_layout + "\".";
+        if (const std::optional<PrintSheetLayout> layout = store.Layout(int(index)))
+            if (std::optional<QString> refusal = LayoutFitRefusal(*layout))
+                return refusal;
         LayoutChoice choice{s.rows,           s.columns,         s.columnGap,        s.rowGap,
                             s.topMargin,      s.leftMargin,      doc.PaperWidth(),   doc.PaperHeight(),
                             doc.CardWidth(), doc.CardHeight()};
@@ -85,9 +90,14 @@ std::optional<QString> SheetOptions::Apply(PrintSettings& s, CQuillonDoc& doc) c
         s.topMargin = choice.topMargin;
         s.leftMargin = choice.leftMargin;
         doc.SetPaperSize(choice.sheetWidth, choice.sheetHeight);
-        // As the export options dialog does, the layout's card size becomes the design's.
-        if (choice.cardWidth != doc.CardWidth() || choice.cardHeight != doc.CardHeight())
-            doc.SetCardSize(choice.cardWidth, choice.cardHeight, doc.ExactCardWidth(), doc.ExactCardHeight());
+        TakeStock(s, choice);
+        const QSizeF card = CardInches(doc);
+        if (const std::optional<QString> warning =
+                CardMismatchWarning(card, {s.cellWidth, s.cellHeight}, store, DisplayUnit::Inch))
+            PrintError("warning: " + *warning);
+        // As the export options dialog does, the layout's card, exactly, becomes the design's.
+        if (cardFollowsLayout)
+            SetExactCardSize(doc, {s.cellWidth, s.cellHeight});
     }
     s.rows = m_rows.value_or(s.rows);
     s.columns = m_columns.value_or(s.columns);

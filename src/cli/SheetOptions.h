@@ -24,10 +24,13 @@ public:
     // Returns false when it is not a layout option; sets `bad` when its value is unusable.
     bool Take(const QStringList& args, qsizetype& i, bool& bad);
 
-    // Applies the chosen layout (its grid, sheet and card size, transposed for a vertical design)
-    // and then the single values to the settings and the document. The result is the message when
-    // the layouts file or the named layout cannot be used.
-    std::optional<QString> Apply(PrintSettings& settings, CQuillonDoc& doc) const;
+    // Applies the chosen layout (its grid, sheet and card cell, transposed for a vertical design)
+    // and then the single values to the settings and the document. With `cardFollowsLayout` (as
+    // export does) the layout's card becomes the design's. A design whose card is not the stock's
+    // is told on stderr as a "warning:" line, and the command goes on. The result is the message
+    // when the layouts file or the named layout cannot be used, or the layout's grid does not fit
+    // its sheet.
+    std::optional<QString> Apply(PrintSettings& settings, CQuillonDoc& doc, bool cardFollowsLayout) const;
 
 private:
     QString m_layout;

@@ -10,6 +10,9 @@
 #include "export/encoders/SaveImage.h"
 #include "export/pdf/PdfGen.h"
 #include "export/pdf/PdfWriter.h"
+#include "printing/SheetGeometry.h"
+
+#include <cmath>
 
 namespace quillon {
 
@@ -58,7 +61,9 @@ QImage CardExport::SideBitmap(int side, const ExportRequest& request) const {
         return card.convertToFormat(QImage::Format_RGB888);
     // Both sides in one PDF go to a duplex printer or a copy shop: the back sheet is turned over.
     const bool turnedOver = side == 2 && request.bothSides && m_settings.turnOver == SheetTurn::LongEdge;
-    return ComposeSheet(card, SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f), m_settings, f, turnedOver);
+    const QSizeF cellInches = SheetCardsOf(m_settings, m_doc).cell / 100.0;
+    return ComposeSheet(card, SheetPixelSize(SheetInches(m_settings, m_doc), f), m_settings, cellInches, f,
+                        turnedOver);
 }
 
 ExportResult CardExport::ExportImage(const ExportRequest& request, const std::vector<int>& sides) {
@@ -83,14 +88,14 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
             return {false, kFailedToSave};
     }
 
-    const double f = request.dpiFactor;
-    const QSize pixels = request.oneCard ? CardPixelSize(m_doc.CardWidth(), m_doc.CardHeight(), f)
-                                         : SheetPixelSize(m_doc.PaperWidth(), m_doc.PaperHeight(), f);
-    const QSize page = PdfPageSize(pixels, f);
+    // The page is the sheet (or the card) itself, in hundred-thousandths of an inch; its picture fills it.
+    const QSizeF inches = request.oneCard ? CardInches(m_doc) : SheetInches(m_settings, m_doc);
+    const QSize page(int(std::lround(inches.width() * 100000)), int(std::lround(inches.height() * 100000)));
     const int pdf = pdf::CreatePdf(0, 0);
     if (pdf == 0)
         return {false, "Could not create PDF file"};
     pdf::SetStrProp(pdf, pdf::kProducer, kProducer);
+    pdf::SetNumProp(pdf, pdf::kMeasureUnit, pdf::kInch100000);
     pdf::SetNumProp(pdf, pdf::kPageWidth, page.width());
     pdf::SetNumProp(pdf, pdf::kPageHeight, page.height());
     pdf::SetNumProp(pdf, pdf::kCompression, 1);

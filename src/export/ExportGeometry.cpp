@@ -4,21 +4,25 @@
 
 namespace quillon {
 namespace {
-int Cut(double v) { return static_cast<int>(std::trunc(v)); }
-// The millimetre factor as the single-precision constant it has always been: pages come out a
-// hair under their exact size, and existing files depend on those numbers.
-constexpr double kCentimetresPerInch = static_cast<double>(2.54f);
+// Bitmaps are at most this many pixels on a side (CardPixelSize); larger values are not rounded.
+constexpr double kLargestSide = 65535;
+
+int Pixel(double inches, double f) {
+    const double v = std::round(inches * 100.0 * f);
+    return v > -1e9 && v < 1e9 ? static_cast<int>(v) : 0;
+}
 }  // namespace
 
-QSize SheetPixelSize(int paperWidth, int paperHeight, double f) { return CardPixelSize(paperWidth, paperHeight, f); }
-
-QPoint SheetCellPixel(const PrintSettings& s, QSize card, double f, int row, int column) {
-    return {Cut((100 * f * s.columnGap + card.width()) * (column - 1) + 100 * f * s.leftMargin),
-            Cut((100 * f * s.rowGap + card.height()) * (row - 1) + 100 * f * s.topMargin)};
+QSize SheetPixelSize(QSizeF inches, double f) {
+    const double w = std::round(inches.width() * 100.0 * f), h = std::round(inches.height() * 100.0 * f);
+    if (!(w >= 1 && h >= 1 && w <= kLargestSide && h <= kLargestSide))
+        return {};
+    return CardPixelSize(static_cast<int>(w), static_cast<int>(h), 1.0);
 }
 
-QSize PdfPageSize(QSize pixels, double f) {
-    return {Cut(pixels.width() * kCentimetresPerInch / f), Cut(pixels.height() * kCentimetresPerInch / f)};
+QPoint SheetCellPixel(const PrintSettings& s, QSizeF cell, double f, int row, int column) {
+    return {Pixel(s.leftMargin + (cell.width() + s.columnGap) * (column - 1), f),
+            Pixel(s.topMargin + (cell.height() + s.rowGap) * (row - 1), f)};
 }
 
 QString ExportFileName(const QString& path, int side) {

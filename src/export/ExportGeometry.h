@@ -1,21 +1,21 @@
 #pragma once
 #include <QPoint>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include "export/CardRenderer.h"
 #include "printing/PrintSettings.h"
 
-// Sizes and positions of exported bitmaps and PDF pages. Lengths in hundredths of an inch scale by
-// the DPI factor f (resolution / 100) and are cut toward zero.
+// Sizes and positions of exported bitmaps, worked out in inches and rounded once to whole pixels
+// at the resolution (f = DPI / 100).
 namespace quillon {
 
-// The sheet bitmap of the paper size; empty when it would be unreasonably large (CardPixelSize).
-QSize SheetPixelSize(int paperWidth, int paperHeight, double f);
-// Top-left pixel of the card at (row, column) of an exported sheet, from the sheet's own corner.
-QPoint SheetCellPixel(const PrintSettings& settings, QSize cardPixels, double f, int row, int column);
-// A PDF page that an image of `pixels` fills at factor f, in tenths of a millimetre.
-QSize PdfPageSize(QSize pixels, double f);
+// The sheet bitmap of a sheet of `inches`; empty when it would be unreasonably large (CardPixelSize).
+QSize SheetPixelSize(QSizeF inches, double f);
+// Top-left pixel of the card at (row, column) of an exported sheet, from the sheet's own corner,
+// for a stock whose card cells are `cellInches`.
+QPoint SheetCellPixel(const PrintSettings& settings, QSizeF cellInches, double f, int row, int column);
 // The file an export writes: the side number, when there is one, goes before the last ".".
 QString ExportFileName(const QString& path, int side = 0);
 

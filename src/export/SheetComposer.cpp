@@ -9,7 +9,8 @@
 
 namespace quillon {
 
-QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& s, double f, bool turnedOver) {
+QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& s, QSizeF cellInches, double f,
+                    bool turnedOver) {
     QImage sheet(sheetPixels, QImage::Format_RGB888);
     if (sheet.isNull())
         return sheet;
@@ -20,7 +21,7 @@ QImage ComposeSheet(const QImage& card, QSize sheetPixels, const PrintSettings& 
     const SheetTurnover turnover{QSizeF(sheetPixels), QPointF()};
     for (int c = 1; c <= s.columns; ++c) {
         for (int r = 1; r <= s.rows; ++r) {
-            const QRect front(SheetCellPixel(s, rgb.size(), f, r, c), rgb.size());
+            const QRect front(SheetCellPixel(s, cellInches, f, r, c), rgb.size());
             const QRect cell = turnedOver ? turnover.Map(front) : front;
             const QRect visible = cell.intersected(bounds);
             if (visible.isEmpty())

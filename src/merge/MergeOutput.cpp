@@ -8,6 +8,7 @@
 #include "export/printshop/PrintShopGeometry.h"
 #include "export/printshop/PrintShopWriter.h"
 #include "merge/MergePages.h"
+#include "printing/SheetGeometry.h"
 #include "printing/SheetImposition.h"
 #include "printing/SheetRenderer.h"
 
@@ -20,7 +21,7 @@ public:
     SheetOutput(const CQuillonDoc& design, const PrintSettings& settings, bool sheetEach, int cells,
                 std::unique_ptr<MergePages> pages)
         : m_design(design), m_settings(settings), m_sheetEach(sheetEach), m_cells(cells), m_pages(std::move(pages)),
-          m_device{m_pages->DotsPerUnit(), QPointF(), QSizeF(design.PaperWidth(), design.PaperHeight())} {
+          m_device{m_pages->DotsPerUnit(), QPointF(), m_pages->Paper()} {
         m_bothSides = m_settings.backSideInUse && m_settings.sideToPrint == PrintSide::Both;
     }
 
@@ -74,8 +75,7 @@ public:
     PrintShopOutput(const CQuillonDoc& design, const PrintShopRequest& request, const QString& path,
                     PdfX4Settings settings)
         : m_design(design), m_path(path),
-          m_pdf(PageBoxes(QSizeF(design.CardWidth() / 100.0, design.CardHeight() / 100.0), request.bleedMm,
-                          request.cropMarks),
+          m_pdf(PageBoxes(CardInches(design), request.bleedMm, request.cropMarks),
                 std::move(settings)) {
         for (int side = 1; side <= design.SideCount(); ++side)
             if (request.side == 0 || request.side == side)
@@ -107,7 +107,8 @@ private:
 }  // namespace
 
 int CardsPerSheet(const CQuillonDoc& design, const PrintSettings& settings) {
-    return static_cast<int>(PageCells(settings, 1, design.CardWidth(), design.CardHeight(), QPointF()).size());
+    const SheetCards cards = SheetCardsOf(settings, design);
+    return static_cast<int>(PageCells(settings, 1, cards.cell, cards.card).size());
 }
 
 std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const PrintSettings& settings, bool sheetEach,
@@ -117,7 +118,12 @@ std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const Pr
         error = QStringLiteral("The sheet layout holds no cards.");
         return nullptr;
     }
-    std::unique_ptr<MergePages> pages = MergePages::Open(path, design.PaperWidth(), design.PaperHeight(), dpi);
+    const QSizeF sheetInches = SheetInches(settings, design);
+    if (std::optional<QString> refusal = MergePages::SheetRefusal(path, sheetInches, dpi)) {
+        error = *refusal;
+        return nullptr;
+    }
+    std::unique_ptr<MergePages> pages = MergePages::Open(path, sheetInches, dpi);
     if (!pages) {
         error = QString::fromLatin1(file_messages::kWriteFailed).arg(path);
         return nullptr;

@@ -5,25 +5,28 @@
 
 #include "core/AtomicFile.h"
 #include "document/FileMessages.h"
+#include "export/ExportGeometry.h"
 #include "export/encoders/SaveImage.h"
+#include "printing/PrintJob.h"
 
 namespace quillon {
 
 namespace {
 constexpr int kPdfResolution = 1200;
 
+bool IsPdf(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
+
 QString WriteFailed(const QString& path) { return QString::fromLatin1(file_messages::kWriteFailed).arg(path); }
 
 class PdfPages final : public MergePages {
 public:
-    PdfPages(const QString& path, int paperWidth, int paperHeight) : m_path(path), m_file(path) {
+    PdfPages(const QString& path, QSizeF sheetInches) : m_path(path), m_file(path) {
         if (!m_file.Open())
             return;
         m_pdf = std::make_unique<QPdfWriter>(&m_file.Device());
         m_pdf->setCreator("Quillon");
         m_pdf->setResolution(kPdfResolution);
-        const QSizeF sheet(paperWidth / 100.0, paperHeight / 100.0);
-        m_pdf->setPageSize(QPageSize(sheet, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        SetSheetPaper(*m_pdf, sheetInches);
         m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
     }
     ~PdfPages() override {
@@ -55,6 +58,7 @@ public:
         return std::nullopt;
     }
     double DotsPerUnit() const override { return kPdfResolution / 100.0; }
+    QSizeF Paper() const override { return PaperUnits(m_pdf->pageLayout()); }
     QStringList Files() const override { return m_done ? QStringList{m_path} : QStringList{}; }
 
 private:
@@ -67,9 +71,7 @@ private:
 
 class ImagePages final : public MergePages {
 public:
-    ImagePages(const QString& path, int paperWidth, int paperHeight, int dpi)
-        : m_path(path), m_dpi(dpi),
-          m_size(qMax(1, paperWidth * dpi / 100), qMax(1, paperHeight * dpi / 100)) {}
+    ImagePages(const QString& path, QSize pixels, int dpi) : m_path(path), m_dpi(dpi), m_size(pixels) {}
 
     QPainter& BeginPage() override {
         m_page = QImage(m_size, QImage::Format_RGB32);
@@ -97,6 +99,7 @@ public:
         return std::nullopt;
     }
     double DotsPerUnit() const override { return m_dpi / 100.0; }
+    QSizeF Paper() const override { return QSizeF(m_size) * 100.0 / m_dpi; }
     QStringList Files() const override { return m_files; }
 
 private:
@@ -116,14 +119,29 @@ QString NumberedPagePath(const QString& outputPath, int page) {
     return QStringLiteral("%1-%2.%3").arg(stem).arg(page, 3, 10, QChar('0')).arg(info.suffix());
 }
 
-std::unique_ptr<MergePages> MergePages::Open(const QString& outputPath, int paperWidth, int paperHeight, int dpi) {
-    if (QFileInfo(outputPath).suffix().compare("pdf", Qt::CaseInsensitive) == 0) {
-        auto pdf = std::make_unique<PdfPages>(outputPath, paperWidth, paperHeight);
+std::optional<QString> MergePages::SheetRefusal(const QString& outputPath, QSizeF sheetInches, int dpi) {
+    if (IsPdf(outputPath)) {
+        if (!(sheetInches.width() > 0 && sheetInches.height() > 0 && sheetInches.width() <= kMaxSheetInches &&
+              sheetInches.height() <= kMaxSheetInches))
+            return quillon::SheetRefusal(sheetInches);
+        return std::nullopt;
+    }
+    if (SheetPixelSize(sheetInches, dpi / 100.0).isEmpty())
+        return QString::asprintf("A sheet of %.2f x %.2f inch is too large for an image at %d DPI.",
+                                 sheetInches.width(), sheetInches.height(), dpi);
+    return std::nullopt;
+}
+
+std::unique_ptr<MergePages> MergePages::Open(const QString& outputPath, QSizeF sheetInches, int dpi) {
+    if (SheetRefusal(outputPath, sheetInches, dpi))
+        return nullptr;
+    if (IsPdf(outputPath)) {
+        auto pdf = std::make_unique<PdfPages>(outputPath, sheetInches);
         if (!pdf->Opened())
             return nullptr;
         return pdf;
     }
-    return std::make_unique<ImagePages>(outputPath, paperWidth, paperHeight, dpi);
+    return std::make_unique<ImagePages>(outputPath, SheetPixelSize(sheetInches, dpi / 100.0), dpi);
 }
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -23,12 +24,17 @@ public:
     virtual std::optional<QString> EndPage() = 0;
     virtual std::optional<QString> Finish() = 0;
     virtual double DotsPerUnit() const = 0;
+    // The page in hundredths of an inch, as the pages have it.
+    virtual QSizeF Paper() const = 0;
     // The files put in place by Finish.
     virtual QStringList Files() const = 0;
 
-    // A PDF for an output ending in ".pdf", else images by the extension, at `dpi`. The paper is
-    // `paperWidth` x `paperHeight` hundredths of an inch.
-    static std::unique_ptr<MergePages> Open(const QString& outputPath, int paperWidth, int paperHeight, int dpi);
+    // Why pages of a sheet of `sheetInches` cannot be made for `outputPath` at `dpi`: a sheet no PDF
+    // page holds, or an image too large to make. Nullopt when they can.
+    static std::optional<QString> SheetRefusal(const QString& outputPath, QSizeF sheetInches, int dpi);
+    // A PDF for an output ending in ".pdf", else images by the extension, at `dpi`, of a sheet that
+    // SheetRefusal accepts.
+    static std::unique_ptr<MergePages> Open(const QString& outputPath, QSizeF sheetInches, int dpi);
 };
 
 // OUT.png, 1 -> OUT-001.png

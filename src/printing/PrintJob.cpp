@@ -8,10 +8,12 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AtomicFile.h"
 #include "document/FileMessages.h"
 #include "document/QuillonDoc.h"
+#include "printing/SheetGeometry.h"
 #include "printing/SheetRenderer.h"
 #include "printing/TestSheets.h"
 
@@ -24,12 +26,38 @@ namespace {
 constexpr int kPdfResolution = 1200;
 }
 
-bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet) {
-    if (sheet.width() <= 0 || sheet.height() <= 0)
+QSizeF PaperUnits(const QPageLayout& layout) {
+    const QPageSize page = layout.pageSize();
+    QSizeF inches = page.definitionSize();
+    switch (page.definitionUnits()) {
+    case QPageSize::Millimeter: inches /= 25.4; break;
+    case QPageSize::Inch: break;
+    case QPageSize::Point: inches /= 72.0; break;
+    default: return layout.fullRect(QPageLayout::Millimeter).size() / 25.4 * 100.0;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        inches.transpose();
+    return inches * 100.0;
+}
+
+QString SheetRefusal(QSizeF inches) {
+    return QString::asprintf("A sheet of %.2f x %.2f inch cannot be printed: a sheet is at most %.0f inches "
+                             "on a side.",
+                             inches.width(), inches.height(), kMaxSheetInches);
+}
+
+bool SetSheetPaper(QPagedPaintDevice& device, QSizeF sheet) {
+    if (!(sheet.width() > 0 && sheet.height() > 0 && sheet.width() <= kMaxSheetInches &&
+          sheet.height() <= kMaxSheetInches))
         return false;
-    const QSizeF portrait(std::min(sheet.width(), sheet.height()) / 100.0,
-                          std::max(sheet.width(), sheet.height()) / 100.0);
-    const QPageSize size(portrait, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    const QSizeF portrait(std::min(sheet.width(), sheet.height()), std::max(sheet.width(), sheet.height()));
+    // A standard size keeps its name for the printer only where it is the sheet within a point;
+    // otherwise the page is the sheet's exact size, so that mirrored backs meet their fronts.
+    const QPageSize standard(portrait, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    const QSizeF standardInches = standard.size(QPageSize::Inch);
+    const bool isStandard = std::abs(standardInches.width() - portrait.width()) * 72 <= 1 &&
+                            std::abs(standardInches.height() - portrait.height()) * 72 <= 1;
+    const QPageSize size = isStandard ? standard : QPageSize(portrait, QPageSize::Inch, QString(), QPageSize::ExactMatch);
     const bool sized = device.setPageSize(size);
     device.setPageOrientation(sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     return sized;
@@ -50,10 +78,10 @@ int PrintJob::PageCount() const {
 }
 
 void PrintJob::DrawPage(QPainter& painter, const SheetDevice& sheet, int page) const {
-    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    const SheetCards cards = SheetCardsOf(m_settings, m_doc);
     switch (m_content) {
-    case PrintContent::CalibrationSheet: DrawCalibrationSheet(painter, sheet, m_settings, card); break;
-    case PrintContent::DuplexTestSheet: DrawDuplexTestPage(painter, sheet, m_settings, card, page); break;
+    case PrintContent::CalibrationSheet: DrawCalibrationSheet(painter, sheet, m_settings, cards); break;
+    case PrintContent::DuplexTestSheet: DrawDuplexTestPage(painter, sheet, m_settings, cards, page); break;
     case PrintContent::Design: DrawSheetPage(painter, sheet, m_doc, m_settings, page); break;
     }
 }
@@ -92,7 +120,7 @@ PrintJob::PrinterPages PrintJob::PagesFor(const QPrinter& printer) const {
         last = std::min(last, printer.toPage());
     }
     const SheetDevice sheet{dpi / 100.0, printer.fullPage() ? QPointF() : offsetInches,
-                            layout.fullRect(QPageLayout::Inch).size() * 100, m_calibration};
+                            PaperUnits(layout), m_calibration};
     return {sheet, first, last};
 }
 
@@ -140,9 +168,11 @@ std::optional<QString> PrintJob::PrintToPdf(const QString& path, const PdfFinish
         QPdfWriter pdf(&drawn);
         pdf.setCreator("Quillon");
         pdf.setResolution(kPdfResolution);
-        SetSheetPaper(pdf, QSize(m_doc.PaperWidth(), m_doc.PaperHeight()));
+        const QSizeF sheetInches = SheetInches(m_settings, m_doc);
+        if (!SetSheetPaper(pdf, sheetInches))
+            return SheetRefusal(sheetInches);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const QSizeF paper = pdf.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
+        const QSizeF paper = PaperUnits(pdf.pageLayout());
         const SheetDevice sheet{kPdfResolution / 100.0, QPointF(), paper, m_calibration};
         if (std::optional<QString> error = PrintPages(pdf, sheet, 1, PageCount()))
             return error;  // nothing is written

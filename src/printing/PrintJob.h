@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/PrinterCalibration.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -26,8 +28,15 @@ enum class PrintContent { Design, CalibrationSheet, DuplexTestSheet };
 
 // Sets a printer (or a PDF writer) to the sheet's paper: a standard size where the sheet is one
 // (within a few points), a custom size otherwise, turned to landscape for a sheet wider than high.
-// The printer's margins stay. False when the device refuses the size.
-bool SetSheetPaper(QPagedPaintDevice& device, QSize sheet);
+// The printer's margins stay. False when the device refuses the size or the sheet is not one
+// (not positive, or past kMaxSheetInches). `sheet` is in inches.
+constexpr double kMaxSheetInches = 200;  // the largest page a PDF holds: 14400 points
+bool SetSheetPaper(QPagedPaintDevice& device, QSizeF sheet);
+// The paper of a page layout in hundredths of an inch, from the size as it is defined (A4 in
+// millimetres, letter in inches), not through Qt's conversions rounded to two decimals.
+QSizeF PaperUnits(const QPageLayout& layout);
+// Why a sheet of `inches` is not printed.
+QString SheetRefusal(QSizeF inches);
 
 // Rewrites a finished PDF held in memory (as a PDF/X file, say); the message when it cannot.
 using PdfFinisher = std::function<std::variant<QByteArray, QString>(const QByteArray&)>;

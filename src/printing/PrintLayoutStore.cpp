@@ -44,19 +44,20 @@ struct AppliedField {
     int LayoutChoice::*count;
     double LayoutChoice::*length;
     int LayoutChoice::*size;
+    double LayoutChoice::*exact;
 };
 
 constexpr AppliedField kApplied[] = {
-    {AppliedField::Count, 1, 2, &LayoutChoice::rows, nullptr, nullptr},
-    {AppliedField::Count, 2, 1, &LayoutChoice::columns, nullptr, nullptr},
-    {AppliedField::Length, 3, 4, nullptr, &LayoutChoice::columnGap, nullptr},
-    {AppliedField::Length, 4, 3, nullptr, &LayoutChoice::rowGap, nullptr},
-    {AppliedField::Length, 5, 6, nullptr, &LayoutChoice::topMargin, nullptr},
-    {AppliedField::Length, 6, 5, nullptr, &LayoutChoice::leftMargin, nullptr},
-    {AppliedField::Size, 7, 8, nullptr, nullptr, &LayoutChoice::sheetWidth},
-    {AppliedField::Size, 8, 7, nullptr, nullptr, &LayoutChoice::sheetHeight},
-    {AppliedField::Size, 9, 10, nullptr, nullptr, &LayoutChoice::cardWidth},
-    {AppliedField::Size, 10, 9, nullptr, nullptr, &LayoutChoice::cardHeight},
+    {AppliedField::Count, 1, 2, &LayoutChoice::rows, nullptr, nullptr, nullptr},
+    {AppliedField::Count, 2, 1, &LayoutChoice::columns, nullptr, nullptr, nullptr},
+    {AppliedField::Length, 3, 4, nullptr, &LayoutChoice::columnGap, nullptr, nullptr},
+    {AppliedField::Length, 4, 3, nullptr, &LayoutChoice::rowGap, nullptr, nullptr},
+    {AppliedField::Length, 5, 6, nullptr, &LayoutChoice::topMargin, nullptr, nullptr},
+    {AppliedField::Length, 6, 5, nullptr, &LayoutChoice::leftMargin, nullptr, nullptr},
+    {AppliedField::Size, 7, 8, nullptr, nullptr, &LayoutChoice::sheetWidth, &LayoutChoice::exactSheetWidth},
+    {AppliedField::Size, 8, 7, nullptr, nullptr, &LayoutChoice::sheetHeight, &LayoutChoice::exactSheetHeight},
+    {AppliedField::Size, 9, 10, nullptr, nullptr, &LayoutChoice::cardWidth, &LayoutChoice::exactCardWidth},
+    {AppliedField::Size, 10, 9, nullptr, nullptr, &LayoutChoice::cardHeight, &LayoutChoice::exactCardHeight},
 };
 
 int Hundredths(double inches) {
@@ -139,7 +140,10 @@ void PrintLayoutStore::Apply(int index, LayoutChoice& choice, double unitFactor)
         switch (a.kind) {
         case AppliedField::Count: choice.*a.count = ReadLayoutInt(fields[f]); break;
         case AppliedField::Length: choice.*a.length = ReadLayoutDouble(fields[f]) * unitFactor; break;
-        case AppliedField::Size: choice.*a.size = Hundredths(ReadLayoutDouble(fields[f])); break;
+        case AppliedField::Size:
+            choice.*a.size = Hundredths(ReadLayoutDouble(fields[f]));
+            choice.*a.exact = choice.*a.size == 0 ? 0 : ReadLayoutDouble(fields[f]);  // 0: no size
+            break;
         }
     }
 }

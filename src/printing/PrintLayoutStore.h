@@ -25,6 +25,11 @@ struct LayoutChoice {
     int sheetHeight = static_cast<int>(DefaultSheet::kSheetHeight * 100);
     int cardWidth = static_cast<int>(DefaultSheet::kCardWidth * 100);
     int cardHeight = static_cast<int>(DefaultSheet::kCardHeight * 100);
+    // The same four sizes in inches as the layout gives them, not cut to hundredths.
+    double exactSheetWidth = DefaultSheet::kSheetWidth;
+    double exactSheetHeight = DefaultSheet::kSheetHeight;
+    double exactCardWidth = DefaultSheet::kCardWidth;
+    double exactCardHeight = DefaultSheet::kCardHeight;
 };
 
 // The print sheet layouts file. Lines are kept as the file's raw Windows-1252 text and parsed only

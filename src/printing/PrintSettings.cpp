@@ -17,6 +17,10 @@ int PrintSettings::SideOnPage(int page) const {
     return static_cast<int>(sideToPrint);
 }
 
+int PrintSettings::SheetOfPage(int page) const {
+    return backSideInUse && sideToPrint == PrintSide::Both ? (page + 1) / 2 : page;
+}
+
 bool PrintSettings::MirrorsPage(int page) const {
     return turnOver == SheetTurn::LongEdge && backSideInUse && sideToPrint == PrintSide::Both && page % 2 == 0;
 }

@@ -27,11 +27,19 @@ struct PrintSettings {
     PrintSide sideToPrint = PrintSide::Front;
     bool backSideInUse = false;  // set when a job starts: the design has a back to print
     SheetTurn turnOver = SheetTurn::LongEdge;
+    // The stock of the chosen layout, in inches as the layout gives them: its sheet and the card
+    // cell its pre-cut grid repeats. 0 where no layout says: the design's paper and card stand in.
+    double sheetWidth = 0;
+    double sheetHeight = 0;
+    double cellWidth = 0;
+    double cellHeight = 0;
 
     // Pages of the job: two per sheet when both sides of a two-sided design print. Never below 1.
     int PageCount() const;
     // The side whose elements page `page` (1-based) draws, or 0 when every element draws.
     int SideOnPage(int page) const;
+    // The sheet that page `page` (1-based) prints on: a sheet has two pages when both sides print.
+    int SheetOfPage(int page) const;
     // True for the back pages of a job that prints both sides on a sheet turned over its long edge.
     bool MirrorsPage(int page) const;
 };

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <charconv>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -63,29 +64,47 @@ std::vector<QByteArray> PrintSheetLayout::SplitFields(const QByteArray& line) {
     return fields;
 }
 
-std::optional<PrintSheetLayout> PrintSheetLayout::FromLine(const QByteArray& line) {
+PrintSheetLayout PrintSheetLayout::FromFields(const QByteArray& line, int& fieldCount) {
     const std::vector<QByteArray> f = SplitFields(line);
-    if (static_cast<int>(f.size()) < kFieldCount)
-        return std::nullopt;
+    fieldCount = std::min(static_cast<int>(f.size()), kFieldCount);
     PrintSheetLayout layout;
     layout.name = FromAnsi(std::string_view(f[0].constData(), static_cast<size_t>(f[0].size())));
-    layout.rows = ReadLayoutInt(f[1]);
-    layout.columns = ReadLayoutInt(f[2]);
+    int* counts[] = {&layout.rows, &layout.columns};
     double* lengths[] = {&layout.columnGap,  &layout.rowGap,      &layout.topMargin, &layout.leftMargin,
                          &layout.sheetWidth, &layout.sheetHeight, &layout.cardWidth, &layout.cardHeight};
-    for (int i = 0; i < 8; ++i)
-        *lengths[i] = ReadLayoutDouble(f[3 + i]);
+    for (int i = 1; i < fieldCount; ++i) {
+        if (i < 3)
+            *counts[i - 1] = ReadLayoutInt(f[size_t(i)]);
+        else
+            *lengths[i - 3] = ReadLayoutDouble(f[size_t(i)]);
+    }
     return layout;
 }
 
-QByteArray PrintSheetLayout::ToLine(int decimals) const {
+std::optional<PrintSheetLayout> PrintSheetLayout::FromLine(const QByteArray& line) {
+    int fieldCount = 0;
+    PrintSheetLayout layout = FromFields(line, fieldCount);
+    if (fieldCount < kFieldCount)
+        return std::nullopt;
+    return layout;
+}
+
+QByteArray PrintSheetLayout::ToLine(int decimals, int fieldCount) const {
     QString safeName = name;
     safeName.replace('|', '/');
     const std::string ansi = ToAnsi(safeName);
     QByteArray line(ansi.data(), static_cast<qsizetype>(ansi.size()));
-    line += QString::asprintf("|%d|%d", rows, columns).toLatin1();
-    for (double v : {columnGap, rowGap, topMargin, leftMargin, sheetWidth, sheetHeight, cardWidth, cardHeight})
-        line += QString::asprintf("|%2.*f", decimals, v).toLatin1();
+    int field = 1;
+    for (int v : {rows, columns}) {
+        line += '|';
+        if (field++ < fieldCount)
+            line += QByteArray::number(v);
+    }
+    for (double v : {columnGap, rowGap, topMargin, leftMargin, sheetWidth, sheetHeight, cardWidth, cardHeight}) {
+        line += '|';
+        if (field++ < fieldCount)
+            line += QString::asprintf("%2.*f", decimals, v).toLatin1();
+    }
     return line;
 }
 

@@ -29,8 +29,11 @@ struct PrintSheetLayout {
     static std::vector<QByteArray> SplitFields(const QByteArray& line);
     // The layout of a line with at least eleven fields; extra fields are ignored.
     static std::optional<PrintSheetLayout> FromLine(const QByteArray& line);
-    // The stored line: "|" in the name becomes "/", lengths use `decimals` places (3 or 4).
-    QByteArray ToLine(int decimals) const;
+    // The fields a line has, read as FromLine does; `fieldCount` is how many of the eleven it has.
+    static PrintSheetLayout FromFields(const QByteArray& line, int& fieldCount);
+    // The stored line: "|" in the name becomes "/", lengths use `decimals` places (3 or 4). Of a
+    // line with fewer than eleven fields (`fieldCount`), the missing ones are left empty.
+    QByteArray ToLine(int decimals, int fieldCount = kFieldCount) const;
 };
 
 // Lenient number reading of the layouts file: leading blanks skipped, reading stops at the first

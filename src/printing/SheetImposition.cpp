@@ -1,97 +1,78 @@
 #include "printing/SheetImposition.h"
 
-#include "document/QuillonDoc.h"
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillon {
 namespace {
-constexpr int kHalfTick = 10;
-
-void AddHorizontal(std::vector<QLine>& marks, QPoint at) {
-    marks.emplace_back(at.x() - kHalfTick, at.y(), at.x() + kHalfTick, at.y());
-}
-void AddVertical(std::vector<QLine>& marks, QPoint at) {
-    marks.emplace_back(at.x(), at.y() - kHalfTick, at.x(), at.y() + kHalfTick);
-}
+constexpr double kTick = 20;
+// Room between a tick and the card, so that a tick's width never reaches the card's edge.
+constexpr double kClearance = 3;
 }  // namespace
 
-QPointF SheetOffsets(const PrintSettings& settings, QPointF printerOffset) {
-    // The half inch cancels the card's design origin at (50, 50).
-    return {settings.leftMargin - printerOffset.x() - 0.5, settings.topMargin - printerOffset.y() - 0.5};
-}
-
-QPoint CellOrigin(const Placement& p) {
-    // Same single-precision arithmetic as the elements' own placement.
-    const int dx = (p.cardWidth + static_cast<int>(100.0f * p.columnGap)) * (p.column - 1) +
-                   static_cast<int>(100.0f * p.offsetX);
-    const int dy = (p.cardHeight + static_cast<int>(100.0f * p.rowGap)) * (p.row - 1) +
-                   static_cast<int>(100.0f * p.offsetY);
-    return {dx + CQuillonDoc::kCardOrigin, dy + CQuillonDoc::kCardOrigin};
-}
-
-std::vector<PageCell> PageCells(const PrintSettings& s, int page, int cardWidth, int cardHeight, QPointF offsets) {
+std::vector<PageCell> PageCells(const PrintSettings& s, int page, QSizeF cell, QSizeF card, QPointF origin) {
     std::vector<PageCell> cells;
-    const int startRow = page == 1 ? s.startRow : 1;
-    const int startColumn = page == 1 ? s.startColumn : 1;
-    for (int r = std::max(startRow, 1); r <= s.rows; ++r) {
-        for (int c = r == startRow ? std::max(startColumn, 1) : 1; c <= s.columns; ++c) {
-            PageCell cell;
-            cell.row = r;
-            cell.column = c;
-            cell.placement = Placement{c,
-                                       r,
-                                       static_cast<float>(offsets.x()),
-                                       static_cast<float>(offsets.y()),
-                                       static_cast<float>(s.rowGap),
-                                       static_cast<float>(s.columnGap),
-                                       cardWidth,
-                                       cardHeight};
-            cell.rect = QRect(CellOrigin(cell.placement), QSize(cardWidth, cardHeight));
-            cells.push_back(cell);
+    const bool firstSheet = s.SheetOfPage(page) == 1;
+    const int startRow = firstSheet ? std::max(s.startRow, 1) : 1;
+    const int startColumn = firstSheet ? std::max(s.startColumn, 1) : 1;
+    const double stepX = cell.width() + 100.0 * s.columnGap;
+    const double stepY = cell.height() + 100.0 * s.rowGap;
+    for (int r = startRow; r <= s.rows; ++r) {
+        for (int c = r == startRow ? startColumn : 1; c <= s.columns; ++c) {
+            const QPointF corner(100.0 * s.leftMargin + stepX * (c - 1) - origin.x(),
+                                 100.0 * s.topMargin + stepY * (r - 1) - origin.y());
+            cells.push_back(PageCell{r, c, QRectF(corner, card)});
         }
     }
     return cells;
 }
 
+std::vector<QLineF> CutMarks(const PrintSettings& s, const PageCell& cell) {
+    std::vector<QLineF> marks;
+    const QRectF& r = cell.rect;
+    const double near = kClearance, far = kClearance + kTick;
+    if (s.cornerMarks) {
+        marks.emplace_back(r.left() - far, r.top(), r.left() - near, r.top());
+        marks.emplace_back(r.left(), r.top() - far, r.left(), r.top() - near);
+        marks.emplace_back(r.right() + near, r.bottom(), r.right() + far, r.bottom());
+        marks.emplace_back(r.right(), r.bottom() + near, r.right(), r.bottom() + far);
+    }
+    if (s.cropMarks) {
+        if (cell.row == 1) {
+            marks.emplace_back(r.left(), r.top() - far, r.left(), r.top() - near);
+            marks.emplace_back(r.right(), r.top() - far, r.right(), r.top() - near);
+        }
+        if (cell.column == 1) {
+            marks.emplace_back(r.left() - far, r.top(), r.left() - near, r.top());
+            marks.emplace_back(r.left() - far, r.bottom(), r.left() - near, r.bottom());
+        }
+    }
+    return marks;
+}
+
 SheetTurnover::SheetTurnover(QSizeF paper, QPointF origin)
     : m_leftToRight(paper.height() >= paper.width()),
-      m_axis(qRound(m_leftToRight ? paper.width() - 2 * origin.x() : paper.height() - 2 * origin.y())) {}
+      m_axis(m_leftToRight ? paper.width() - 2 * origin.x() : paper.height() - 2 * origin.y()) {}
 
-QRect SheetTurnover::Map(const QRect& r) const {
-    // The far edge of the front lands where the near edge of the back begins.
+QRectF SheetTurnover::Map(const QRectF& r) const {
     if (m_leftToRight)
         return {m_axis - r.x() - r.width(), r.y(), r.width(), r.height()};
     return {r.x(), m_axis - r.y() - r.height(), r.width(), r.height()};
 }
 
-QLine SheetTurnover::Map(const QLine& l) const {
+QLineF SheetTurnover::Map(const QLineF& l) const {
     if (m_leftToRight)
         return {m_axis - l.x1(), l.y1(), m_axis - l.x2(), l.y2()};
     return {l.x1(), m_axis - l.y1(), l.x2(), m_axis - l.y2()};
 }
 
-std::vector<QLine> CutMarks(const PrintSettings& s, const PageCell& cell) {
-    std::vector<QLine> marks;
-    const int left = cell.rect.x();
-    const int top = cell.rect.y();
-    const int right = left + cell.rect.width();
-    const int bottom = top + cell.rect.height();
-    if (s.cornerMarks) {
-        for (QPoint corner : {QPoint(left, top), QPoint(right, bottom)}) {
-            AddHorizontal(marks, corner);
-            AddVertical(marks, corner);
-        }
-    }
-    if (s.cropMarks) {
-        if (cell.row == 1) {
-            AddVertical(marks, {left, top});
-            AddVertical(marks, {right, top});
-        }
-        if (cell.column == 1) {
-            AddHorizontal(marks, {left, top});
-            AddHorizontal(marks, {left, bottom});
-        }
-    }
-    return marks;
+QRect SheetTurnover::Map(const QRect& r) const {
+    const int axis = static_cast<int>(std::lround(m_axis));
+    if (m_leftToRight)
+        return {axis - r.x() - r.width(), r.y(), r.width(), r.height()};
+    return {r.x(), axis - r.y() - r.height(), r.width(), r.height()};
 }
 
 }  // namespace quillon

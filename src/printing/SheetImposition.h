@@ -1,39 +1,37 @@
 #pragma once
-#include <QLine>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSizeF>
 
 #include <vector>
 
-#include "elements/Element.h"
 #include "printing/PrintSettings.h"
 
 namespace quillon {
 
-// One card position of a printed page, in page units (hundredths of an inch from the page origin).
+// One card position of a printed page, in page units: hundredths of an inch from the page origin,
+// exact (rounded only where the device draws).
 struct PageCell {
     int row = 1;
     int column = 1;
-    QRect rect;           // the card's area: left, top, width W, height H
-    Placement placement;  // what the card's elements are drawn with
+    QRectF rect;  // the card drawn at the cell: the cell's corner, the design's card size
 };
 
-// The sheet offsets in inches that put a card's left and top edges at the margins, for a printer
-// whose printable area starts `printerOffset` inches from the paper's corner.
-QPointF SheetOffsets(const PrintSettings& settings, QPointF printerOffset);
+// The cells page `page` (1-based) fills, row by row. The first sheet begins at the start cell, on
+// its back page too, so backs print only behind the fronts of that sheet. Cell (r, c) has its
+// corner at the margins plus (c - 1) and (r - 1) steps of a card cell and its gap; `cell` is the
+// stock's card cell and `card` the design's card (page units), `origin` the page origin's
+// distance from the paper's corner (page units).
+std::vector<PageCell> PageCells(const PrintSettings& settings, int page, QSizeF cell, QSizeF card,
+                                QPointF origin = QPointF());
 
-// The top-left corner of a placed card, the same shift the elements apply, plus the card's
-// design origin (50, 50).
-QPoint CellOrigin(const Placement& placement);
-
-// The cells page `page` (1-based) fills, row by row: page 1 begins at the start cell.
-std::vector<PageCell> PageCells(const PrintSettings& settings, int page, int cardWidth, int cardHeight,
-                                QPointF offsets);
-
-// The cut guides of one cell: corner crosses on every cell, crop ticks along the sheet's first row
-// and first column. Each tick is 20 units long, centred on its corner.
-std::vector<QLine> CutMarks(const PrintSettings& settings, const PageCell& cell);
+// The cut guides of one cell, all outside its card: with corner marks, ticks running out from its
+// top-left and bottom-right corners; with crop marks, ticks in the margins that continue the
+// edges of the sheet's first row and first column. Each tick is 20 units long and stops short of
+// the card.
+std::vector<QLineF> CutMarks(const PrintSettings& settings, const PageCell& cell);
 
 // The back of a sheet turned over its long edge: where the back's printing must go to meet what
 // the front has at a place. A sheet taller than wide is mirrored left to right, a wider one top to
@@ -42,12 +40,14 @@ std::vector<QLine> CutMarks(const PrintSettings& settings, const PageCell& cell)
 class SheetTurnover {
 public:
     SheetTurnover(QSizeF paper, QPointF origin);
+    QRectF Map(const QRectF& front) const;
+    QLineF Map(const QLineF& front) const;
+    // Whole units (pixels): the far edge of the front lands where the near edge of the back begins.
     QRect Map(const QRect& front) const;
-    QLine Map(const QLine& front) const;
 
 private:
     bool m_leftToRight;
-    int m_axis;  // twice the mirror line's position from the origin, rounded
+    double m_axis;  // twice the mirror line's position from the origin
 };
 
 }  // namespace quillon

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "printing/SheetGeometry.h"
 #include "printing/SheetImposition.h"
 #include "printing/SheetRenderer.h"
 
@@ -31,9 +32,9 @@ void DrawCross(QPainter& painter, QPointF at, double arm, double ring) {
     painter.drawEllipse(at, ring, ring);
 }
 
-std::vector<PageCell> FullSheet(const SheetDevice& device, const PrintSettings& settings, QSize card) {
-    // Page 2 of a job never skips cells: the start cell belongs to page 1 only.
-    return PageCells(settings, 2, card.width(), card.height(), SheetOffsets(settings, device.printerOffset));
+std::vector<PageCell> FullSheet(const SheetDevice& device, PrintSettings settings, const SheetCards& cards) {
+    settings.startRow = settings.startColumn = 1;
+    return PageCells(settings, 1, cards.cell, cards.card, device.printerOffset * 100);
 }
 }  // namespace
 
@@ -63,15 +64,16 @@ const QString kDuplexHowTo = QStringLiteral(
     "printing to the right and down, as seen on the back.");
 }  // namespace test_sheet_texts
 
-void DrawCalibrationSheet(QPainter& painter, const SheetDevice& device, const PrintSettings& settings, QSize card) {
+void DrawCalibrationSheet(QPainter& painter, const SheetDevice& device, const PrintSettings& settings,
+                          const SheetCards& cards) {
     painter.save();
     BeginSheetPage(painter, device, false);
     UsePageUnits(painter, device);
     QPen outline(kCellOutline);
     outline.setWidthF(1);
     painter.setPen(outline);
-    for (const PageCell& cell : FullSheet(device, settings, card))
-        painter.drawRect(QRectF(cell.rect));
+    for (const PageCell& cell : FullSheet(device, settings, cards))
+        painter.drawRect(cell.rect);
 
     // From here on the paper's own coordinates: (0, 0) is its corner.
     painter.translate(-device.printerOffset * kInch);
@@ -111,8 +113,8 @@ void DrawCalibrationSheet(QPainter& painter, const SheetDevice& device, const Pr
     painter.restore();
 }
 
-void DrawDuplexTestPage(QPainter& painter, const SheetDevice& device, const PrintSettings& settings, QSize card,
-                        int page) {
+void DrawDuplexTestPage(QPainter& painter, const SheetDevice& device, const PrintSettings& settings,
+                        const SheetCards& cards, int page) {
     const bool back = page % 2 == 0;
     painter.save();
     BeginSheetPage(painter, device, back);
@@ -123,13 +125,13 @@ void DrawDuplexTestPage(QPainter& painter, const SheetDevice& device, const Prin
     ink.setWidthF(1);
     SetTextHeight(painter, 14);
     int number = 0;
-    for (const PageCell& cell : FullSheet(device, settings, card)) {
+    for (const PageCell& cell : FullSheet(device, settings, cards)) {
         ++number;
-        const QRect rect = turned ? turnover.Map(cell.rect) : cell.rect;
+        const QRectF rect = turned ? turnover.Map(cell.rect) : cell.rect;
         painter.setPen(QPen(kCellOutline, 1));
-        painter.drawRect(QRectF(rect));
+        painter.drawRect(rect);
         painter.setPen(ink);
-        const QPointF centre = QRectF(rect).center();
+        const QPointF centre = rect.center();
         DrawCross(painter, centre, 20, 6);
         const QString label = (back ? QStringLiteral("back ") : QStringLiteral("front ")) + QString::number(number);
         painter.drawText(QRectF(rect.x(), centre.y() + 12, rect.width(), 20), Qt::AlignHCenter | Qt::AlignTop, label);

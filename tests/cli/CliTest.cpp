@@ -304,9 +304,9 @@ TEST_F(Cli, ExportSizesPagesAndFailures) {
         int pages;
         QByteArray mediaBox;
     } pdfs[] = {
-        {"sheet.pdf", {}, 1, "/MediaBox [0 0 611.7165 791.7165]"},
-        {"sheets.pdf", {"--side", "both"}, 2, "/MediaBox [0 0 611.7165 791.7165]"},
-        {"card.pdf", {"--one-card", "--side", "both"}, 2, "/MediaBox [0 0 251.7165 143.7165]"},
+        {"sheet.pdf", {}, 1, "/MediaBox [0 0 612 792]"},
+        {"sheets.pdf", {"--side", "both"}, 2, "/MediaBox [0 0 612 792]"},
+        {"card.pdf", {"--one-card", "--side", "both"}, 2, "/MediaBox [0 0 252 144]"},
     };
     ASSERT_EQ(paper, QSize(850, 1100));
     ASSERT_EQ(card, QSize(350, 200));
@@ -404,13 +404,42 @@ TEST_F(Cli, LayoutsListsTheParsedLayouts) {
               "Changed|5|2|0.0000|0.0000|0.5000|0.7500|8.5000|11.0000|3.5000|2.0000\n");
 
     // Numbers as the program reads them; a line break inside a line does not split the layout.
-    const QString own =
-        WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo\nlines|5.9| 2x|0|0|0|0|4|6|3|.25");
+    // A line of fewer than eleven fields is listed as the print options list it, the missing ones empty.
+    const QString own = WriteFile("own.lay", "Mine|2|3|0.1|0.2|0.3|0.4|8.5|11|3.5|2\r\nTwo\nlines|5.9| 2x|0|0|0|0|4|6|3|.25"
+                                             "\r\nShort|4|2|0.1");
     const Outcome listed = RunCli({"layouts", "--file", own});
     ASSERT_EQ(listed.code, 0);
     EXPECT_EQ(listed.out,
               "Mine|2|3|0.1000|0.2000|0.3000|0.4000|8.5000|11.0000|3.5000|2.0000\n"
-              "Two lines|5|2|0.0000|0.0000|0.0000|0.0000|4.0000|6.0000|3.0000|0.2500\n");
+              "Two lines|5|2|0.0000|0.0000|0.0000|0.0000|4.0000|6.0000|3.0000|0.2500\n"
+              "Short|4|2|0.1000|||||||\n");
+}
+
+TEST_F(Cli, AStockOfAnotherCardSizeIsWarnedOfAndAGridPastItsSheetRefused) {
+    // The 3.5 x 2 inch sample on 85 x 54 mm stock: a warning naming the layouts for its card, and the print.
+    const QString metric = "A4 10 cards 85 x 54 mm (Zweckform 32010)";
+    const Outcome warned = RunCli({"print", Sampler(), "-o", Path("metric.pdf"), "--layout", metric});
+    EXPECT_EQ(warned.code, 0) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.startsWith("warning: The design's card is 3.50 x 2.00 inch, but this stock's cards are "
+                                      "3.35 x 2.13 inch"))
+        << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.contains("Layouts made for the design's card: US Letter 10 cards 3.5 x 2 in"));
+    EXPECT_EQ(quillon::test::PdfPageCount(Path("metric.pdf")), 1);
+    // Its own stock: no word.
+    const Outcome quiet = RunCli({"print", Sampler(), "-o", Path("letter.pdf"), "--layout",
+                                  "US Letter 8 cards 3.5 x 2 in (Online Labels OL3072)"});
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    // Six rows of 2 inch cards do not fit 11 inches below a 0.5 inch margin.
+    const QString own = WriteFile("tall.lay", "Too tall|6|2|0|0|0.5|0.75|8.5|11|3.5|2");
+    for (const char* command : {"print", "export"}) {
+        SCOPED_TRACE(command);
+        const Outcome refused = RunCli({command, Sampler(), "-o", Path("tall.pdf"), "--layouts", own, "--layout", "Too tall"});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.contains("The print sheet layout \"Too tall\" does not fit its sheet")) << refused.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Path("tall.pdf")));
+    }
 }
 
 TEST_F(Cli, EffectWritesAPngWithAlpha) {
@@ -566,6 +595,7 @@ TEST_F(Cli, NamesOfEveryScriptComeBackFromTheDesignAndThePdf) {
 TEST_F(Cli, MergeRefusalsWriteNothing) {
     const QString good = WriteFile("good.csv", "Name\nAnn\n");
     const QString bad = WriteFile("bad.csv", "Name,Title\nAnn,Boss\nBob,Clerk,extra\n");
+    const QString huge = WriteFile("huge.lay", "Huge|5|2|0|0|0.5|0.75|9000000|11|3.5|2");
     const struct {
         QStringList args;
         int code;
@@ -590,6 +620,13 @@ TEST_F(Cli, MergeRefusalsWriteNothing) {
           "--first", "2"}, 1, "The range starts at person 2, but good.csv lists only 1 person."},
         {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--one-card-each",
           "--first", "0"}, 2, "usage"},
+        // A sheet of 9,000,000 inches: no PDF page and no image holds it.
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.pdf"), "--sheet-each", "--layouts",
+          huge, "--layout", "Huge"},
+         1, "A sheet of 9000000.00 x 11.00 inch cannot be printed"},
+        {{"merge", Resource("Templates/Classic.qtp"), "--csv", good, "-o", Path("a.png"), "--sheet-each", "--layouts",
+          huge, "--layout", "Huge"},
+         1, "A sheet of 9000000.00 x 11.00 inch is too large for an image at"},
     };
     for (const auto& c : cases) {
         const Outcome r = RunCli(c.args);

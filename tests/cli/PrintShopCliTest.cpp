@@ -281,3 +281,20 @@ TEST_F(PrintShopCli, GhostscriptDrawsTheFileWithoutComplaint) {
 }
 
 }  // namespace
+
+// An 85 x 54 mm card made by the wizard's sizes: the trim box is the card itself, not the card cut
+// to hundredths of an inch.
+TEST_F(PrintShopCli, TheTrimBoxOfAMetricCardIsItsExactSize) {
+    const QString design = Path("metric.qcd");
+    ASSERT_EQ(Cli({"new", "-o", design, "--width", "3.346457", "--height", "2.125984"}).code, 0);
+    const QString pdf = Path("metric.pdf");
+    const Outcome r = Cli({"export", design, "-o", pdf, "--print-shop"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const Outcome info = RunProgram("pdfinfo", {"-box", pdf});
+    const QRegularExpressionMatch trim =
+        QRegularExpression("TrimBox: +([0-9.]+) +([0-9.]+) +([0-9.]+) +([0-9.]+)").match(info.out);
+    ASSERT_TRUE(trim.hasMatch()) << info.out.toStdString();
+    const double mm = 25.4 / 72;
+    EXPECT_NEAR((trim.captured(3).toDouble() - trim.captured(1).toDouble()) * mm, 85.0, 0.02);
+    EXPECT_NEAR((trim.captured(4).toDouble() - trim.captured(2).toDouble()) * mm, 54.0, 0.02);
+}

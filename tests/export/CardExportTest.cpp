@@ -104,8 +104,10 @@ TEST_F(Export, PdfHasOnePagePerSideFrontFirst) {
     ASSERT_EQ(test::PdfPageCount(r.outputPath), 2);
     QFile file(r.outputPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // 850 x 1100 pixels at 100 DPI: 2158 x 2793 tenths of a millimetre.
-    EXPECT_EQ(file.readAll().count("/MediaBox [0 0 611.7165 791.7165]"), 2);
+    // The page is the letter sheet itself, and its picture fills it.
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 612 792]"), 2);
+    EXPECT_EQ(bytes.count("q 612 0 0 792 0 0 cm /Im"), 2);
     EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(r.outputPath, 1, 10).pixel(10, 7), qRgb(250, 0, 0)));
     EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(r.outputPath, 2, 10).pixel(10, 7), qRgb(0, 0, 250)));
 
@@ -117,7 +119,7 @@ TEST_F(Export, PdfHasOnePagePerSideFrontFirst) {
     ASSERT_EQ(test::PdfPageCount(card.outputPath), 1);
     QFile cardFile(card.outputPath);
     ASSERT_TRUE(cardFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(cardFile.readAll().contains("/MediaBox [0 0 251.7165 143.7165]"));  // 888 x 507
+    EXPECT_TRUE(cardFile.readAll().contains("/MediaBox [0 0 252 144]"));  // 3.5 x 2 inches
     EXPECT_TRUE(test::NearColour(test::RasterisePdfPage(card.outputPath, 1, 10).pixel(5, 5), qRgb(0, 0, 250)));
 }
 

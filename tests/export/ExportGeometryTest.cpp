@@ -20,24 +20,28 @@ TEST(ExportGeometry, PixelSizesTruncate) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CardPixelSize(c.width, c.height, c.f), c.expected);
-        EXPECT_EQ(SheetPixelSize(c.width, c.height, c.f), c.expected);
     }
 }
 
-TEST(ExportGeometry, PdfPagesFallOneUnitShortOfTheExactSize) {
-    EXPECT_EQ(PdfPageSize({2550, 3300}, 3), QSize(2158, 2793));  // letter sheet at 300 DPI
-    EXPECT_EQ(PdfPageSize({1050, 600}, 3), QSize(888, 507));     // one card at 300 DPI
-    EXPECT_EQ(PdfPageSize({5100, 6600}, 6), QSize(2158, 2793));
-    EXPECT_EQ(PdfPageSize({350, 200}, 1), QSize(888, 507));
+TEST(ExportGeometry, SheetBitmapsRoundTheSheetsInchesOnce) {
+    EXPECT_EQ(SheetPixelSize({8.5, 11}, 3), QSize(2550, 3300));
+    EXPECT_EQ(SheetPixelSize({8.2677, 11.6929}, 3), QSize(2480, 3508));  // A4 at 300 DPI
+    EXPECT_EQ(SheetPixelSize({8.2677, 11.6929}, 1), QSize(827, 1169));
+    EXPECT_TRUE(SheetPixelSize({0, 11}, 3).isEmpty());
+    EXPECT_TRUE(SheetPixelSize({9e6, 11}, 1).isEmpty());  // far past any bitmap
+    EXPECT_TRUE(SheetPixelSize({-8.5, 11}, 1).isEmpty());
 }
 
 TEST(ExportGeometry, SheetCellPositions) {
     PrintSettings s;  // 5 x 2, margins 0.75 and 0.5 inch, no gaps
-    EXPECT_EQ(SheetCellPixel(s, {350, 200}, 1, 1, 2), QPoint(425, 50));
-    EXPECT_EQ(SheetCellPixel(s, {350, 200}, 1, 5, 1), QPoint(75, 850));
-    EXPECT_EQ(SheetCellPixel(s, {1050, 600}, 3, 5, 2), QPoint(1275, 2550));
-    s.columnGap = 0.125;  // 37.5 pixels at 300 DPI: cut after the sum, not per step
-    EXPECT_EQ(SheetCellPixel(s, {1050, 600}, 3, 1, 2), QPoint(225 + 1087, 150));
+    EXPECT_EQ(SheetCellPixel(s, {3.5, 2}, 1, 1, 2), QPoint(425, 50));
+    EXPECT_EQ(SheetCellPixel(s, {3.5, 2}, 1, 5, 1), QPoint(75, 850));
+    EXPECT_EQ(SheetCellPixel(s, {3.5, 2}, 3, 5, 2), QPoint(1275, 2550));
+    s.columnGap = 0.125;  // 37.5 pixels at 300 DPI: rounded once, after the sum
+    EXPECT_EQ(SheetCellPixel(s, {3.5, 2}, 3, 1, 2), QPoint(1313, 150));
+    // An 85 x 54 mm stock: row 5 lies 4 x 2.126 inches down, not 4 x 2.12.
+    s.topMargin = 0.5315;
+    EXPECT_EQ(SheetCellPixel(s, {3.3465, 2.126}, 3, 5, 1).y(), qRound((0.5315 + 4 * 2.126) * 300));
 }
 
 TEST(ExportGeometry, FileNamesTakeTheSideBeforeTheLastDot) {
@@ -53,7 +57,7 @@ TEST(SheetComposer, CopiesTheCardIntoEveryCellAndClipsAtTheEdge) {
     card.setPixel(0, 0, qRgb(0, 0, 200));      // marks the card's own corner
     card.setPixel(349, 199, qRgb(0, 200, 0));
     PrintSettings s;
-    const QImage sheet = ComposeSheet(card, {850, 1100}, s, 1);
+    const QImage sheet = ComposeSheet(card, {850, 1100}, s, {3.5, 2}, 1);
     ASSERT_EQ(sheet.format(), QImage::Format_RGB888);
     ASSERT_EQ(sheet.size(), QSize(850, 1100));
     EXPECT_EQ(sheet.pixel(425, 50), qRgb(0, 0, 200));   // cell (row 1, column 2)
@@ -65,7 +69,7 @@ TEST(SheetComposer, CopiesTheCardIntoEveryCellAndClipsAtTheEdge) {
     // Cards running past the sheet (or before it, with a negative margin) are clipped, not wrapped.
     s.leftMargin = -1;
     s.columns = 3;
-    const QImage clipped = ComposeSheet(card, {850, 1100}, s, 1);
+    const QImage clipped = ComposeSheet(card, {850, 1100}, s, {3.5, 2}, 1);
     EXPECT_EQ(clipped.pixel(0, 50), qRgb(200, 0, 0));
     EXPECT_EQ(clipped.pixel(249, 50), qRgb(200, 0, 0));
     EXPECT_EQ(clipped.pixel(250, 50), qRgb(0, 0, 200));

@@ -472,4 +472,39 @@ TEST_F(PrintCommandsTest, TestSheetButtonsPrintThroughThePrintDialogAndTellHowTo
     }
 }
 
+// Print Preview of the new 3.5 x 2 inch design: choosing A4 stock for 85 x 54 mm cards is told in
+// the print options, which offer the letter stock that fits, and again under the preview.
+TEST_F(PrintCommandsTest, AStockOfAnotherCardSizeIsToldAndTheStocksThatFitAreOffered) {
+    WriteFile(sandbox.DataPath("paperstock.lay"), kLetter + "\r\n" + kA4);
+    QString previewNote;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPrintDlg*>(modal)) {
+            QLabel* mismatch = options->MismatchText();
+            EXPECT_TRUE(mismatch->isHidden());  // the first layout is the design's card
+            options->LayoutList()->setCurrentRow(1);
+            EXPECT_FALSE(mismatch->isHidden());
+            EXPECT_TRUE(mismatch->text().contains("The design's card is 3.50 x 2.00 inch, but this stock's cards are "
+                                                  "3.35 x 2.13 inch: the printed cards will not meet the stock's "
+                                                  "pre-cut cards."))
+                << mismatch->text().toStdString();
+            EXPECT_TRUE(mismatch->text().contains("Layouts made for the design's card: <a href=\"0\">Letter 10</a>."));
+            Q_EMIT mismatch->linkActivated("0");  // the offered layout, clicked
+            EXPECT_EQ(options->LayoutList()->currentRow(), 0);
+            EXPECT_TRUE(mismatch->isHidden());
+            options->LayoutList()->setCurrentRow(1);  // the wrong stock after all
+            options->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            if (auto* note = preview->findChild<QLabel*>("cardMismatch"))
+                previewNote = note->text();
+            preview->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    app->RunCommand(cmd::kFilePrintPreview);
+    EXPECT_EQ(answerer.titles, QStringList({"Print Options", "Print Preview"}));
+    EXPECT_TRUE(previewNote.startsWith("The design's card is 3.50 x 2.00 inch")) << previewNote.toStdString();
+    EXPECT_TRUE(previewNote.endsWith("Layouts made for the design's card: Letter 10."));
+}
+
 }  // namespace

@@ -80,15 +80,18 @@ TEST_F(PrintedPdf, CellsMarksAndSidesLandWhereThePageDrawingPutsThem) {
     // Front elements on odd pages, back elements on even pages, in every cell of the page.
     EXPECT_EQ(At(front, 425 + 165, 50 + 90), kFront);
     EXPECT_EQ(At(front, 425 + 115, 50 + 90), kFrontBackground);
-    EXPECT_EQ(At(back, 75 + 115, 50 + 90), kBack);           // the back of the sheet fills every cell
+    // Turned over, the back of cell (1, 2) lies at the left; cell (1, 1) had no front, so no back.
+    EXPECT_EQ(At(back, 75 + 115, 50 + 90), kBack);
     EXPECT_EQ(At(back, 75 + 165, 50 + 90), kBackBackground);  // in the back's own colour
+    EXPECT_EQ(At(back, 425 + 115, 50 + 90), qRgb(255, 255, 255));
     EXPECT_EQ(At(back, 425 + 115, 850 + 90), kBack);
 
-    // Crop ticks stand above the first row; corner crosses sit on cell corners.
+    // Crop ticks stand above the first row; corner ticks run out from the cells' corners.
     EXPECT_LT(Darkest(front, 775, 45), 100);   // top crop tick at the right edge of cell (1, 2)
-    EXPECT_LT(Darkest(front, 417, 50), 100);   // corner cross, horizontal arm at (425, 50)
-    EXPECT_LT(Darkest(front, 775, 257), 100);  // bottom-right cross of cell (1, 2), vertical arm
-    EXPECT_GT(Darkest(front, 775, 265), 200);  // ticks are only 0.1 inch each way
+    EXPECT_GT(Darkest(front, 775, 52), 200);   // and stops short of the card
+    EXPECT_LT(Darkest(front, 417, 50), 100);   // corner tick left of cell (1, 2)'s top-left corner
+    EXPECT_LT(Darkest(front, 775, 257), 100);  // bottom-right tick of cell (1, 2), running down
+    EXPECT_GT(Darkest(front, 775, 280), 200);  // ticks are 0.2 inch long
 }
 
 TEST_F(PrintedPdf, OneSidedPrintingAndPageCount) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QProcess>
@@ -187,11 +188,20 @@ TEST_F(TwoSidedPrint, ThePrintedPageTakesTheLayoutsSheetSize) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A3));
-        EXPECT_TRUE(SetSheetPaper(printer, c.sheet));
+        EXPECT_TRUE(SetSheetPaper(printer, QSizeF(c.sheet) / 100.0));
         EXPECT_EQ(printer.pageLayout().orientation(), c.orientation);
         const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
         EXPECT_NEAR(paper.width(), c.sheet.width(), 1);
         EXPECT_NEAR(paper.height(), c.sheet.height(), 1);
+    }
+    // No sheet, or one no PDF page holds, is refused and nothing is written.
+    for (const QSize sheet : {QSize(0, 1100), QSize(-850, 1100), QSize(2000000000, 1100)}) {
+        doc.SetPaperSize(sheet.width(), sheet.height());
+        const QString pdf = dir.path() + "/refused.pdf";
+        const std::optional<QString> refusal = PrintJob(doc, PrintSettings{}).PrintToPdf(pdf);
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->startsWith("A sheet of ")) << refusal->toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
     }
 }
 

@@ -9,7 +9,6 @@ namespace {
 constexpr int kFastest = 1;
 constexpr int kStored = 0;
 
-double TenthsMmToPoints(double tenths) { return tenths / 254.0 * 72.0; }
 
 QByteArray Num(double v) {
     QByteArray s = QByteArray::number(v, 'f', 4);
@@ -36,6 +35,10 @@ QByteArray PdfString(const QString& text) {
 }
 }  // namespace
 
+double PdfWriter::ToPoints(double length) const {
+    return m_unit == kInch100000 ? length / 100000.0 * 72.0 : length / 254.0 * 72.0;
+}
+
 PdfWriter::PdfWriter() = default;
 PdfWriter::~PdfWriter() = default;  // an unfinished file is discarded
 
@@ -49,6 +52,8 @@ void PdfWriter::SetStrProp(int property, const QString& value) {
 void PdfWriter::SetNumProp(int property, int value) {
     if (property == kCompression)
         m_compression = value;
+    else if (property == kMeasureUnit && (value == kTenthsMm || value == kInch100000))
+        m_unit = value;
     else if (property == kPageWidth && value > 0)
         m_pageWidth = value;
     else if (property == kPageHeight && value > 0)
@@ -86,7 +91,7 @@ void PdfWriter::NewPage() {
     if (!m_file || m_failed)
         return;
     FinishPage();
-    m_page = Page{TenthsMmToPoints(m_pageWidth), TenthsMmToPoints(m_pageHeight), {}, {}};
+    m_page = Page{ToPoints(m_pageWidth), ToPoints(m_pageHeight), {}, {}};
     m_pageOpen = true;
 }
 
@@ -108,10 +113,10 @@ int PdfWriter::StretchDrawFromFile(int x, int y, int width, int height, const QS
     if (m_failed)
         return 3;
 
-    const double w = TenthsMmToPoints(width);
-    const double h = TenthsMmToPoints(height);
-    const double left = TenthsMmToPoints(x);
-    const double bottom = m_page.heightPt - TenthsMmToPoints(y) - h;
+    const double w = ToPoints(width);
+    const double h = ToPoints(height);
+    const double left = ToPoints(x);
+    const double bottom = m_page.heightPt - ToPoints(y) - h;
     m_page.content += "q " + Num(w) + " 0 0 " + Num(h) + " " + Num(left) + " " + Num(bottom) + " cm /Im" +
                       QByteArray::number(image) + " Do Q\n";
     m_page.images.push_back(image);

@@ -16,9 +16,13 @@ enum Property {
     kOutputPath = 10,    // string: the file to write
     kProducer = 19,      // string: the document's producer
     kCompression = 31,   // number: 1 compresses images (Flate), 0 stores them
-    kPageHeight = 34,    // number: page height in tenths of a millimetre
-    kPageWidth = 36,     // number: page width in tenths of a millimetre
+    kPageHeight = 34,    // number: page height in the measure unit
+    kPageWidth = 36,     // number: page width in the measure unit
+    kMeasureUnit = 40,   // number: the unit of page sizes and placements, kTenthsMm or kInch100000
 };
+
+// Measure units: tenths of a millimetre (the default), or hundred-thousandths of an inch.
+enum MeasureUnit { kTenthsMm = 0, kInch100000 = 1 };
 
 // A PDF document of whole-page raster images. Pages take the page size set when they begin.
 // Images are compressed without loss. The file appears at the output path only when EndDoc
@@ -33,8 +37,8 @@ public:
     // Opens the output and starts the first page; false when the output cannot be created.
     bool BeginDoc();
     void NewPage();
-    // Places a 24- or 32-bit BMP file stretched over (x, y, width, height), in tenths of a
-    // millimetre from the page's top-left corner. Returns 0 on success.
+    // Places a 24- or 32-bit BMP file stretched over (x, y, width, height), in the measure unit
+    // from the page's top-left corner. Returns 0 on success.
     int StretchDrawFromFile(int x, int y, int width, int height, const QString& bmpPath);
     // Finishes the file; false when anything could not be written.
     bool EndDoc();
@@ -52,7 +56,10 @@ private:
 
     QString m_path;
     QString m_producer;
+    double ToPoints(double length) const;
+
     int m_compression = 1;
+    int m_unit = kTenthsMm;
     int m_pageWidth = 2159;  // letter
     int m_pageHeight = 2794;
     std::unique_ptr<AtomicFile> m_file;

@@ -3,6 +3,7 @@
 #include "document/QuillonDoc.h"
 #include "export/printshop/PdfX4.h"
 #include "export/printshop/PrintShopWriter.h"
+#include "printing/SheetGeometry.h"
 
 namespace quillon {
 
@@ -34,8 +35,7 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
     settings.fileKey = request.outputPath;
     result.colourConversion = CmykConversionText(settings.profile);
 
-    const QSizeF card(doc.CardWidth() / 100.0, doc.CardHeight() / 100.0);
-    const PrintShopBoxes boxes = PageBoxes(card, request.bleedMm, request.cropMarks);
+    const PrintShopBoxes boxes = PageBoxes(CardInches(doc), request.bleedMm, request.cropMarks);
     PrintShopWriter pdf(boxes, settings);
     for (const int side : sides)
         pdf.AddSide(doc, side);

@@ -186,6 +186,10 @@ void CPDFOptionsDlg::ChangeLayout() {
     s.topMargin = chosen.topMargin;
     s.leftMargin = chosen.leftMargin;
     s.turnOver = chosen.turnOver;  // a PDF of both sides turns its back sheet over too
+    s.sheetWidth = chosen.sheetWidth;  // the stock, exactly
+    s.sheetHeight = chosen.sheetHeight;
+    s.cellWidth = chosen.cellWidth;
+    s.cellHeight = chosen.cellHeight;
     m_options.layout.sheet = dialog.Options().sheet;
     m_options.layout.card = dialog.Options().card;
     WriteSummary();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -24,6 +26,7 @@
 #include "gui/printing/StatusBarProgress.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPreferences.h"
+#include "printing/SheetGeometry.h"
 #include "printing/TestSheets.h"
 
 namespace quillon {
@@ -68,8 +71,11 @@ void CPrintCommands::ShowPrintOptions(CChildFrame& frame) {
     CQuillonDoc& doc = frame.Document();
     PrintSettings& settings = Settings(frame);
     settings.turnOver = ReadSheetTurn(m_store);
-    const PrintOptions options{settings, QSize(doc.CardWidth(), doc.CardHeight()),
-                               QSize(doc.PaperWidth(), doc.PaperHeight()), PrinterName(),
+    const PrintOptions options{settings,
+                               QSize(doc.CardWidth(), doc.CardHeight()),
+                               CardInches(doc),
+                               QSize(doc.PaperWidth(), doc.PaperHeight()),
+                               PrinterName(),
                                ReadCalibration(m_store, PrinterName())};
     CPrintDlg dialog(Layouts(), options, CurrentDisplayUnit(), false, &m_main);
     dialog.SetTestSheetPrinter([this, &frame, &dialog](PrintContent content, const PrintOptions& typed) {
@@ -85,7 +91,9 @@ void CPrintCommands::ShowPrintOptions(CChildFrame& frame) {
 
 void CPrintCommands::PrintTestSheet(CChildFrame& frame, PrintContent content, const PrintOptions& options,
                                     QWidget* parent) {
-    SetSheetPaper(m_printer, options.sheet);
+    const PrintSettings& s = options.settings;
+    SetSheetPaper(m_printer, s.sheetWidth > 0 && s.sheetHeight > 0 ? QSizeF(s.sheetWidth, s.sheetHeight)
+                                                                   : QSizeF(options.sheet) / 100.0);
     m_printer.setPrintRange(QPrinter::AllPages);
     PrintJob job(frame.Document(), options.settings, content);
     job.SetCalibration(options.calibration);
@@ -118,7 +126,7 @@ void CPrintCommands::Print(CChildFrame& frame) {
     ShowPrintOptions(frame);
     // The job prints whether the options were confirmed or not, on paper of the layout's sheet.
     const CQuillonDoc& doc = frame.Document();
-    SetSheetPaper(m_printer, QSize(doc.PaperWidth(), doc.PaperHeight()));
+    SetSheetPaper(m_printer, SheetInches(Settings(frame), doc));
     PrintJob job(doc, Settings(frame));
     m_printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&m_printer, &m_main);
@@ -137,12 +145,24 @@ void CPrintCommands::Print(CChildFrame& frame) {
 void CPrintCommands::Preview(CChildFrame& frame) {
     ShowPrintOptions(frame);
     const CQuillonDoc& doc = frame.Document();
-    SetSheetPaper(m_printer, QSize(doc.PaperWidth(), doc.PaperHeight()));
+    SetSheetPaper(m_printer, SheetInches(Settings(frame), doc));
     PrintJob job(doc, Settings(frame));
     job.SetCalibration(ReadCalibration(m_store, PrinterName()));
     m_printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog preview(&m_printer, &m_main);
     preview.resize(m_main.size() * 9 / 10);
+    // A design whose card is not the stock's is told under the sheets, as the print options do.
+    const PrintSettings& s = Settings(frame);
+    PrintLayoutStore layouts = Layouts();
+    layouts.Load();  // the layouts that fit are named; a file that cannot be read names none
+    if (const std::optional<QString> warning =
+            CardMismatchWarning(CardInches(doc), {s.cellWidth, s.cellHeight}, layouts, CurrentDisplayUnit())) {
+        auto* note = new QLabel(*warning, &preview);
+        note->setObjectName(QStringLiteral("cardMismatch"));
+        note->setWordWrap(true);
+        note->setStyleSheet(QStringLiteral("color: #c00000; padding: 6px;"));
+        preview.layout()->addWidget(note);
+    }
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job, &preview](QPrinter* printer) {
         if (const std::optional<QString> error = job.PrintOn(*printer))
             ShowMessage(&preview, *error, QMessageBox::Critical);
@@ -157,7 +177,8 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     ExportOptions options;
     options.request.outputPath = path;
     options.request.fileType = fileType;
-    options.layout = {settings, QSize(doc.CardWidth(), doc.CardHeight()), QSize(doc.PaperWidth(), doc.PaperHeight())};
+    options.layout = {settings, QSize(doc.CardWidth(), doc.CardHeight()), CardInches(doc),
+                      QSize(doc.PaperWidth(), doc.PaperHeight())};
     options.sideCount = doc.SideCount();
     CPDFOptionsDlg dialog(options, CurrentDisplayUnit(), Layouts(), m_lastPath, &m_main);
     if (dialog.exec() != QDialog::Accepted)
@@ -169,7 +190,12 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     WriteSheetTurn(m_store, settings.turnOver);
     const QSize card = chosen.layout.card;
     if (card != QSize(doc.CardWidth(), doc.CardHeight())) {
-        doc.SetCardSize(card.width(), card.height(), doc.ExactCardWidth(), doc.ExactCardHeight());
+        // The stock's card, exactly, where the chosen layout gave it.
+        const QSizeF stock(settings.cellWidth, settings.cellHeight);
+        if (QSize(int(stock.width() * 100), int(stock.height() * 100)) == card)
+            SetExactCardSize(doc, stock);
+        else
+            doc.SetCardSize(card.width(), card.height());
         doc.SetModified();
     }
     doc.SetPaperSize(chosen.layout.sheet.width(), chosen.layout.sheet.height());

@@ -18,6 +18,7 @@
 #include "gui/printing/LayoutPreviewBox.h"
 #include "gui/printing/PrintLayoutDlg.h"
 #include "printing/PrintOptionRules.h"
+#include "printing/SheetGeometry.h"
 #include "properties/PropertyUnits.h"
 #include "wizard/StandardCardSizes.h"
 
@@ -99,7 +100,11 @@ CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, Disp
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPrintDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    grid->addWidget(buttons, 4, 0, 1, 2);
+    m_mismatch = ColouredText(QString(), QColor(192, 0, 0), this);
+    m_mismatch->setTextFormat(Qt::RichText);
+    m_mismatch->hide();
+    grid->addWidget(m_mismatch, 4, 0, 1, 2);
+    grid->addWidget(buttons, 5, 0, 1, 2);
 
     if (const std::optional<QString> problem = m_store.Load())
         m_openingMessages << *problem;
@@ -268,6 +273,11 @@ void CPrintDlg::Connect() {
         if (row >= 0)
             SelectLayout(row);
     });
+    connect(m_mismatch, &QLabel::linkActivated, this, [this](const QString& link) {
+        const int index = link.toInt();
+        if (index >= 0 && index < m_list->count())
+            m_list->setCurrentRow(index);
+    });
     connect(m_add, &QPushButton::clicked, this, &CPrintDlg::AddLayout);
     connect(m_edit, &QPushButton::clicked, this, &CPrintDlg::EditLayout);
     connect(m_delete, &QPushButton::clicked, this, &CPrintDlg::DeleteLayout);
@@ -332,7 +342,28 @@ void CPrintDlg::SelectLayout(int index) {
     m_cardText->setText(SizeSummary(QStringLiteral("Card Size: "), m_options.card, m_unit));
     if (const std::optional<PrintSheetLayout> layout = m_store.Layout(index))
         m_options.sheet = ShownSheetSize(*layout, vertical, m_unit);
+    TakeStock(m_options.settings, m_choice);
+    ShowMismatch();
     RefreshPreview();
+}
+
+void CPrintDlg::ShowMismatch() {
+    QString text;
+    const int selected = m_list->currentRow();
+    if (const std::optional<PrintSheetLayout> layout = m_store.Layout(selected))
+        if (const std::optional<QString> refusal = LayoutFitRefusal(*layout))
+            text = refusal->toHtmlEscaped();
+    const PrintSettings& s = m_options.settings;
+    if (const std::optional<QString> warning = CardMismatch(m_options.designCard, {s.cellWidth, s.cellHeight}, m_unit)) {
+        QStringList links;
+        for (int i : LayoutsThatFit(m_store, m_options.designCard))
+            links << QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(m_store.Names()[i].toHtmlEscaped());
+        const QString offer = links.isEmpty() ? sheet_texts::kNoLayoutFits.toHtmlEscaped()
+                                              : sheet_texts::kLayoutsThatFit.toHtmlEscaped() + links.join("; ") + ".";
+        text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + warning->toHtmlEscaped() + " " + offer;
+    }
+    m_mismatch->setText(text);
+    m_mismatch->setVisible(!text.isEmpty());
 }
 
 void CPrintDlg::AddLayout() {
@@ -448,6 +479,12 @@ void CPrintDlg::accept() {
         if (!calibration)
             return;
         m_options.calibration = *calibration;
+    }
+    if (const std::optional<PrintSheetLayout> layout = m_store.Layout(m_list->currentRow())) {
+        if (const std::optional<QString> refusal = LayoutFitRefusal(*layout)) {
+            ShowMessage(this, *refusal, QMessageBox::Warning);
+            return;
+        }
     }
     m_options.settings = s;
     QDialog::accept();

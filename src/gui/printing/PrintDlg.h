@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QSize>
+#include <QSizeF>
 #include <QStringList>
 
 #include <array>
@@ -26,10 +27,12 @@ class CCalibrationBox;
 class CLayoutPreviewBox;
 
 // What the print options dialog edits: the print settings (lengths in inches), the card size and
-// the sheet size (hundredths of an inch), and the calibration of the printer named.
+// the sheet size (hundredths of an inch), and the calibration of the printer named. `designCard`
+// is the design's own card in inches, which the chosen stock's card is checked against.
 struct PrintOptions {
     PrintSettings settings;
     QSize card{350, 200};
+    QSizeF designCard;
     QSize sheet{850, 1100};
     QString printer;
     PrinterCalibration calibration;
@@ -71,6 +74,8 @@ public:
     QRadioButton* SideButton(PrintSide side) const;
     QLabel* SheetSizeText() const { return m_sheetText; }
     QLabel* CardSizeText() const { return m_cardText; }
+    // Says when the design's card is not the chosen stock's, with links to the layouts that fit.
+    QLabel* MismatchText() const { return m_mismatch; }
     QComboBox* TurnList() const { return m_turn; }
     QPushButton* DuplexTestButton() const { return m_duplexTest; }
     CCalibrationBox* Calibration() const { return m_calibration; }
@@ -101,6 +106,7 @@ private:
     void StartCellTyped(QLineEdit* box, const QComboBox* counts);
     void PagesTyped();
     void RefreshPreview();
+    void ShowMismatch();
     PrintSettings TypedSettings() const;
     void PrintTestSheet(PrintContent content);
 
@@ -128,6 +134,7 @@ private:
     QLabel* m_sheetText = nullptr;
     QLabel* m_cardText = nullptr;
     QLabel* m_advice = nullptr;
+    QLabel* m_mismatch = nullptr;
     CLayoutPreviewBox* m_preview = nullptr;
     QComboBox* m_turn = nullptr;
     QPushButton* m_duplexTest = nullptr;
