@@ -11,6 +11,8 @@ namespace quillon {
 inline constexpr QRgb kViewBackgroundColor = 0xFFC0C0C0;
 inline constexpr QRgb kCardShadowColor = 0xFF6F6F6F;
 inline constexpr QRgb kInnerBorderColor = 0xFF0080FF;
+// Hundredths of an inch between the card's edges and the safety border inside them.
+inline constexpr int kSafetyInset = 15;
 
 // The card's drop shadow in logical units, offset so that it shows about six
 // pixels right of and below the card at every zoom.
@@ -39,7 +41,7 @@ struct GridLines {
 int GridStep(int gridSize, float zoom);
 GridLines GridLinePositions(QSize card, float zoom, int gridSize);
 
-// The dotted safety border 0.15 inch inside the card: the positions of its
+// The dotted safety border kSafetyInset inside the card: the positions of its
 // left, top, right and bottom lines in pixels.
 PixelFrame InnerBorderLines(QSize card, float zoom);
 

@@ -65,8 +65,7 @@ struct ImagePageTest : ::testing::Test {
         frame().resize(1000, 700);
         frame().show();
         {
-            ModalAnswerer answerer;
-            design = app->NewDesign();
+            design = NewDesignWithDefaults(*app);
         }
         ASSERT_NE(design, nullptr);
         const QString path = sandbox.DataPath("logo.png");

@@ -37,9 +37,8 @@ TEST(Startup, FirstStartShowsProfileThenTipThenWizard) {
     // No tips file and no templates in the empty data folder: both are reported.
     EXPECT_TRUE(answerer.messages.contains(
         "File could not be opened. \nIf it is opened by another application, please close it."));
-    // A cancelled wizard still gives a new 3.5 x 2 inch design.
-    ASSERT_EQ(app.MainFrame().DesignWindows().size(), 1u);
-    EXPECT_EQ(app.MainFrame().ActiveDesignWindow()->Title(), "Untitled1");
+    // A cancelled wizard makes no design: the program waits with File > New and File > Open.
+    EXPECT_TRUE(app.MainFrame().DesignWindows().empty());
     app.MainFrame().close();
 }
 
@@ -117,7 +116,12 @@ TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
     }
     SetCurrentDisplayUnit(DisplayUnit::Inch);  // as a new process starts
     {
-        ModalAnswerer answerer;
+        ModalAnswerer answerer([](QWidget* modal) {  // the wizard's OK with what it offers
+            if (auto* wizard = qobject_cast<CNewCardWizard*>(modal))
+                QTest::mouseClick(wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
         CSettingsStore store;
         CQuillonApp app(store);
         ASSERT_TRUE(app.Start(QString()));
