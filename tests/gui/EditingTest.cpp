@@ -340,6 +340,14 @@ TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
 
 namespace {
 
+// The program's window active and its design view focused, as a user at the keyboard finds it.
+bool TakeTheKeyboard(CChildFrame& design) {
+    QApplication::setActiveWindow(design.window());
+    if (!QTest::qWaitForWindowActive(design.window())) return false;
+    design.View().setFocus();
+    return true;
+}
+
 // Presses a key where the keyboard's input goes: an open menu, else the focused widget.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::activePopupWidget();
@@ -357,9 +365,7 @@ TEST_F(EditingTest, EveryInsertToolPlacesItsElementFromTheKeyboard) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
     CQuillonDoc& doc = design->Document();
-    QApplication::setActiveWindow(&frame());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    design->View().setFocus();
+    ASSERT_TRUE(TakeTheKeyboard(*design));
     const struct {
         Qt::Key key;
         const char* kind;
@@ -394,9 +400,7 @@ TEST_F(EditingTest, ATextPlacedFromTheKeyboardOpensForTypingAndEscapeKeepsIt) {
     CChildFrame* design = NewDesign();
     ASSERT_NE(design, nullptr);
     CQuillonDoc& doc = design->Document();
-    QApplication::setActiveWindow(&frame());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    design->View().setFocus();
+    ASSERT_TRUE(TakeTheKeyboard(*design));
     PressKey(Qt::Key_I, Qt::AltModifier);
     PressKey(Qt::Key_T);
     PressKey(Qt::Key_Return);
