@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -64,7 +65,9 @@ TEST(Startup, UntickingTheTipSwitchStoresShowTipZero) {
     }
     ModalAnswerer answerer([](QWidget* modal) {
         auto* dialog = qobject_cast<QDialog*>(modal);
-        if (modal->windowTitle() == "Tip of the Day") modal->findChild<QCheckBox*>()->setChecked(false);
+        // A message the tip dialog asks is titled by it too: only the dialog has the switch.
+        if (modal->windowTitle() == "Tip of the Day" && !qobject_cast<QMessageBox*>(modal))
+            modal->findChild<QCheckBox*>()->setChecked(false);
         if (dialog) dialog->reject();
     });
     CSettingsStore store;
@@ -116,15 +119,14 @@ TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
     }
     SetCurrentDisplayUnit(DisplayUnit::Inch);  // as a new process starts
     {
-        ModalAnswerer answerer([](QWidget* modal) {  // the wizard's OK with what it offers
-            if (auto* wizard = qobject_cast<CNewCardWizard*>(modal))
-                QTest::mouseClick(wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            else if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-        });
+        // The next start opens a design (a cancelled wizard makes none); its window reads the stored unit.
+        const QString path = sandbox.DataPath("again.qcd");
+        CQuillonDoc doc;
+        ASSERT_TRUE(SaveDesignFile(path, doc).ok);
+        ModalAnswerer answerer;
         CSettingsStore store;
         CQuillonApp app(store);
-        ASSERT_TRUE(app.Start(QString()));
+        ASSERT_TRUE(app.Start(path));
         inCentimetres(app);
         app.MainFrame().close();
     }
