@@ -118,7 +118,7 @@ TEST_F(ImagePageTest, ALargePictureIsFittedInsideTheCardKeepingItsProportions) {
     ASSERT_TRUE(TestPicture(1400, 700).save(path));
     InsertPicture(path);
     const ElementRect r = picture->GetRect();
-    // A third of a 350-unit card, 2:1, in the top-left corner inside the safety border.
+    // A third of a 350-unit card, 2:1, in the first free corner inside the safety border.
     EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(269, 65, 385, 123));
     EXPECT_EQ(picture->m_picture.size(), QSize(1400, 700));
 }
