@@ -24,4 +24,9 @@ snapshot() {  # snapshot TEST FILE
 snapshot MainWindowWithSampleDesign main-window.png
 snapshot NewDesignWizard new-design-wizard.png
 snapshot PrintAndExportOptions options.png  # writes options-print.png and options-export.png
+# A template opened as it is keeps its merge fields for the Merge Print dialog.
+cp "$root/resources/Templates/Corporate Navy Stripe.qtp" "$work/team.qcd"
+QUILLON_SNAPSHOT=$out/dialogs.png QUILLON_SNAPSHOT_DESIGN=$work/team.qcd timeout 120 \
+  xvfb-run -a -s "-screen 0 1280x800x24" "$build/gui_tests" --gtest_also_run_disabled_tests \
+  --gtest_filter="Snapshot.DISABLED_MergeQrAndPrintShop" >/dev/null  # dialogs-merge, -qr, -print-shop
 ls -l "$out"

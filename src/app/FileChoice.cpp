@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/ProgramFolders.h"
 
 namespace quillon {
 
@@ -35,6 +38,29 @@ QString StartFolder(const QString& remembered) {
         }
     }
     return QDir::homePath();
+}
+
+QString ReplaceFileQuestion(const QString& path) {
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+}
+
+QString SaveStartFolder(const QString& remembered) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = StartFolder(documents);
+    if (remembered.isEmpty())
+        return fallback;
+    const QString folder = StartFolder(remembered);
+    const auto inside = [&folder](const QString& programFolder) {
+        if (programFolder.isEmpty())
+            return false;
+        const QString root = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
+        return folder == root || folder.startsWith(root + '/');
+    };
+    for (const QString& shipped : {ProgramFolders::Templates(), ProgramFolders::Samples(), ProgramFolders::Backgrounds(),
+                                   ProgramFolders::Graphics(), ProgramFolders::ProgramFolder()})
+        if (inside(shipped))
+            return fallback;
+    return folder;
 }
 
 ChosenFile CompleteChosenFile(const QString& typed, const SaveFileType& entry, const QStringList& known) {

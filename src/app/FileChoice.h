@@ -15,6 +15,14 @@ QStringList NameFilters(const QString& pairedFilter);
 // or the nearest one above that exists; the home folder when none does.
 QString StartFolder(const QString& remembered);
 
+// The folder a save or export chooser opens in: that of the remembered file or folder (the last one
+// the user saved or exported to), but never one of the program's own folders (its templates,
+// samples); the user's Documents folder when there is none such.
+QString SaveStartFolder(const QString& remembered);
+
+// The question before a file is replaced.
+QString ReplaceFileQuestion(const QString& path);
+
 // One entry of a save chooser's type list.
 struct SaveFileType {
     QString extension;                 // lower case; added to a name that needs one

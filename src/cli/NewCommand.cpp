@@ -26,6 +26,7 @@ int UsageError() {
 int RunNew(const QStringList& args) {
     NewDesignChoice choice;
     QString output;
+    bool sizeGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -46,11 +47,22 @@ int RunNew(const QStringList& args) {
             const float inches = args[++i].toFloat(&ok);
             if (!ok || !(inches > 0.0f) || inches > 100.0f) return UsageError();
             (arg == "--width" ? choice.widthInches : choice.heightInches) = inches;
+            sizeGiven = true;
         } else {
             return UsageError();
         }
     }
     if (output.isEmpty()) return UsageError();
+    CSettingsStore settings;
+    // Without a size the card takes the template's own, as the wizard offers it: a vertical
+    // template makes a vertical card.
+    if (!sizeGiven && !choice.blank && !choice.templatePath.isEmpty()) {
+        const QSize own = RenderTemplatePreview(choice.templatePath, {}, CUserProfile::Load(settings)).cardSize;
+        if (own.isValid() && !own.isEmpty()) {
+            choice.widthInches = float(own.width()) / 100.0f;
+            choice.heightInches = float(own.height()) / 100.0f;
+        }
+    }
     // The same size rule as the new design wizard: a card of a fraction of an inch
     // would render, print and export as nothing.
     if (!IsCardSizeInRange({choice.widthInches, choice.heightInches})) {
@@ -64,7 +76,6 @@ int RunNew(const QStringList& args) {
         return kFailed;
     }
 
-    CSettingsStore settings;
     CQuillonDoc doc(CUserProfile::Load(settings));
     FileResult result = NewDesignFromChoice(doc, choice, settings);
     for (const QString& warning : result.warnings) PrintError(warning);

@@ -2,7 +2,9 @@
 
 namespace quillon::design_choosers {
 
-const char* const kOpenFilter = "Business Card Files (*.qcd,*.qcx)|*.qcd;*.qcx; |All Files (*.*)|*.*|";
+const char* const kOpenFilter =
+    "Business Card Files (*.qcd,*.qcx)|*.qcd;*.qcx; |Quillon Templates (*.qtp)|*.qtp|All Files (*.*)|*.*|";
+const char* const kTemplatesFilter = "Quillon Templates (*.qtp)|*.qtp||";
 const char* const kSamplesFilter = "Business Card Files (*.qcd)|*.qcd||";
 
 SaveChooserTypes Save() {
@@ -18,5 +20,7 @@ SaveChooserTypes SaveAs() {
 }
 
 SaveChooserTypes Template() { return {NameFilters("Quillon Templates(.qtp)|*.qtp"), {{"qtp", true}}, {"qtp"}}; }
+
+bool IsTemplateFile(const QString& path) { return path.endsWith(QLatin1String(".qtp"), Qt::CaseInsensitive); }
 
 }  // namespace quillon::design_choosers

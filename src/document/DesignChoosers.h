@@ -6,8 +6,12 @@
 // The file choosers of the design commands: their filters and what a name chosen in them becomes.
 namespace quillon::design_choosers {
 
-// Open: designs, or any file.
+// Open: designs, templates, or any file.
 extern const char* const kOpenFilter;
+// The template chooser of Merge Print.
+extern const char* const kTemplatesFilter;
+// A template opens as a new design with its merge fields, so that the template stays as it is.
+bool IsTemplateFile(const QString& path);
 // Explore Samples.
 extern const char* const kSamplesFilter;
 

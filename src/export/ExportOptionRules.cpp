@@ -12,7 +12,7 @@ const QString kOneCardAmount = "Export just one card (mostly for printing by a p
 const QString kOneCardSummary =
     "Only 1 card will be exported. You can send this to your printshop for printing multiple cards.";
 const QString kPdfOnly = "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ";
-const QString kEnterFileName = "Please enter a filename by clicking on the Browse button.";
+const QString kEnterFileName = "Please type a file name, or choose one with the Browse button.";
 const QString kFileTypeHelp = "You can export your card as an image or pdf file.\nHere are some tips:\n"
                               "\nPDF - this is for opening and printing from Adobe Acrobat."
                               "\nPNG - this does not lose any image quality and also file size becomes less."
@@ -49,6 +49,14 @@ ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex) {
     const ChosenFile file = CompleteChosenFile(chosen, entry, chooser.known);
     const ExportFileType* type = FindExportFileType(file.type);
     return {file.path, file.type, type && type->IsImage()};
+}
+
+int ExportFilterIndexOf(const QString& fileType) {
+    const QList<SaveFileType> types = ExportChooserTypes().types;
+    for (qsizetype i = 0; i < types.size(); ++i)
+        if (types[i].extension == fileType)
+            return int(i);
+    return kPngFilterIndex;
 }
 
 QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {

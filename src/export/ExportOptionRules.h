@@ -22,6 +22,8 @@ struct ChosenExportFile {
     bool imageOutput = false;
 };
 ChosenExportFile ReadChosenExportFile(const QString& chosen, int filterIndex);
+// The chooser's entry of a file type ("pdf"); the PNG entry for a type it does not list.
+int ExportFilterIndexOf(const QString& fileType);
 
 // The "Current Card Layout" summary of a sheet export, lengths (inches) shown in the display unit.
 QString LayoutSummary(const PrintSettings& settings, DisplayUnit unit);

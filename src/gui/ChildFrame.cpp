@@ -181,6 +181,8 @@ bool CChildFrame::OnCommand(int id) {
             // Undo and redo leave nothing selected: the property window shows its tips
             // rather than the values of an element that is no longer there.
             if ((id == kUndo || id == kRedo) && m_doc->Selection().empty()) m_host->ShowProperties(nullptr, false);
+            // A drawing tool chosen from the menu waits in the view for Enter (or a drag).
+            if (m_doc->CurrentTool() != kPointerTool) m_view->setFocus(Qt::ShortcutFocusReason);
             m_view->viewport()->update();
             m_view->RefreshStatus();
             break;

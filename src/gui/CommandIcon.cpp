@@ -3,9 +3,11 @@
 #include "gui/CommandIds.h"
 #include "gui/ThemeIconNames.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QtMath>
 
@@ -114,7 +116,9 @@ void Letter(QPainter& p, const char* text, bool bold, bool italic, bool underlin
     f.setItalic(italic);
     f.setUnderline(underline);
     p.setFont(f);
-    p.setPen(kInk);
+    // The letter stands on the bar's own background: the palette's text colour keeps it in
+    // sight on a dark or high-contrast desktop.
+    p.setPen(QGuiApplication::palette().color(QPalette::ButtonText));
     p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(text));
 }
 

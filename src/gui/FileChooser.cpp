@@ -28,6 +28,7 @@ CFileChooser::CFileChooser(QWidget* parent, const QString& caption, const QStrin
     m_types = std::move(types);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+    setDirectory(SaveStartFolder(remembered));
     // The chooser asks itself, about the completed name, with No as the default answer.
     setOption(QFileDialog::DontConfirmOverwrite);
 }
@@ -79,7 +80,7 @@ void CFileChooser::accept() {
 
 void CFileChooser::AskToReplace(const QString& path) {
     const auto answer = QMessageBox::warning(
-        this, windowTitle(), QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+        this, windowTitle(), ReplaceFileQuestion(path),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     m_asking = false;
     if (answer == QMessageBox::Yes)

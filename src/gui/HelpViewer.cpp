@@ -1,11 +1,15 @@
 #include "gui/HelpViewer.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
 
 #include "app/ProgramFolders.h"
 #include "gui/MessageBox.h"
@@ -14,13 +18,39 @@ namespace quillon {
 
 namespace {
 
-void ShowInOwnWindow(QWidget* parent, const QString& index) {
+constexpr std::array kDialogSections = {
+    DialogHelp{"quillon::CNewCardWizard", "wizard"},
+    DialogHelp{"quillon::CUserProfileDlg", "profile"},
+    DialogHelp{"quillon::CTipOfTheDayDlg", "start"},
+    DialogHelp{"quillon::CPubSizeDlg", "card-size"},
+    DialogHelp{"quillon::CPrintDlg", "printing"},
+    DialogHelp{"quillon::CPrintLayoutDlg", "printing"},
+    DialogHelp{"quillon::CPDFOptionsDlg", "export"},
+    DialogHelp{"quillon::CPrintShopDlg", "print-shop"},
+    DialogHelp{"quillon::CMergePrintDlg", "merge-print"},
+    DialogHelp{"quillon::CQrCodeDlg", "qr-codes"},
+    DialogHelp{"quillon::CSpellCheckDlg", "spelling"},
+    DialogHelp{"quillon::COptionsDlg", "options"},
+    DialogHelp{"quillon::CShadowDialog", "options"},
+    DialogHelp{"quillon::CBmpDialog", "pictures"},
+    DialogHelp{"quillon::CEffectDlg", "pictures"},
+    DialogHelp{"quillon::CEdgeEffectsDlg", "pictures"},
+    DialogHelp{"quillon::CSliderOneDlg", "pictures"},
+    DialogHelp{"quillon::CPrintWays", "printing"},
+};
+
+std::function<bool(const QUrl&)>& Opener() {
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+void ShowInOwnWindow(QWidget* parent, const QUrl& page) {
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Quillon Help"));
     auto* browser = new QTextBrowser(window);
     browser->setOpenExternalLinks(true);
-    browser->setSource(QUrl::fromLocalFile(index));
+    browser->setSource(page);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
@@ -28,16 +58,50 @@ void ShowInOwnWindow(QWidget* parent, const QString& index) {
     window->show();
 }
 
+QString SectionOf(const QWidget* window) {
+    for (const QMetaObject* meta = window->metaObject(); meta; meta = meta->superClass())
+        for (const DialogHelp& entry : kDialogSections)
+            if (std::strcmp(meta->className(), entry.dialogClass) == 0) return QString::fromLatin1(entry.section);
+    return {};
+}
+
+// F1 pressed in a dialog, before the dialog's widgets see it.
+class DialogHelpKey : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* dialog = widget ? qobject_cast<QDialog*>(widget->window()) : nullptr;
+        if (!dialog || dialog->windowTitle() == QLatin1String("Quillon Help")) return false;
+        OpenHelpSection(dialog, SectionOf(dialog));
+        return true;
+    }
+};
+
 }  // namespace
 
-void OpenHelpContents(QWidget* parent) {
+std::span<const DialogHelp> DialogHelpSections() { return kDialogSections; }
+
+void SetHelpOpener(std::function<bool(const QUrl&)> opener) {
+    Opener() = opener ? std::move(opener) : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void OpenHelpSection(QWidget* parent, const QString& section) {
     const QString index = ProgramFolders::HelpIndex();
     if (!QFileInfo::exists(index)) {
-        ShowMessage(parent, QStringLiteral("The manual could not be found:\n%1").arg(index));
+        ShowMessage(parent, QStringLiteral("The manual could not be found:\n%1").arg(index), QMessageBox::Warning,
+                    QMessageBox::Ok, QStringLiteral("Quillon Help"));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(index)))
-        ShowInOwnWindow(parent, index);
+    QUrl page = QUrl::fromLocalFile(index);
+    if (!section.isEmpty()) page.setFragment(section);
+    if (!Opener()(page)) ShowInOwnWindow(parent, page);
 }
+
+void OpenHelpContents(QWidget* parent) { OpenHelpSection(parent, {}); }
+
+void InstallDialogHelpKey(QObject& owner) { QCoreApplication::instance()->installEventFilter(new DialogHelpKey(&owner)); }
 
 }  // namespace quillon

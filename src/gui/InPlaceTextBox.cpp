@@ -7,6 +7,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace quillon {
 
@@ -30,7 +33,15 @@ CInPlaceTextBox::CInPlaceTextBox(CDesignEditor& editor, QWidget* parent) : QText
     setFrameShape(QFrame::Box);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box grows with its text, so that a new line stays in sight.
+    connect(this, &QTextEdit::textChanged, this, &CInPlaceTextBox::GrowToText);
     hide();
+}
+
+void CInPlaceTextBox::GrowToText() {
+    if (!m_edit.IsEditing()) return;
+    const int wanted = int(std::ceil(document()->size().height())) + 2 * frameWidth();
+    if (wanted > height()) resize(width(), wanted);
 }
 
 void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zoom) {
@@ -42,6 +53,7 @@ void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zo
     selectAll();
     setAlignment(kAlignments[std::clamp(setup.alignment, 0, 2)]);
     show();
+    GrowToText();
     setFocus();
 }
 

@@ -32,6 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void GrowToText();
+
     CDesignEditor& m_editor;
     CInPlaceTextEdit m_edit;
 };

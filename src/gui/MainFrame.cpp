@@ -209,6 +209,7 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuNode>& nodes) {
         case MenuNode::Kind::Item:
             QAction* action = Action(node.id);
             action->setText(node.text);
+            m_menuTexts.insert(node.id, node.text);
             menu->addAction(action);
             if (node.id == kFileMru1)
                 for (int id = kFileMru1 + 1; id <= kFileMru4; ++id) menu->addAction(Action(id));
@@ -378,7 +379,7 @@ void CMainFrame::UpdateCommandUI() {
         action->setEnabled(enabled);
         if (action->isCheckable()) action->setChecked(checked);
         if (frame)
-            if (auto text = frame->CommandText(id)) action->setText(*text);
+            if (auto text = frame->CommandText(id)) action->setText(KeepMnemonic(*text, m_menuTexts.value(id)));
     }
 }
 
@@ -406,7 +407,7 @@ void CMainFrame::FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes) {
         case MenuNode::Kind::Popup: FillPopup(*menu.addMenu(node.text), node.children); break;
         case MenuNode::Kind::Item: {
             const auto changed = frame ? frame->CommandText(node.id) : std::nullopt;
-            QAction* item = menu.addAction(changed ? *changed : node.text);
+            QAction* item = menu.addAction(changed ? KeepMnemonic(*changed, node.text) : node.text);
             bool enabled = false, checked = false;
             CommandUiState(node.id, enabled, checked);
             item->setEnabled(enabled);

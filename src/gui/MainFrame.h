@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -92,6 +93,7 @@ private:
 
     CSettingsStore& m_store;
     std::map<int, QAction*> m_actions;
+    QHash<int, QString> m_menuTexts;  // each action's text in the menu bar, whose key run-time texts keep
     std::vector<QToolBar*> m_toolbars;
     QDockWidget* m_properties = nullptr;
     CPropertySheetWidget* m_sheet = nullptr;

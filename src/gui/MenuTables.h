@@ -22,4 +22,10 @@ inline constexpr int kElementPopupMenu = 133;
 inline constexpr int kViewPopupMenu = 138;
 const std::vector<MenuNode>& PopupMenu(int menuId);
 
+// The key of a menu text ("Save &As..." has "a"), lower case; null when it has none.
+QChar MnemonicOf(const QString& menuText);
+// A text a design changes at run time ("Add Back Side of Card") with the key its menu
+// text gives ("Add/Remove Back &Side"), so that the item keeps its key.
+QString KeepMnemonic(const QString& text, const QString& menuText);
+
 }  // namespace quillon

@@ -56,11 +56,12 @@ QString ProposedName(const CQuillonDoc& doc, const QString& title) {
 CQuillonApp::CQuillonApp(CSettingsStore& store, QObject* parent)
     : QObject(parent),
       m_store(store),
-      m_lastPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      m_openPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     m_mainFrame = std::make_unique<CMainFrame>(store);
     m_mainFrame->SetCommandHandler([this](int id) { return RunCommand(id); },
                                    [this](int id) { return IsCommandEnabled(id); });
     new CPrintCommands(*m_mainFrame, m_store, m_printer, m_lastPath, this);
+    InstallDialogHelpKey(*this);
     connect(m_mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths) OpenDesign(path);
     });
@@ -108,13 +109,14 @@ CChildFrame* CQuillonApp::AddFrame(std::unique_ptr<CQuillonDoc> doc, const QStri
 CChildFrame* CQuillonApp::NewDesign() {
     auto doc = CreateDocument();
     CNewCardWizard wizard(m_store, m_mainFrame.get());
-    if (wizard.exec() == QDialog::Accepted) {
-        const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
-        for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning);
-        if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
-        // The wizard may have switched the program-wide unit.
-        for (CChildFrame* open : m_mainFrame->DesignWindows()) open->SetUnit(m_store.ReadUnitType());
-    }
+    // Cancel makes no design.
+    if (wizard.exec() != QDialog::Accepted) return nullptr;
+    const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
+    const QString title = QStringLiteral("New Design");
+    for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning, {}, QMessageBox::Ok, title);
+    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, title);
+    // The wizard may have switched the program-wide unit.
+    for (CChildFrame* open : m_mainFrame->DesignWindows()) open->SetUnit(m_store.ReadUnitType());
     return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
 }
 
@@ -125,16 +127,19 @@ CChildFrame* CQuillonApp::OpenDesign(const QString& path) {
         m_mainFrame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame->parentWidget()));
         return frame;
     }
+    const bool asNew = design_choosers::IsTemplateFile(full);
     auto doc = CreateDocument();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult result = LoadDesignFile(full, *doc);
     QApplication::restoreOverrideCursor();
-    for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning);
+    const QString title = QStringLiteral("Open Design");
+    for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning, {}, QMessageBox::Ok, title);
     if (!result.ok) {
-        ShowMessage(m_mainFrame.get(), result.message);
+        ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, title);
         m_mainFrame->RemoveRecentFile(full);
         return nullptr;
     }
+    if (asNew) return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
     doc->SetPathName(full);
     m_mainFrame->AddRecentFile(full);
     return AddFrame(std::move(doc), QFileInfo(full).fileName());
@@ -142,11 +147,9 @@ CChildFrame* CQuillonApp::OpenDesign(const QString& path) {
 
 bool CQuillonApp::CanClose(CChildFrame& frame) {
     if (!frame.Document().IsModified()) return true;
-    const auto answer = ShowMessage(m_mainFrame.get(), QStringLiteral("Save changes to %1?").arg(frame.Title()),
-                                    QMessageBox::Warning,
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) return false;
-    return answer == QMessageBox::No || SaveDesign(frame);
+    const SaveAnswer answer = AskToSave(m_mainFrame.get(), frame.Title());
+    if (answer == SaveAnswer::Cancel) return false;
+    return answer == SaveAnswer::DontSave || SaveDesign(frame);
 }
 
 bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
@@ -154,7 +157,7 @@ bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
     const FileResult result = SaveDocumentAs(path, frame.Document());
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
-        ShowMessage(m_mainFrame.get(), result.message);
+        ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, QStringLiteral("Save Design"));
         return false;
     }
     frame.SetTitle(QFileInfo(path).fileName());
@@ -165,8 +168,8 @@ bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
 bool CQuillonApp::SaveDesign(CChildFrame& frame) {
     const QString path = frame.Document().PathName();
     if (!path.isEmpty() && QFileInfo(path).isWritable()) return SaveTo(frame, path);
-    CFileChooser dialog(m_mainFrame.get(), QString(), m_lastPath, design_choosers::Save());
-    dialog.selectFile(ProposedName(frame.Document(), frame.Title()));
+    CFileChooser dialog(m_mainFrame.get(), QString(), path.isEmpty() ? m_lastPath : path, design_choosers::Save());
+    dialog.selectFile(QFileInfo(ProposedName(frame.Document(), frame.Title())).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     m_lastPath = dialog.Chosen().path;
     return SaveTo(frame, m_lastPath);
@@ -191,14 +194,24 @@ void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult result = SaveTemplateFile(dialog.Chosen().path, frame.Document());
     QApplication::restoreOverrideCursor();
-    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message);
+    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, QStringLiteral("Save As Template"));
 }
 
 void CQuillonApp::OpenWithDialog() {
-    CFileChooser dialog(m_mainFrame.get(), QString(), m_lastPath, NameFilters(design_choosers::kOpenFilter));
+    CFileChooser dialog(m_mainFrame.get(), QString(), m_openPath, NameFilters(design_choosers::kOpenFilter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_lastPath = dialog.Chosen().path;
-    OpenDesign(m_lastPath);
+    m_openPath = dialog.Chosen().path;
+    OpenDesign(m_openPath);
+}
+
+CChildFrame* CQuillonApp::ChooseTemplate() {
+    CFileChooser dialog(m_mainFrame.get(), QStringLiteral("Choose a Template"), ProgramFolders::Templates(),
+                        NameFilters(design_choosers::kTemplatesFilter));
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString& folder : ProgramFolders::TemplateFolders()) places << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
+    return OpenDesign(dialog.Chosen().path);
 }
 
 void CQuillonApp::ExploreSamples() {
@@ -221,8 +234,8 @@ bool CQuillonApp::RunCommand(int id) {
         return true;
     case kAppAbout:
         QMessageBox::about(m_mainFrame.get(), QStringLiteral("About Quillon"),
-                           QStringLiteral("Morvane Quillon\nBusiness card designer\nVersion %1")
-                               .arg(QApplication::applicationVersion()));
+                           QStringLiteral("Morvane Quillon\nBusiness card designer\nVersion %1 (Qt %2)")
+                               .arg(QStringLiteral(QUILLON_VERSION), QString::fromLatin1(qVersion())));
         return true;
     case kFilePrintSetup: {
         QPageSetupDialog dialog(&m_printer, m_mainFrame.get());
@@ -247,7 +260,10 @@ bool CQuillonApp::RunCommand(int id) {
     case kFileSaveAs: SaveDesignAs(*frame); return true;
     case kSaveAsTemplate: SaveAsTemplate(*frame); return true;
     case kSpelling: CheckSpelling(m_mainFrame.get(), *frame); return true;
-    case kMergePrint: MergePrint(m_mainFrame.get(), *frame, Printing(*this).Settings(*frame)); return true;
+    case kMergePrint:
+        if (MergePrint(m_mainFrame.get(), *frame, Printing(*this).Settings(*frame)) == MergeStart::ChooseTemplate)
+            if (CChildFrame* made = ChooseTemplate()) MergePrint(m_mainFrame.get(), *made, Printing(*this).Settings(*made));
+        return true;
     case kInsertQrCode: InsertQrCode(m_mainFrame.get(), *frame); return true;
     default: return false;
     }

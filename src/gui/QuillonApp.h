@@ -32,7 +32,7 @@ public:
     CChildFrame* NewDesign();                      // null when the wizard was cancelled
     bool RunCommand(int id);
     bool IsCommandEnabled(int id) const;
-    QString LastFilePath() const { return m_lastPath; }
+    QString LastFilePath() const { return m_lastPath; }  // the last file saved or exported to
     // The printer Print Setup configures and every print job uses.
     QPrinter& Printer() { return m_printer; }
 
@@ -45,6 +45,9 @@ private:
     void SaveAsTemplate(CChildFrame& frame);
     void ExploreSamples();
     void OpenWithDialog();
+    // Merge Print's template chooser (the shipped templates, the user's beside them): the
+    // template chosen as a new design, or null.
+    CChildFrame* ChooseTemplate();
     bool SaveTo(CChildFrame& frame, const QString& path);
     bool CanClose(CChildFrame& frame);
     std::unique_ptr<CQuillonDoc> CreateDocument() const;
@@ -52,7 +55,8 @@ private:
     CSettingsStore& m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
     QPrinter m_printer;
-    QString m_lastPath;  // the last file chosen for a design or an export; its folder is where they open
+    QString m_lastPath;  // the last file saved or exported to; save and export choosers open in its folder
+    QString m_openPath;  // the last file opened; the Open chooser opens in its folder
     int m_untitledCount = 0;
 };
 

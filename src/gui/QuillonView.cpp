@@ -400,7 +400,8 @@ void CQuillonView::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    m_editor->KeyPress(event->key(), event->modifiers());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!(enter && m_editor->PlaceWithKeyboard(VisibleCardCentre()))) m_editor->KeyPress(event->key(), event->modifiers());
     AfterInput();
 }
 
@@ -414,6 +415,13 @@ void CQuillonView::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT statusText(2, MouseStatusText(logical, CurrentDisplayUnit()));
     RefreshSelectionStatus();
     Q_EMIT mouseMarker(event->position().toPoint(), false);
+}
+
+QPoint CQuillonView::VisibleCardCentre() const {
+    const QRect shown(WindowToLogical(QPoint(0, 0)), WindowToLogical(QPoint(viewport()->width(), viewport()->height())));
+    const QRect card(CQuillonDoc::kCardOrigin, CQuillonDoc::kCardOrigin, m_doc.CardWidth(), m_doc.CardHeight());
+    const QRect both = shown.normalized() & card;
+    return (both.isEmpty() ? card : both).center();
 }
 
 void CQuillonView::RefreshSelectionStatus() {

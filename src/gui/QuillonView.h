@@ -51,6 +51,8 @@ public:
     void ShowSide(int side);
     QPoint VisibleOrigin() const;  // logical point at the window's top-left corner
     QPoint WindowToLogical(QPoint window) const;
+    // The middle of the card as far as the window shows it (logical), where Enter places.
+    QPoint VisibleCardCentre() const;
     QPoint LogicalToWindow(QPoint logical) const;
     ViewMapping Mapping() const;  // logical units to the window at the zoom and scroll
     void RefreshStatus();

@@ -64,34 +64,37 @@ int CTabView::ChosenSide() const { return m_doc.CurrentSide(); }
 
 void CTabView::DrawTab(QPainter& p, const QRect& r, int side, const QString& label) const {
     // The tab's picture: a small card, printed on the front, blank lines on the back.
-    p.fillRect(r, Qt::white);
-    p.setPen(QColor(0, 64, 160));
+    const QPalette& colours = palette();
+    p.fillRect(r, colours.color(QPalette::Base));
+    p.setPen(colours.color(QPalette::Link));
     for (int i = 0; i < (side == 1 ? 3 : 1); ++i) p.drawLine(r.left() + 5, r.top() + 7 + 5 * i, r.right() - 5 - 4 * i, r.top() + 7 + 5 * i);
     const bool chosen = side == m_doc.CurrentSide();
-    QPen border(chosen ? QColor(255, 128, 0) : QColor(192, 192, 192), chosen ? 2 : 1);
+    QPen border(chosen ? colours.color(QPalette::Highlight) : colours.color(QPalette::Mid), chosen ? 2 : 1);
     border.setJoinStyle(Qt::MiterJoin);
     p.setPen(border);
     p.setBrush(Qt::NoBrush);
     p.drawRect(chosen ? QRectF(r).adjusted(0, 0, 0, 0) : QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
     p.setFont(ArialPixels(14));
-    p.setPen(Qt::black);
+    p.setPen(colours.color(QPalette::WindowText));
     p.drawText(QRect(r.center().x() - 50, r.bottom() + 2, 100, 16), Qt::AlignHCenter | Qt::AlignTop, label);
 }
 
 void CTabView::paintEvent(QPaintEvent*) {
+    // The desktop palette's colours, so that the panel follows a dark or high-contrast one.
+    const QPalette& colours = palette();
     QPainter p(this);
-    p.fillRect(rect(), QColor(216, 230, 248));
+    p.fillRect(rect(), colours.color(QPalette::Window));
     DrawTab(p, FrontTabRect(), 1, QStringLiteral("Card Front"));
     if (m_doc.SideCount() == 2) DrawTab(p, BackTabRect(), 2, QStringLiteral("Card Back"));
 
-    p.fillRect(R(0, 125, 145, 140), QColor(192, 192, 192));
+    p.fillRect(R(0, 125, 145, 140), colours.color(QPalette::Button));
     p.setFont(ArialPixels(14));
-    p.setPen(Qt::black);
+    p.setPen(colours.color(QPalette::ButtonText));
     p.drawText(R(0, 125, 145, 140), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("  Common Tasks:"));
 
-    p.fillRect(R(0, 140, 155, 285), QColor(178, 238, 238));
+    p.fillRect(R(0, 140, 155, 285), colours.color(QPalette::Base));
     p.setFont(ArialPixels(14, true));
-    p.setPen(QColor(0, 64, 255));
+    p.setPen(colours.color(QPalette::Link));
     for (std::size_t i = 0; i < kLinks.size(); ++i)
         p.drawText(kLinks[i].rect, Qt::AlignLeft | Qt::AlignVCenter, LinkText(int(i)));
 }

@@ -13,13 +13,13 @@ namespace quillon {
 
 namespace {
 
+// A label on the palette's text background (white on a light desktop), so that it follows a
+// dark or high-contrast palette.
 QLabel* WhiteLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
     return label;
 }
 

@@ -73,17 +73,19 @@ QrEncoding EncodeQr(const QByteArray& data, QrLevel level) {
     return result;
 }
 
-QImage QrPicture(const QrMatrix& code, int pixelsPerModule) {
+QImage QrPicture(const QrMatrix& code, int pixelsPerModule, int sidePixels) {
     const int modules = code.size + 2 * kQrQuietZone;
-    QImage picture(modules * pixelsPerModule, modules * pixelsPerModule, QImage::Format_ARGB32);
+    const int side = std::max(sidePixels, modules * pixelsPerModule);
+    const int margin = (side - modules * pixelsPerModule) / 2 + kQrQuietZone * pixelsPerModule;
+    QImage picture(side, side, QImage::Format_ARGB32);
     picture.fill(0xFFFFFFFF);
     for (int y = 0; y < code.size; ++y) {
         for (int x = 0; x < code.size; ++x) {
             if (!code.Dark(x, y))
                 continue;
             for (int py = 0; py < pixelsPerModule; ++py) {
-                QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine((y + kQrQuietZone) * pixelsPerModule + py));
-                std::fill_n(row + (x + kQrQuietZone) * pixelsPerModule, pixelsPerModule, 0xFF000000);
+                QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(margin + y * pixelsPerModule + py));
+                std::fill_n(row + margin + x * pixelsPerModule, pixelsPerModule, 0xFF000000);
             }
         }
     }

@@ -34,7 +34,8 @@ int QrCapacity(QrLevel level);
 // Modules of the quiet zone on each side.
 inline constexpr int kQrQuietZone = 4;
 
-// The code as an opaque black-on-white picture with the quiet zone, `pixelsPerModule` pixels a module.
-QImage QrPicture(const QrMatrix& code, int pixelsPerModule);
+// The code as an opaque black-on-white picture with the quiet zone, `pixelsPerModule` pixels a module;
+// at least `sidePixels` on a side, the code in the middle and the rest quiet zone.
+QImage QrPicture(const QrMatrix& code, int pixelsPerModule, int sidePixels = 0);
 
 }  // namespace quillon

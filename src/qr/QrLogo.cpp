@@ -1,7 +1,6 @@
 #include "qr/QrLogo.h"
 
 #include <limits>
-#include <numeric>
 
 #include "elements/PictureElements.h"
 
@@ -11,20 +10,21 @@ namespace {
 // Pixels a hundredth of an inch at 600 DPI.
 constexpr int kPixelsPerUnit = CBtImage::kPrintGridPixels;
 
-// A module's pixel count must make the whole side a whole number of hundredths.
-int ModuleStep(int modules) { return kPixelsPerUnit / std::gcd(kPixelsPerUnit, modules); }
+// Hundredths of an inch that hold `modules` modules of `pixels` pixels.
+int SideFor(int modules, int pixels) { return (modules * pixels + kPixelsPerUnit - 1) / kPixelsPerUnit; }
 }  // namespace
 
-int SmallestQrLogo(int modules) { return ModuleStep(modules) * modules / kPixelsPerUnit; }
+int QrLogoSize::SidePixels() const { return side * kPixelsPerUnit; }
+
+int SmallestQrLogo(int modules) { return SideFor(modules, 1); }
 
 std::optional<QrLogoSize> FitQrLogo(int modules, int wanted) {
-    if (modules <= 0 || wanted <= 0)
+    if (modules <= 0 || wanted <= 0 || wanted > std::numeric_limits<int>::max() / kPixelsPerUnit)
         return std::nullopt;
-    const int step = ModuleStep(modules);
-    const int pixels = (wanted * kPixelsPerUnit / modules) / step * step;
-    if (pixels < step)
+    const int pixels = wanted * kPixelsPerUnit / modules;
+    if (pixels < 1)
         return std::nullopt;
-    return QrLogoSize{pixels, pixels * modules / kPixelsPerUnit};
+    return QrLogoSize{pixels, SideFor(modules, pixels)};
 }
 
 QrLogo MakeQrLogo(const QrMatrix& code, QPoint topLeft, int wanted) {
@@ -36,7 +36,7 @@ QrLogo MakeQrLogo(const QrMatrix& code, QPoint topLeft, int wanted) {
                            .arg(SmallestQrLogo(modules) / 100.0, 0, 'f', 2);
         return logo;
     }
-    const QImage picture = QrPicture(code, size->pixelsPerModule);
+    const QImage picture = QrPicture(code, size->pixelsPerModule, size->SidePixels());
     // The picture is taken as it is: no colour key, no shrinking to the card.
     logo.element = std::make_unique<CBtImage>(topLeft, picture, std::numeric_limits<int>::max(),
                                               std::numeric_limits<int>::max(), false);

@@ -11,11 +11,13 @@ namespace quillon {
 
 class CBtImage;
 
-// The size a QR code takes on the card: whole pixels a module at 600 DPI, and a whole number of
-// hundredths of an inch, as large as fits in the size asked for.
+// The size a QR code takes on the card: the largest whole number of pixels a module at 600 DPI
+// that fits the size asked for, on a picture of whole hundredths of an inch whose quiet zone
+// takes the few pixels left over.
 struct QrLogoSize {
     int pixelsPerModule = 0;
     int side = 0;  // hundredths of an inch, the quiet zone included
+    int SidePixels() const;
 };
 
 // The largest side asked for a code that names none, in hundredths of an inch: the QR Code dialog

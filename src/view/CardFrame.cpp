@@ -36,7 +36,7 @@ GridLines GridLinePositions(QSize card, float zoom, int gridSize) {
 
 PixelFrame InnerBorderLines(QSize card, float zoom) {
     const PixelFrame f = CardPixelFrame(card, zoom);
-    const int inset = static_cast<int>(zoom * 15.0f);
+    const int inset = static_cast<int>(zoom * float(kSafetyInset));
     return {f.left + inset, f.top + inset, f.right - inset, f.bottom - inset};
 }
 

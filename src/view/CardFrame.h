@@ -19,6 +19,9 @@ inline constexpr QRgb kSelectionMarkColor = 0xFF000000;
 inline constexpr QRgb kHandleColor = 0xFF000000;
 inline constexpr QRgb kLockedHandleColor = 0xFFFF0000;
 
+// Hundredths of an inch between the card's edges and the safety border inside them.
+inline constexpr int kSafetyInset = 15;
+
 // The card's drop shadow in logical units, offset so that it shows about six
 // pixels right of and below the card at every zoom.
 ElementRect CardShadowRect(QSize card, float zoom);
@@ -46,7 +49,7 @@ struct GridLines {
 int GridStep(int gridSize, float zoom);
 GridLines GridLinePositions(QSize card, float zoom, int gridSize);
 
-// The dotted safety border 0.15 inch inside the card: the positions of its
+// The dotted safety border kSafetyInset inside the card: the positions of its
 // left, top, right and bottom lines in pixels.
 PixelFrame InnerBorderLines(QSize card, float zoom);
 

@@ -16,10 +16,16 @@ CDesignEditor::CDesignEditor(CQuillonDoc& doc, IEditorHost& host, CClipboard& cl
 CDesignEditor::~CDesignEditor() = default;
 
 CDesignEditor::EditScope::EditScope(CDesignEditor& editor, Undo undo, Mark mark) : m_editor(editor) {
-    if (m_editor.m_scopeDepth == 0) m_editor.m_typing.reset();
+    if (m_editor.m_scopeDepth == 0) {
+        m_editor.m_typing.reset();
+        m_editor.NoteSavedState();
+    }
     if (undo != Undo::None && !m_editor.m_scopeRecorded) {
         m_editor.m_history.TakeSnapshot(m_editor.m_doc.Elements(), undo == Undo::RecordPixels);
         m_editor.m_scopeRecorded = true;
+        // The snapshot drops the redo steps, and with them a saved design among them.
+        if (m_editor.m_savedStep > m_editor.m_step) m_editor.m_savedStep.reset();
+        ++m_editor.m_step;
     }
     if (mark == Mark::Modified) m_editor.m_scopeMarks = true;
     ++m_editor.m_scopeDepth;
@@ -44,6 +50,16 @@ void CDesignEditor::EditTyping(int field, const std::function<void()>& change) {
     const bool continues = m_scopeDepth == 0 && m_typing && m_typing->element == element && m_typing->field == field;
     Edit(continues ? Undo::None : Undo::Record, Mark::Modified, change);
     m_typing = TypingRun{element, field};
+}
+
+// A design not marked modified is the saved one (or one never changed); one marked
+// modified at the saved position was changed without an undo step (a background, a
+// setting, more typing joined to the last step), so undo cannot bring it back.
+void CDesignEditor::NoteSavedState() {
+    if (!m_doc.IsModified())
+        m_savedStep = m_step;
+    else if (m_savedStep == m_step)
+        m_savedStep.reset();
 }
 
 // Elements taken out of the design must not stay selected or tracked.

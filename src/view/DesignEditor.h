@@ -66,6 +66,10 @@ public:
     int ContextMenu() const;
     CursorShape Cursor(QPoint point) const;
     void KeyPress(int key, Qt::KeyboardModifiers modifiers = {});
+    // Enter with a drawing tool: the tool's element at its click size, centred on `centre`
+    // (the middle of the card as far as it is shown), selected as after a drag; a text opens
+    // for typing. False when no drawing tool is chosen.
+    bool PlaceWithKeyboard(QPoint centre);
     GestureFeedback Feedback() const;
     bool IsGestureActive() const;
 
@@ -167,6 +171,8 @@ private:
     void SelectAll();
     void ToggleTextStyle(int command);
     void UndoRedo(bool redo);
+    // Notes, before an edit, whether the design as it stands is the saved one.
+    void NoteSavedState();
     void InsertPicture();
     void SelectBackground();
     void RemoveBackground();
@@ -190,6 +196,11 @@ private:
 
     // Edit scopes.
     int m_scopeDepth = 0;
+    // The history's position (one step per snapshot, back on undo) and the position of
+    // the saved design, so that undoing back to it clears the modified mark; none once
+    // the saved design can no longer be reached by undo and redo.
+    int m_step = 0;
+    std::optional<int> m_savedStep;
     bool m_scopeRecorded = false;
     bool m_scopeMarks = false;
 

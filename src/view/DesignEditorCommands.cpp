@@ -235,7 +235,9 @@ void CDesignEditor::UndoRedo(bool redo) {
             m_history.Redo(m_doc.Elements());
         else
             m_history.Undo(m_doc.Elements());
+        m_step += redo ? 1 : -1;
     });
+    m_doc.SetModified(m_savedStep != m_step);
 }
 
 }  // namespace quillon

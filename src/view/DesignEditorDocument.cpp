@@ -9,26 +9,12 @@
 #include "elements/PictureFiles.h"
 #include "view/DesignEditor.h"
 #include "view/PicturePaths.h"
+#include "view/PicturePlacement.h"
 
 namespace quillon {
 
 namespace {
 const QPoint kInsertedPictureCorner(60, 60);  // 10 units inside the card's corner
-constexpr int kInsertedPictureMargin = 10;
-
-// A picture larger than the card less a margin on each side is scaled to fit it,
-// keeping its proportions; a smaller one keeps its size.
-ElementRect FittedInCard(QSize pixels, QSize card) {
-    const double roomW = std::max(1, card.width() - 2 * kInsertedPictureMargin);
-    const double roomH = std::max(1, card.height() - 2 * kInsertedPictureMargin);
-    double scale = 1.0;
-    if (pixels.width() > 0 && pixels.height() > 0)
-        scale = std::min({1.0, roomW / pixels.width(), roomH / pixels.height()});
-    const int w = std::max(1, static_cast<int>(std::lround(pixels.width() * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(pixels.height() * scale)));
-    return {kInsertedPictureCorner.x(), kInsertedPictureCorner.y(), kInsertedPictureCorner.x() + w,
-            kInsertedPictureCorner.y() + h};
-}
 const char* const kDeleteBackSideQuestion =
     "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?";
 const char* const kBackSideAddedMessage =
@@ -46,11 +32,21 @@ void CDesignEditor::InsertPicture() {
         return;
     }
     paths.lastPicture = *file;
-    auto picture = LoadLogoPicture(*file, kInsertedPictureCorner, m_doc.CardWidth(), m_doc.CardHeight());
-    // A vector picture is already drawn for the size it is placed at; a bitmap is fitted by its pixels.
-    const bool vector = file->endsWith(".svg", Qt::CaseInsensitive) || file->endsWith(".svgz", Qt::CaseInsensitive);
-    if (!picture->m_picture.isNull() && !vector)
-        picture->SetRect(FittedInCard(picture->m_picture.size(), QSize(m_doc.CardWidth(), m_doc.CardHeight())));
+    const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
+    auto picture = LoadLogoPicture(*file, kInsertedPictureCorner, card.width(), card.height());
+    if (!picture->m_picture.isNull()) {
+        // A vector picture comes at the size it is drawn for; a bitmap has a unit a pixel.
+        const bool vector = file->endsWith(".svg", Qt::CaseInsensitive) || file->endsWith(".svgz", Qt::CaseInsensitive);
+        const ElementRect own = picture->GetRect();
+        const QSize size = vector ? QSize(own.width(), own.height()) : picture->m_picture.size();
+        std::vector<ElementRect> taken;
+        for (const auto& e : m_doc.Elements())
+            if (e->m_side == m_doc.CurrentSide() && e->m_kind != CBkgImage::kKind) taken.push_back(e->GetRect());
+        const ElementRect placed = PlaceNewPicture(size, card, taken);
+        if (vector)
+            picture = LoadLogoPicture(*file, QPoint(placed.left, placed.top), placed.width(), placed.height());
+        picture->SetRect(placed.left, placed.top, placed.right, placed.bottom);
+    }
     InsertElement(std::move(picture));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "elements/ElementRegistry.h"
 #include "elements/LineElements.h"
@@ -331,6 +332,36 @@ void CDesignEditor::KeyPress(int key, Qt::KeyboardModifiers modifiers) {
     const auto& selection = m_doc.Selection();
     if (!ctrl && letterOrDigit && selection.size() == 1 && selection.front()->m_kind == CText::kKind)
         m_host.ShowProperties(selection.front(), true);
+}
+
+bool CDesignEditor::PlaceWithKeyboard(QPoint centre) {
+    const int16_t tool = m_doc.CurrentTool();
+    if (IsGestureActive() || tool == kPointerTool) return false;
+    const QPoint size = ApplyClickSize(tool, QPoint(), QPoint());
+    m_start = centre - QPoint(size.x() / 2, size.y() / 2);
+    m_current = m_start + size;
+    if (IsCurveTool(tool)) {
+        // A curve has no click size of its own: a gentle wave, or a closed round shape.
+        if (tool == CFreehandLine::kKind)
+            m_underConstruction = std::make_unique<CFreehandLine>(m_start, m_current);
+        else
+            m_underConstruction = std::make_unique<CClosedCurve>(m_start, m_current);
+        constexpr int kCurvePoints = 12;
+        const bool closed = tool == CClosedCurve::kKind;
+        for (int i = 0; i <= kCurvePoints; ++i) {
+            const double t = double(i) / kCurvePoints;
+            const double angle = 2.0 * std::numbers::pi * t;
+            const QPointF at = closed ? QPointF(centre.x() + size.x() / 2.0 * std::cos(angle),
+                                                centre.y() + size.y() / 2.0 * std::sin(angle))
+                                      : QPointF(m_start.x() + size.x() * t, centre.y() - size.y() / 4.0 * std::sin(angle));
+            if (!closed || i < kCurvePoints) m_underConstruction->AddPoint(at);
+        }
+    }
+    FinishDrawing({});
+    const auto& selection = m_doc.Selection();
+    if (selection.size() == 1)
+        if (auto* text = dynamic_cast<CText*>(selection.front())) m_host.StartTextEntry(text);
+    return true;
 }
 
 // The undo step is recorded even when no element can move.

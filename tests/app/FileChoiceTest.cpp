@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/FileChoice.h"
+#include "app/ProgramFolders.h"
 #include "document/DesignChoosers.h"
 
 using namespace quillon;
@@ -32,6 +34,29 @@ TEST(StartFolder, TheFolderItselfOrTheNearestExistingOneAbove) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(StartFolder(c.remembered), c.folder) << c.name;
+}
+
+// Save and export choosers open in the user's folders, never among the program's own files.
+TEST(SaveStartFolder, TheRememberedFolderUnlessItIsTheProgramsElseDocuments) {
+    QTemporaryDir data, user;
+    ProgramFolders::SetDataFolderOverride(data.path());
+    ASSERT_TRUE(QDir(data.path()).mkpath("Templates/Trades"));
+    ASSERT_TRUE(QDir(data.path()).mkpath("Samples"));
+    QString documents = StartFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const struct {
+        const char* why;
+        QString remembered;
+        QString folder;
+    } cases[] = {
+        {"nothing saved yet", {}, documents},
+        {"the user's folder", user.path() + "/card.pdf", user.path()},
+        {"a shipped template", data.path() + "/Templates/Classic.qtp", documents},
+        {"below the templates", data.path() + "/Templates/Trades/x.qtp", documents},
+        {"a sample", data.path() + "/Samples", documents},
+        {"a folder whose name only starts alike", data.path() + "/Templates-mine", data.path()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveStartFolder(c.remembered), c.folder) << c.why;
+    ProgramFolders::SetDataFolderOverride(QString());
 }
 
 TEST(CompleteChosenFile, SaveAsNamesFollowTheTypedExtensionThenTheFilter) {

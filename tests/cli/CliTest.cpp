@@ -218,6 +218,14 @@ TEST_F(Cli, NewThenDumpHoldsTheChoice) {
         EXPECT_LE(rect[3].toInt(), 50 + 250 + 1);
     }
 
+    // Without a size the card takes the template's own: a vertical template makes a vertical card.
+    ASSERT_EQ(RunCli({"new", "-o", Path("tall.qcd"), "--template", Resource("Templates/Cafe Vertical.qtp")}).code, 0);
+    const QJsonObject tall = Dump(Path("tall.qcd"));
+    EXPECT_GT(tall["cardHeight"].toInt(), tall["cardWidth"].toInt());
+    ASSERT_EQ(RunCli({"new", "-o", Path("wide.qcd"), "--template", Resource("Templates/Cafe Vertical.qtp"), "--width",
+                      "3.5", "--height", "2"}).code, 0);
+    EXPECT_EQ(Dump(Path("wide.qcd"))["cardWidth"].toInt(), 350);
+
     // Blank ignores template and background.
     ASSERT_EQ(RunCli({"new", "-o", Path("blank.qcd"), "--template", Resource("Templates/Classic.qtp"), "--background",
                     background, "--blank"})

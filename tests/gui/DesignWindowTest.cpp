@@ -5,16 +5,20 @@
 #include "elements/BasicShapes.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
+#include "gui/CommandIcon.h"
 #include "gui/CornerPanes.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
 #include "gui/QuillonView.h"
+#include "gui/properties/PropertySheetWidget.h"
 #include "gui/TabView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPalette>
 #include <QDialog>
 #include <QDockWidget>
 #include <QMdiArea>
@@ -349,4 +353,59 @@ TEST_F(DesignWindowTest, SidePanelsHideToGiveTheViewRoomAndStayHidden) {
     EXPECT_FALSE(frame().Action(cmd::kSidePanel)->isChecked());
     EXPECT_TRUE(frame().PropertiesDock()->isHidden());
     EXPECT_FALSE(frame().Action(cmd::kPropertiesPanel)->isChecked());
+}
+
+namespace {
+
+// A dark desktop palette for as long as it lives.
+class DarkPalette {
+public:
+    DarkPalette() {
+        QPalette dark;
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+            dark.setColor(role, QColor(30, 30, 34));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(235, 235, 235));
+        dark.setColor(QPalette::Link, QColor(120, 180, 255));
+        dark.setColor(QPalette::LinkVisited, QColor(255, 160, 120));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(m_old); }
+
+private:
+    QPalette m_old = QApplication::palette();
+};
+
+int Lightness(QRgb c) { return QColor::fromRgb(c).lightness(); }
+
+}  // namespace
+
+// Under a dark palette the side panel, the Tips panel and the drawn letter icons follow it.
+TEST_F(DesignWindowTest, PanelsAndDrawnIconsFollowADarkPalette) {
+    // The desktop's palette is there before the program starts.
+    CloseWithoutSaving(app);
+    DarkPalette dark;
+    app = std::make_unique<CQuillonApp>(*store);
+    app->MainFrame().show();
+    CChildFrame* design = NewDesignWithDefaults(*app);
+    ASSERT_NE(design, nullptr);
+    const QImage tabs = design->Tabs().grab().toImage();
+    EXPECT_LT(Lightness(tabs.pixel(tabs.width() / 2, 200 * tabs.devicePixelRatio())), 80) << "the common tasks";
+
+    QWidget* tips = nullptr;
+    for (auto* label : frame().PropertySheet().findChildren<QLabel*>())
+        if (label->text().contains("double click")) tips = label;
+    ASSERT_NE(tips, nullptr);
+    tips->ensurePolished();
+    const QImage tipsImage = tips->grab().toImage();
+    EXPECT_LT(Lightness(tipsImage.pixel(tipsImage.width() - 2, tipsImage.height() - 2)), 80) << "the Tips panel";
+
+    for (int id : {cmd::kBold, cmd::kItalic, cmd::kUnderline}) {
+        const QImage icon = CommandIcon(id).pixmap(16, 16).toImage();
+        int lightest = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) > 128) lightest = std::max(lightest, Lightness(icon.pixel(x, y)));
+        EXPECT_GT(lightest, 150) << "the letter of icon " << id << " is lost on a dark bar";
+    }
 }

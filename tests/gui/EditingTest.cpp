@@ -11,6 +11,7 @@
 #include "gui/QuillonView.h"
 #include "gui/SystemClipboard.h"
 #include "view/DesignEditor.h"
+#include "view/HandleGeometry.h"
 #include "view/ViewMapping.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +48,7 @@ struct EditingTest : ::testing::Test {
     CMainFrame& frame() { return app->MainFrame(); }
     // A new design shown at 100 %, so that logical distances are pixels.
     CChildFrame* NewDesign() {
-        ModalAnswerer answerer;
-        CChildFrame* design = app->NewDesign();
+        CChildFrame* design = NewDesignWithDefaults(*app);
         if (design) frame().RunCommand(cmd::kZoom100);
         return design;
     }
@@ -335,4 +336,92 @@ TEST_F(EditingTest, SavedDesignReopensWithItsElements) {
     ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(reopened->Document().Elements().size(), count);
     ExpectRect(Rect(*reopened->Document().Elements().back()), 120, 110, 220, 170);
+}
+
+namespace {
+
+// The program's window active and its design view focused, as a user at the keyboard finds it.
+bool TakeTheKeyboard(CChildFrame& design) {
+    QApplication::setActiveWindow(design.window());
+    if (!QTest::qWaitForWindowActive(design.window())) return false;
+    design.View().setFocus();
+    return true;
+}
+
+// Presses a key where the keyboard's input goes: an open menu, else the focused widget.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_TRUE(target) << "no widget takes the keyboard";
+    QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace
+
+// Every drawing tool of the Insert menu, chosen and placed with the keyboard alone: Alt+I, the
+// item's key, Enter. The element lands at its click size in the middle of the card and is
+// selected; arrow keys move it.
+TEST_F(EditingTest, EveryInsertToolPlacesItsElementFromTheKeyboard) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    ASSERT_TRUE(TakeTheKeyboard(*design));
+    const struct {
+        Qt::Key key;
+        const char* kind;
+    } tools[] = {{Qt::Key_R, "CRectangle"}, {Qt::Key_O, "CRectRound"}, {Qt::Key_C, "CCircle"},
+                 {Qt::Key_D, "CRhombus"},   {Qt::Key_N, "CTriangle"},  {Qt::Key_S, "CLine"},
+                 {Qt::Key_F, "CFreehandLine"}, {Qt::Key_L, "CClosedCurve"}};
+    const QPoint cardCentre(CQuillonDoc::kCardOrigin + doc.CardWidth() / 2,
+                            CQuillonDoc::kCardOrigin + doc.CardHeight() / 2);
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.kind);
+        const std::size_t before = doc.Elements().size();
+        PressKey(Qt::Key_I, Qt::AltModifier);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << "Alt+I opens no menu";
+        PressKey(tool.key);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        PressKey(Qt::Key_Return);
+        ASSERT_EQ(doc.Elements().size(), before + 1);
+        CElement* placed = doc.Elements().back().get();
+        EXPECT_STREQ(placed->ClassName(), tool.kind);
+        EXPECT_EQ(doc.Selection(), std::vector<CElement*>{placed});
+        const ElementRect r = Normalized(placed->GetRect());
+        EXPECT_LE(std::abs((r.left + r.right) / 2 - cardCentre.x()), 2);
+        EXPECT_LE(std::abs((r.top + r.bottom) / 2 - cardCentre.y()), 2);
+        PressKey(Qt::Key_Right);
+        EXPECT_EQ(Normalized(placed->GetRect()).left, r.left + 1);
+    }
+}
+
+// Insert > Text from the keyboard opens the new text for typing; Escape keeps what was typed,
+// and the arrow keys then move the text.
+TEST_F(EditingTest, ATextPlacedFromTheKeyboardOpensForTypingAndEscapeKeepsIt) {
+    CChildFrame* design = NewDesign();
+    ASSERT_NE(design, nullptr);
+    CQuillonDoc& doc = design->Document();
+    ASSERT_TRUE(TakeTheKeyboard(*design));
+    PressKey(Qt::Key_I, Qt::AltModifier);
+    PressKey(Qt::Key_T);
+    PressKey(Qt::Key_Return);
+    CInPlaceTextBox* box = design->View().TextBox();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("Lea Martin"));  // QTest types ASCII only
+    const int oneLine = box->height();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("Paris"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("France"));
+    EXPECT_GT(box->height(), oneLine) << "the box grows with its lines";
+    EXPECT_GE(box->height(), int(box->document()->size().height()));
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_EQ(doc.Elements().size(), 1u);
+    CElement* text = doc.Elements().back().get();
+    EXPECT_EQ(text->m_text, "Lea Martin\r\nParis\r\nFrance");
+    EXPECT_EQ(doc.Selection(), std::vector<CElement*>{text});
+    const int left = Normalized(text->GetRect()).left;
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Normalized(text->GetRect()).left, left + 1);
 }

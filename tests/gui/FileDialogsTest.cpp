@@ -230,3 +230,44 @@ TEST_F(FileDialogsTest, PictureDialogsOpenInTheirFoldersThenWhereTheLastPictureC
     EXPECT_EQ(opened[2].folder, sandbox.DataPath("Backgrounds"));
     for (const Opened& o : opened) EXPECT_EQ(o.name, "");
 }
+
+// After a shipped template was opened (File > Open lists templates as a type), exports go to
+// the user's own folders: Documents first, then the folder last exported to; a name typed into
+// the export options is taken as well as one chosen with Browse.
+TEST_F(FileDialogsTest, ExportChoosersStartInTheUsersFoldersAndTheOptionsTakeATypedName) {
+    const QString shipped = sandbox.DataPath("Templates/Classic.qtp");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(shipped).path()));
+    ASSERT_TRUE(QFile::copy(QUILLON_RESOURCES_DIR "/Templates/Classic.qtp", shipped));
+    Run(cmd::kFileOpen, shipped, "Quillon Templates");
+    CChildFrame* fromTemplate = app->MainFrame().ActiveDesignWindow();
+    ASSERT_NE(fromTemplate, design) << "the template opens as a design of its own";
+    EXPECT_TRUE(fromTemplate->Document().PathName().isEmpty());
+
+    Run(cmd::kExportPdf, Out("first.pdf"));
+    ASSERT_EQ(opened.size(), 2u);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    while (!QFileInfo(documents).isDir()) documents = QFileInfo(documents).absolutePath();
+    EXPECT_EQ(opened[1].folder, QFileInfo(documents).absoluteFilePath()) << "not the program's templates";
+    EXPECT_EQ(PdfPageCount(Out("first.pdf")), 1);
+    Run(cmd::kExportPdf, Out("second.pdf"));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2].folder, folder);
+
+    QStringList messages;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPDFOptionsDlg*>(modal)) {
+            options->PathBox()->setFocus();
+            QTest::keyClicks(options->PathBox(), Out("typed"));
+            QTest::keyClick(options->DpiList(), Qt::Key_Home);
+            ClickButton(options->findChild<QDialogButtonBox*>(), QDialogButtonBox::Ok);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->accept();
+        } else {
+            FAIL() << "unexpected " << modal->windowTitle().toStdString();
+        }
+    });
+    app->MainFrame().Action(cmd::kExportPdf)->trigger();
+    EXPECT_EQ(messages, QStringList({"PDF file has been successfully created at:\n" + Out("typed.pdf")}));
+    EXPECT_EQ(FileCommand(Out("typed.pdf"), true), "application/pdf");
+}

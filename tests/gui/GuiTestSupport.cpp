@@ -6,6 +6,7 @@
 #include "document/QuillonDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/MainFrame.h"
+#include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
 #include "gui/QuillonView.h"
 
@@ -164,6 +165,21 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 QPoint ViewPoint(CChildFrame& design, QPoint logical) { return design.View().LogicalToWindow(logical); }
 
+CChildFrame* NewDesignWithDefaults(CQuillonApp& app) {
+    ModalAnswerer answerer([](QWidget* modal) {
+        if (auto* wizard = qobject_cast<CNewCardWizard*>(modal)) {
+            auto* buttons = wizard->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Ok));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    return app.NewDesign();
+}
+
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app) {
     for (CChildFrame* design : app->MainFrame().DesignWindows()) design->Document().SetModified(false);
     app->MainFrame().close();
@@ -176,8 +192,7 @@ void ProgramWithDesignTest::SetUp() {
     store = std::make_unique<CSettingsStore>();
     app = std::make_unique<CQuillonApp>(*store);
     app->MainFrame().show();
-    ModalAnswerer cancelWizard;
-    design = app->NewDesign();
+    design = NewDesignWithDefaults(*app);
     ASSERT_TRUE(design);
 }
 

@@ -88,10 +88,14 @@ void StoreReturningUserSettings();
 // and centring.
 QPoint ViewPoint(CChildFrame& design, QPoint logical);
 
+// File > New as a user takes it: the wizard's OK with what it offers (no template in an empty
+// data folder, the standard card size). The new design, or null.
+CChildFrame* NewDesignWithDefaults(CQuillonApp& app);
+
 // Closes the program's main window without asking to save any design, and destroys it.
 void CloseWithoutSaving(std::unique_ptr<CQuillonApp>& app);
 
-// The whole program with one new design (its wizard cancelled) in a sandbox, whose data
+// The whole program with one new design (the wizard's defaults) in a sandbox, whose data
 // home is the folder "home" of the sandbox's data folder. A fixture that puts files in
 // place first does so, then calls this SetUp.
 struct ProgramWithDesignTest : ::testing::Test {

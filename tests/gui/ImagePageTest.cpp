@@ -65,8 +65,7 @@ struct ImagePageTest : ::testing::Test {
         frame().resize(1000, 700);
         frame().show();
         {
-            ModalAnswerer answerer;
-            design = app->NewDesign();
+            design = NewDesignWithDefaults(*app);
         }
         ASSERT_NE(design, nullptr);
         const QString path = sandbox.DataPath("logo.png");
@@ -119,8 +118,8 @@ TEST_F(ImagePageTest, ALargePictureIsFittedInsideTheCardKeepingItsProportions) {
     ASSERT_TRUE(TestPicture(1400, 700).save(path));
     InsertPicture(path);
     const ElementRect r = picture->GetRect();
-    // Room on a 350 x 200 card less 10 units each side: 330 x 180; the width decides.
-    EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(60, 60, 390, 225));
+    // A third of a 350-unit card, 2:1, in the first free corner inside the safety border.
+    EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(269, 65, 385, 123));
     EXPECT_EQ(picture->m_picture.size(), QSize(1400, 700));
 }
 

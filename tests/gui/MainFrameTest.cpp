@@ -3,11 +3,13 @@
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/MainFrame.h"
+#include "gui/MenuTables.h"
 #include "gui/ProgressBar.h"
 #include "gui/QuillonApp.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -56,8 +58,7 @@ struct AppFixture : ::testing::Test {
     }
     CMainFrame& frame() { return app->MainFrame(); }
     CChildFrame* NewDesign() {
-        ModalAnswerer answerer;
-        return app->NewDesign();
+        return NewDesignWithDefaults(*app);
     }
 };
 
@@ -71,8 +72,8 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
     for (QAction* a : frame().menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&View", "&Help"}));
     EXPECT_EQ(TopMenu(frame().menuBar(), "&File"),
-              QStringList({"&New\tCtrl+N=57600", "&Open...\tCtrl+O=57601", "-", "Explore Samples...=285", "-",
-                           "P&rint Setup...=57606", "-", "Recent File=57616", "-", "E&xit=57665"}));
+              QStringList({"&New\tCtrl+N=57600", "&Open...\tCtrl+O=57601", "-", "&Explore Samples...=285", "-",
+                           "P&rint Setup...=57606", "-", "Recent File=57616", "-", "E&xit\tCtrl+Q=57665"}));
     EXPECT_FALSE(frame().Action(cmd::kFileMru1)->isEnabled());
 
     NewDesign();
@@ -80,18 +81,57 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
     for (QAction* a : frame().menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help"}));
     EXPECT_EQ(TopMenu(frame().menuBar(), "&View"),
-              QStringList({"&Zoom>", "&Zoom In\tCtrl+==250", "Z&oom Out\tCtrl+ -=251", "-", "25%=228", "50%=225",
-                           "75%=229", "100%=230", "150%=231", "200%=226", "300%=232", "<", "&Fit Card\tCtrl+0=262",
+              QStringList({"&Zoom>", "&Zoom In\tCtrl+==250", "Z&oom Out\tCtrl+ -=251", "-", "&25%=228", "&50%=225",
+                           "&75%=229", "&100%=230", "150&%=231", "20&0%=226", "&300%=232", "<", "&Fit Card\tCtrl+0=262",
                            "-", "&Grid=147", "Show &Bleed and Safe Area=266", "Proof &Colours=267", "-",
                            "&Toolbars>", "&Standard=59392", "S&hapes=253", "&Formatting=254",
                            "&Actions=257", "<", "Card Sides &Panel=263", "P&roperties Panel=265",
                            "&Status Bar=59393"}));
     const QStringList file = TopMenu(frame().menuBar(), "&File");
     EXPECT_TRUE(file.contains("&Explore Samples...=285"));
-    EXPECT_TRUE(file.contains("Save As &Image...\tCtrl + I=152"));
+    EXPECT_TRUE(file.contains("Save As &Image...\tCtrl+I=152"));
     const QStringList tools = TopMenu(frame().menuBar(), "&Tools");
     EXPECT_EQ(tools.mid(tools.indexOf("&Text Font>"), 5),
               QStringList({"&Text Font>", "&Bold=245", "&Italics=246", "&Underlined=247", "<"}));
+}
+
+// Every item of a menu has a key of its own (the recent files and the design list are
+// numbered); checked on the tables, so that items added to them are checked too.
+namespace {
+void ExpectOwnKeys(const std::vector<MenuNode>& items, const QString& where) {
+    QHash<QChar, QString> taken;
+    for (const MenuNode& node : items) {
+        if (node.kind == MenuNode::Kind::Separator || node.id == cmd::kFileMru1) continue;
+        const QChar key = MnemonicOf(node.text);
+        EXPECT_FALSE(key.isNull()) << where.toStdString() << ": \"" << node.text.toStdString() << "\" has no key";
+        if (!key.isNull() && taken.contains(key))
+            ADD_FAILURE() << where.toStdString() << ": \"" << node.text.toStdString() << "\" and \""
+                          << taken[key].toStdString() << "\" share the key " << QString(key).toStdString();
+        taken.insert(key, node.text);
+        if (node.kind == MenuNode::Kind::Popup) ExpectOwnKeys(node.children, where + " > " + node.text);
+    }
+}
+}  // namespace
+
+TEST(MenuTables, EveryItemOfEveryMenuHasAKeyOfItsOwn) {
+    struct Table { const char* name; const std::vector<MenuNode>& menu; };
+    for (const Table& t : {Table{"no design", MenuNoDesign()}, Table{"design", MenuWithDesign()},
+                           Table{"element popup", PopupMenu(kElementPopupMenu)},
+                           Table{"view popup", PopupMenu(kViewPopupMenu)}})
+        ExpectOwnKeys(t.menu, QString::fromLatin1(t.name));
+}
+
+// The texts a design changes while it runs keep the key of their menu text.
+TEST_F(MainFrameTest, ChangedItemTextsKeepTheirKeys) {
+    frame().show();
+    CChildFrame* design = NewDesign();
+    ASSERT_TRUE(design);
+    frame().UpdateCommandUI();
+    EXPECT_EQ(frame().Action(cmd::kBackSide)->text(), "Add Back &Side of Card");
+    EXPECT_EQ(frame().Action(cmd::kSelectBackground)->text(), "Select &Background...");
+    EXPECT_EQ(frame().Action(cmd::kRemoveBackground)->text(), "Re&move Background");
+    EXPECT_EQ(KeepMnemonic("Remove Back Side of Card", "Add/Remove Back &Side"), "Remove Back &Side of Card");
+    EXPECT_EQ(KeepMnemonic("Cancel", "&Save"), "Cancel");
 }
 
 TEST_F(MainFrameTest, AcceleratorsAndToolbarsFollowTheResourceTables) {
@@ -99,7 +139,8 @@ TEST_F(MainFrameTest, AcceleratorsAndToolbarsFollowTheResourceTables) {
     for (const Key& k : {Key{cmd::kUndo, "Ctrl+Z"}, Key{cmd::kUndo, "Alt+Backspace"},
                          Key{cmd::kCut, "Shift+Del"}, Key{cmd::kCopy, "Ctrl+Ins"},
                          Key{cmd::kPaste, "Shift+Ins"}, Key{cmd::kZoomIn, "Ctrl+="}, Key{cmd::kZoomOut, "Ctrl+-"},
-                         Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}, Key{cmd::kFitCard, "Ctrl+0"}})
+                         Key{cmd::kSaveAsImage, "Ctrl+I"}, Key{cmd::kHelp, "F1"}, Key{cmd::kFitCard, "Ctrl+0"},
+                         Key{cmd::kFileClose, "Ctrl+W"}, Key{cmd::kAppExit, "Ctrl+Q"}})
         EXPECT_TRUE(frame().Action(k.id)->shortcuts().contains(QKeySequence(k.keys))) << k.id << " " << k.keys;
 
     QStringList titles;

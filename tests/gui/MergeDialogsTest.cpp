@@ -8,12 +8,14 @@
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/HelpViewer.h"
 #include "gui/MainFrame.h"
 #include "gui/QuillonApp.h"
 #include "gui/merge/MergePrintDlg.h"
 #include "gui/merge/QrCodeDlg.h"
 #include "qr/ContactVCard.h"
 #include "qr/PersonQr.h"
+#include "view/CardFrame.h"
 #include "view/CommandIds.h"
 #include "view/DesignEditor.h"
 
@@ -21,11 +23,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +55,7 @@ struct MergeDialogs : ::testing::Test {
     void SetUp() override {
         SetCurrentDisplayUnit(DisplayUnit::Inch);
         app->MainFrame().show();
-        ModalAnswerer wizard;
-        design = app->NewDesign();
+        design = NewDesignWithDefaults(*app);
         ASSERT_NE(design, nullptr);
     }
     void TearDown() override { CloseWithoutSaving(app); }
@@ -106,13 +113,69 @@ TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets
     EXPECT_EQ(PdfPageCount(Path("cards.pdf")), 3);
 }
 
-TEST_F(MergeDialogs, MergePrintRefusesADesignWithoutMergeFields) {
+// A design of the wizard has no merge fields: Merge Print offers a template instead, chosen in
+// the real file dialog, which opens as a new design with its fields and goes on to Merge Print.
+TEST_F(MergeDialogs, MergePrintOnADesignWithoutMergeFieldsOffersATemplate) {
     AddText("Acme");
-    ModalAnswerer answerer;
+    const QString shipped = sandbox.DataPath("Templates/Classic.qtp");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(shipped).path()));
+    ASSERT_TRUE(QFile::copy(QUILLON_RESOURCES_DIR "/Templates/Classic.qtp", shipped));
+    QString chooserFolder;
+    bool mergeShown = false;
+    QStringList types;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            EXPECT_EQ(box->windowTitle(), "Merge Print");
+            QPushButton* choose = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "&Choose Template...") choose = qobject_cast<QPushButton*>(b);
+            ASSERT_NE(choose, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);  // the default button
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            chooserFolder = files->directory().absolutePath();
+            types = FileDialogTypes(*files);
+            ChooseInFileDialog(*files, "Classic.qtp");
+        } else if (auto* merge = qobject_cast<CMergePrintDlg*>(modal)) {
+            mergeShown = true;
+            merge->CloseButton()->click();
+        } else {
+            FAIL() << "unexpected " << modal->windowTitle().toStdString();
+        }
+    });
     app->MainFrame().Action(cmd::kMergePrint)->trigger();
-    EXPECT_TRUE(answerer.titles.isEmpty());
     ASSERT_EQ(answerer.messages.size(), 1);
     EXPECT_TRUE(answerer.messages.front().contains("no merge fields"));
+    EXPECT_EQ(chooserFolder, QFileInfo(QFileInfo(shipped).path()).absoluteFilePath());
+    EXPECT_EQ(types, QStringList{"Quillon Templates (*.qtp)"});
+    EXPECT_TRUE(mergeShown);
+    ASSERT_EQ(app->MainFrame().DesignWindows().size(), 2u);
+    CChildFrame* made = app->MainFrame().ActiveDesignWindow();
+    ASSERT_NE(made, design);
+    EXPECT_TRUE(made->Document().PathName().isEmpty()) << "the template itself is not the design's file";
+    EXPECT_TRUE(made->Title().startsWith("Untitled"));
+}
+
+// A people file that cannot be read is said once, though the focus leaves the box for the message.
+TEST_F(MergeDialogs, APeopleFileErrorIsShownOnce) {
+    AddText("{{_NAME_}}");
+    WriteFile(Path("bad.csv"), "Name,Title\n\"Ann,Boss\n");
+    QStringList errors;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            errors << box->text();
+            return box->accept();
+        }
+        auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Type(dialog->PeopleBox(), Path("bad.csv"));
+        QTest::keyClick(dialog->PeopleBox(), Qt::Key_Tab);
+        dialog->OutputBox()->setFocus();
+        dialog->PeopleBox()->setFocus();
+        dialog->OutputBox()->setFocus();
+        dialog->CloseButton()->click();
+    });
+    app->MainFrame().Action(cmd::kMergePrint)->trigger();
+    EXPECT_EQ(errors.size(), 1) << errors.join('|').toStdString();
 }
 
 TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
@@ -144,6 +207,13 @@ TEST_F(MergeDialogs, QrCodeFromTheInsertMenuIsOneUndoStepAndScans) {
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->IsAtPrintGrid());
     EXPECT_EQ(doc.Selection(), std::vector<CElement*>{logo});
+    // As large as asked to within a module (1.00 in, 41 modules of 14 pixels), inside the safety border.
+    const ElementRect r = logo->GetRect();
+    EXPECT_EQ(r.width(), 96);
+    EXPECT_GE(r.left, CQuillonDoc::kCardOrigin + kSafetyInset);
+    EXPECT_GE(r.top, CQuillonDoc::kCardOrigin + kSafetyInset);
+    EXPECT_EQ(r.right, CQuillonDoc::kCardOrigin + doc.CardWidth() - kSafetyInset);
+    EXPECT_EQ(r.bottom, CQuillonDoc::kCardOrigin + doc.CardHeight() - kSafetyInset);
     const QString png = Path("card.png");
     ASSERT_TRUE(RenderSide(doc, 1, 3.0).save(png));
     EXPECT_EQ(DecodeQr(png), "https://example.test/card");
@@ -203,3 +273,24 @@ TEST_F(MergeDialogs, EachPersonsCodeFromInsertThenAFileEachFromMergePrint) {
 }
 
 }  // namespace
+
+// F1 in a dialog opens the dialog's own section of the manual, and every section the table
+// names is in the manual.
+TEST_F(MergeDialogs, EveryDialogsSectionIsInTheManual) {
+    QFile manual(QUILLON_RESOURCES_DIR "/help/index.html");
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(manual.readAll());
+    for (const DialogHelp& entry : DialogHelpSections())
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(entry.section))) << entry.section;
+    EXPECT_FALSE(html.contains(QRegularExpression("print shop[^.]*PNG|PNG[^.]*print shop"))) << "PNG advised for print shops";
+}
+
+TEST_F(MergeDialogs, AboutNamesTheVersion) {
+    QString about;
+    ModalAnswerer answerer([&about](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) about = box->text();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    app->MainFrame().Action(cmd::kAppAbout)->trigger();
+    EXPECT_TRUE(QRegularExpression("Version \\d+\\.\\d+").match(about).hasMatch()) << about.toStdString();
+}

@@ -64,8 +64,7 @@ struct ShapePagesTest : ::testing::Test {
         SetCurrentDisplayUnit(DisplayUnit::Inch);
         frame().resize(1000, 700);
         frame().show();
-        ModalAnswerer answerer;
-        design = app->NewDesign();
+        design = NewDesignWithDefaults(*app);
         ASSERT_NE(design, nullptr);
     }
     void TearDown() override {

@@ -10,8 +10,11 @@
 #include "gui/NewCardWizard.h"
 #include "gui/QuillonApp.h"
 #include "gui/QuillonView.h"
+#include "gui/merge/MergePrintDlg.h"
+#include "gui/merge/QrCodeDlg.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "gui/printing/PrintDlg.h"
+#include "gui/printing/PrintShopDlg.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -100,4 +103,34 @@ TEST(Snapshot, DISABLED_PrintAndExportOptions) {
     exportOptions.show();
     QTest::qWait(300);
     ASSERT_TRUE(exportOptions.grab().save(saveAs("-export")));
+}
+
+// The Merge Print, QR Code and Export for Print Shop dialogs over the design named by
+// QUILLON_SNAPSHOT_DESIGN, saved as QUILLON_SNAPSHOT with "-merge", "-qr" and "-print-shop"
+// before the extension.
+TEST(Snapshot, DISABLED_MergeQrAndPrintShop) {
+    const QString out = qEnvironmentVariable("QUILLON_SNAPSHOT");
+    const QString design = qEnvironmentVariable("QUILLON_SNAPSHOT_DESIGN");
+    ASSERT_FALSE(out.isEmpty());
+    ASSERT_FALSE(design.isEmpty());
+    const auto saveAs = [&](const char* suffix) {
+        QString path = out;
+        return path.insert(path.lastIndexOf('.'), QString::fromLatin1(suffix));
+    };
+    CQuillonDoc doc;
+    ASSERT_TRUE(LoadDesignFile(design, doc).ok);
+    const auto shoot = [&](QDialog& dialog, const char* suffix) {
+        dialog.show();
+        QTest::qWait(300);
+        ASSERT_TRUE(dialog.grab().save(saveAs(suffix)));
+    };
+    CMergePrintDlg merge(doc, PrintSettings{});
+    shoot(merge, "-merge");
+    ProfileValues profile;
+    profile[static_cast<std::size_t>(ProfileField::Name)] = QStringLiteral("Léa Martin");
+    CQrCodeDlg qr(profile);
+    shoot(qr, "-qr");
+    QString lastPath;
+    CPrintShopDlg shop(doc, PrintShopRequest{}, DisplayUnit::Inch, lastPath);
+    shoot(shop, "-print-shop");
 }

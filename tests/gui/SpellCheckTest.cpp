@@ -46,8 +46,7 @@ struct SpellCheckTest : ::testing::Test {
         qputenv("XDG_DATA_HOME", userData.path().toUtf8());
         qputenv("QUILLON_SPELL_DICTIONARY", SPELLING_FIXTURES "/tiny.aff");
         app->MainFrame().show();
-        ModalAnswerer wizard;
-        design = app->NewDesign();
+        design = NewDesignWithDefaults(*app);
         design->Document().SetSideCount(2);
         AddText("helo world, helo", 1);
         AddText("Quillon end", 2);
@@ -156,6 +155,39 @@ TEST_F(SpellCheckTest, AddressesAreNotReportedAndTheDialogOpensOverTheMainWindow
     EXPECT_EQ(messages, QStringList({"Spelling check is completed."}));
     const QPoint offset = dialogCentre - app->MainFrame().frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 60) << offset.x() << "," << offset.y();
+}
+
+// A second click at the same spot must hit the same button: one dialog, which does not move.
+TEST_F(SpellCheckTest, OneDialogServesTheWholeCheckAndKeepsItsPlace) {
+    FixedDictionary dictionary({"world", "end"}, {{"helo", {"hello"}}, {"Quillon", {"Quill"}}});
+    std::vector<const CSpellCheckDlg*> dialogs;
+    std::vector<QRect> places;
+    const auto keep = [&](CSpellCheckDlg& d) {
+        dialogs.push_back(&d);
+        places.push_back(QRect(d.ButtonOf(CSpellCheckDlg::kIgnoreAll)->mapToGlobal(QPoint()), d.size()));
+    };
+    steps = {[&](CSpellCheckDlg& d) {
+                 keep(d);
+                 d.move(d.pos() + QPoint(30, 40));  // the user drags it aside
+                 d.ButtonOf(CSpellCheckDlg::kIgnore)->click();
+             },
+             [&](CSpellCheckDlg& d) {
+                 keep(d);
+                 d.ButtonOf(CSpellCheckDlg::kIgnoreAll)->click();
+             },
+             [&](CSpellCheckDlg& d) {
+                 keep(d);
+                 EXPECT_EQ(d.Suggestions()->count(), 1);
+                 EXPECT_EQ(d.SuspectedWord()->text(), "Quillon");
+                 d.ButtonOf(CSpellCheckDlg::kIgnoreAll)->click();
+             }};
+    const CUserDictionary userDictionary(userData.filePath("user.src"));
+    Answering([&] { CheckSpelling(&app->MainFrame(), design->Editor(), dictionary, userDictionary); });
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[0], dialogs[1]);
+    EXPECT_EQ(dialogs[1], dialogs[2]);
+    EXPECT_EQ(places[1], places[2]) << "the dialog moved between two words";
+    EXPECT_EQ(places[1].topLeft() - places[0].topLeft(), QPoint(30, 40));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,9 +38,8 @@ TEST(Startup, FirstStartShowsProfileThenTipThenWizard) {
     // No tips file and no templates in the empty data folder: both are reported.
     EXPECT_TRUE(answerer.messages.contains(
         "File could not be opened. \nIf it is opened by another application, please close it."));
-    // A cancelled wizard still gives a new 3.5 x 2 inch design.
-    ASSERT_EQ(app.MainFrame().DesignWindows().size(), 1u);
-    EXPECT_EQ(app.MainFrame().ActiveDesignWindow()->Title(), "Untitled1");
+    // A cancelled wizard makes no design: the program waits with File > New and File > Open.
+    EXPECT_TRUE(app.MainFrame().DesignWindows().empty());
     app.MainFrame().close();
 }
 
@@ -65,7 +65,9 @@ TEST(Startup, UntickingTheTipSwitchStoresShowTipZero) {
     }
     ModalAnswerer answerer([](QWidget* modal) {
         auto* dialog = qobject_cast<QDialog*>(modal);
-        if (modal->windowTitle() == "Tip of the Day") modal->findChild<QCheckBox*>()->setChecked(false);
+        // A message the tip dialog asks is titled by it too: only the dialog has the switch.
+        if (modal->windowTitle() == "Tip of the Day" && !qobject_cast<QMessageBox*>(modal))
+            modal->findChild<QCheckBox*>()->setChecked(false);
         if (dialog) dialog->reject();
     });
     CSettingsStore store;
@@ -117,10 +119,14 @@ TEST(Startup, ACentimetreSizeFromTheWizardKeepsCentimetresAcrossRestarts) {
     }
     SetCurrentDisplayUnit(DisplayUnit::Inch);  // as a new process starts
     {
+        // The next start opens a design (a cancelled wizard makes none); its window reads the stored unit.
+        const QString path = sandbox.DataPath("again.qcd");
+        CQuillonDoc doc;
+        ASSERT_TRUE(SaveDesignFile(path, doc).ok);
         ModalAnswerer answerer;
         CSettingsStore store;
         CQuillonApp app(store);
-        ASSERT_TRUE(app.Start(QString()));
+        ASSERT_TRUE(app.Start(path));
         inCentimetres(app);
         app.MainFrame().close();
     }

@@ -46,8 +46,7 @@ struct TextPagesTest : ::testing::Test {
     void SetUp() override {
         app->MainFrame().resize(1000, 700);
         app->MainFrame().show();
-        ModalAnswerer answerer;
-        design = app->NewDesign();
+        design = NewDesignWithDefaults(*app);
         ASSERT_NE(design, nullptr);
     }
     void TearDown() override {

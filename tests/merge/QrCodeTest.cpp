@@ -59,14 +59,16 @@ TEST(QrCode, AQrCodeOnACardDecodesAtThreeHundredDpi) {
     EXPECT_EQ(test::DecodeQrFile(png).toStdString(), vcard.toStdString());
 }
 
-TEST(QrCode, SizesAreWholePixelsAt600DpiAndWholeHundredths) {
+TEST(QrCode, ModulesAreTheLargestWholePixelsAt600DpiThatFit) {
     const struct {
         int modules, wanted, pixelsPerModule, side;
     } cases[] = {
-        {29, 100, 18, 87},  // 29 modules share no factor with 6: a module is a multiple of 6 pixels
-        {33, 100, 18, 99},  // 33 is a multiple of 3: multiples of 2 pixels do
+        {29, 100, 20, 97},  // 580 pixels: the picture is 582, one more quiet pixel each side
+        {33, 100, 18, 99},  // 594 pixels, a whole number of hundredths
         {33, 11, 2, 11},
-        {65, 100, 6, 65},
+        {65, 100, 9, 98},   // 585 pixels in 588
+        {77, 100, 7, 90},   // a large vCard: 0.90 in where whole hundredths a module gave 0.77
+        {29, 5, 1, 5},
     };
     for (const auto& c : cases) {
         const std::optional<QrLogoSize> size = FitQrLogo(c.modules, c.wanted);
@@ -74,8 +76,8 @@ TEST(QrCode, SizesAreWholePixelsAt600DpiAndWholeHundredths) {
         EXPECT_EQ(size->pixelsPerModule, c.pixelsPerModule) << c.modules;
         EXPECT_EQ(size->side, c.side) << c.modules;
     }
-    EXPECT_FALSE(FitQrLogo(29, 28));
-    EXPECT_EQ(SmallestQrLogo(29), 29);
+    EXPECT_FALSE(FitQrLogo(29, 4));
+    EXPECT_EQ(SmallestQrLogo(29), 5);
 }
 
 TEST(QrCode, TextTooLongGetsAClearMessage) {

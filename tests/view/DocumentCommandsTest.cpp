@@ -6,6 +6,7 @@
 #include "elements/PictureElements.h"
 #include "view/CommandIds.h"
 #include "view/PicturePaths.h"
+#include "view/PicturePlacement.h"
 
 namespace quillon::test {
 namespace {
@@ -21,7 +22,7 @@ struct DocumentCommands : EditorTest {
     QTemporaryDir dir;
 };
 
-TEST_F(DocumentCommands, InsertedPictureIsFittedInsideTheCardKeepingItsProportionsAndIsSelected) {
+TEST_F(DocumentCommands, InsertedPictureTakesAFreeCornerKeepingItsProportionsAndIsSelected) {
     CElement* before = design.AddShape({100, 100, 150, 150});
     design.Click({120, 120});
     host.chosenFile = WritePicture("logo.PNG", {2000, 1000});
@@ -30,7 +31,9 @@ TEST_F(DocumentCommands, InsertedPictureIsFittedInsideTheCardKeepingItsProportio
     ASSERT_EQ(design.Count(), 2u);
     auto* picture = dynamic_cast<CBtImage*>(design.At(1));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetRect(), (ElementRect{60, 60, 390, 225}));  // 330 x 165: 2:1 within 10 units of each edge
+    // A third of the card's width, 2:1, in the top-right corner inside the safety border: the
+    // top-left one holds the shape.
+    EXPECT_EQ(picture->GetRect(), (ElementRect{269, 65, 385, 123}));
     EXPECT_EQ(design.Selection(), std::vector<CElement*>{picture});
     EXPECT_FALSE(editor.Tracker().Contains(before));
     EXPECT_EQ(doc.CurrentTool(), kPointerTool);
@@ -40,6 +43,26 @@ TEST_F(DocumentCommands, InsertedPictureIsFittedInsideTheCardKeepingItsProportio
     EXPECT_TRUE(host.properties.back().makeVisible);
     EXPECT_EQ(host.dialogFilters.back(), kPictureFilter);
     EXPECT_EQ(ProgramPicturePaths().lastPicture, *host.chosenFile);
+}
+
+TEST(PicturePlacement, FitsTheFreePartOfTheCard) {
+    const QSize card(350, 200);
+    const ElementRect name{65, 65, 300, 100};       // a name across the top
+    const ElementRect address{65, 150, 385, 185};   // an address across the bottom
+    const struct {
+        const char* why;
+        QSize picture;
+        std::vector<ElementRect> taken;
+        ElementRect placed;
+    } cases[] = {
+        {"a small picture keeps its size", {40, 30}, {}, {65, 65, 105, 95}},
+        {"a wide one takes a third of the width", {900, 300}, {}, {65, 65, 181, 104}},
+        {"a tall one the height inside the border", {100, 400}, {}, {65, 65, 108, 235}},
+        {"beside the name, which holds the left", {900, 300}, {{65, 65, 200, 100}}, {269, 65, 385, 104}},
+        {"shrunk to clear the name and the address", {200, 200}, {name, address}, {301, 65, 385, 149}},
+        {"where it covers least when nothing clears", {600, 600}, {{50, 50, 400, 250}}, {65, 65, 181, 181}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaceNewPicture(c.picture, card, c.taken), c.placed) << c.why;
 }
 
 TEST_F(DocumentCommands, UnsupportedOrCancelledChoicesInsertNothing) {

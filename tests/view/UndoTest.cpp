@@ -113,6 +113,44 @@ TEST_F(EditorTest, KeystrokesInOneFieldAreOneUndoStepUntilTheRunEnds) {
     }
 }
 
+// The modified mark says whether the design differs from the saved one, through undo and redo.
+TEST_F(EditorTest, UndoingBackToTheSavedDesignClearsTheModifiedMark) {
+    CElement* a = design.AddShape({100, 100, 150, 150});
+    const auto move = [&] {
+        design.SelectByClicks({design.At(0)});
+        editor.KeyPress(Qt::Key_Right);
+    };
+    const auto save = [&] { doc.SetModified(false); };
+    struct Case {
+        const char* why;
+        std::function<void()> steps;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"undo back to the saved design", [&] { save(); move(); editor.Execute(cmd::kUndo); }, false},
+        {"redo away from it", [&] { save(); move(); editor.Execute(cmd::kUndo); editor.Execute(cmd::kRedo); }, true},
+        {"saved after a step, undone and redone", [&] { move(); save(); editor.Execute(cmd::kUndo);
+                                                        editor.Execute(cmd::kRedo); }, false},
+        {"a change without an undo step", [&] { save(); doc.SetModified(); move(); editor.Execute(cmd::kUndo); }, true},
+        {"the saved step dropped by a new edit", [&] { move(); save(); editor.Execute(cmd::kUndo); move();
+                                                       editor.Execute(cmd::kUndo); editor.Execute(cmd::kRedo); }, true},
+        {"more typing joined to the saved step", [&] {
+             design.SelectByClicks({a});
+             editor.EditTyping(1, [&] { a->m_lineWidth = 3; });
+             save();
+             editor.EditTyping(1, [&] { a->m_lineWidth = 4; });
+             editor.Execute(cmd::kUndo);
+             editor.Execute(cmd::kRedo);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        editor.ResetState();
+        doc.SetModified(false);
+        c.steps();
+        EXPECT_EQ(doc.IsModified(), c.modified) << c.why;
+    }
+}
+
 TEST(UndoHistoryTest, PixelCopyFlagSeparatesPicturePixels) {
     QImage pixels(4, 4, QImage::Format_ARGB32);
     pixels.fill(0xFF112233);

@@ -1,5 +1,7 @@
 #include "gui/merge/MergeCommands.h"
 
+#include <QPushButton>
+
 #include <algorithm>
 
 #include "app/SettingsStore.h"
@@ -12,21 +14,25 @@
 #include "merge/MergeJob.h"
 #include "qr/PersonQr.h"
 #include "qr/QrLogo.h"
+#include "view/CardFrame.h"
 #include "view/DesignEditor.h"
 
 namespace quillon {
 
-namespace {
-constexpr int kCornerInset = 10;  // hundredths of an inch from the card's edges
-}
-
-void MergePrint(QWidget* parent, CChildFrame& design, const PrintSettings& settings) {
+MergeStart MergePrint(QWidget* parent, CChildFrame& design, const PrintSettings& settings) {
     if (const std::optional<QString> refusal = MergeRefusal(design.Document())) {
-        ShowMessage(parent, *refusal, QMessageBox::Information);
-        return;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Merge Print"), *refusal, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(QStringLiteral("Choose a template to merge with: one that comes with Quillon, or one of yours."));
+        QPushButton* choose = box.addButton(QStringLiteral("&Choose Template..."), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(choose);
+        box.exec();
+        return box.clickedButton() == choose ? MergeStart::ChooseTemplate : MergeStart::Done;
     }
     CMergePrintDlg dialog(design.Document(), settings, parent);
     dialog.exec();
+    return MergeStart::Done;
 }
 
 void InsertQrCode(QWidget* parent, CChildFrame& design) {
@@ -40,8 +46,8 @@ void InsertQrCode(QWidget* parent, CChildFrame& design) {
     }
     const CQuillonDoc& doc = design.Document();
     const int side = logo.element->GetRect().width();
-    const int x = CQuillonDoc::kCardOrigin + std::max(0, doc.CardWidth() - side - kCornerInset);
-    const int y = CQuillonDoc::kCardOrigin + std::max(0, doc.CardHeight() - side - kCornerInset);
+    const int x = CQuillonDoc::kCardOrigin + std::max(0, doc.CardWidth() - side - kSafetyInset);
+    const int y = CQuillonDoc::kCardOrigin + std::max(0, doc.CardHeight() - side - kSafetyInset);
     logo.element->SetRect(x, y, x + side, y + side);
     if (dialog.PerPerson())
         logo.element->m_reserved = PersonQrMark(dialog.Level(), dialog.Size());

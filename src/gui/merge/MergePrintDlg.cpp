@@ -126,9 +126,14 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     layout->addLayout(buttons);
 
     connect(browsePeople, &QPushButton::clicked, this, &CMergePrintDlg::BrowsePeople);
+    // A typed path is read when the typing ends; the focus leaving for a message about the
+    // same path is no new path, and reading it again would repeat the message.
+    connect(m_peoplePath, &QLineEdit::textEdited, this, [this] { m_peoplePathTyped = true; });
     connect(m_peoplePath, &QLineEdit::editingFinished, this, [this] {
-        if (!m_running)
-            LoadPeople(m_peoplePath->text());
+        if (m_running || !m_peoplePathTyped)
+            return;
+        m_peoplePathTyped = false;
+        LoadPeople(m_peoplePath->text());
     });
     connect(browseOutput, &QPushButton::clicked, this, &CMergePrintDlg::BrowseOutput);
     connect(m_output, &QLineEdit::textChanged, this, &CMergePrintDlg::UpdateButtons);

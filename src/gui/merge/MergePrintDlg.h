@@ -62,6 +62,7 @@ private:
     PrintSettings m_settings;
     std::vector<ProfileValues> m_people;
     QString m_loadedPath;
+    bool m_peoplePathTyped = false;  // the people path was typed since it was last read
     bool m_running = false;
     bool m_cancelled = false;
 

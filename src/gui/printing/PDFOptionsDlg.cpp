@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,15 +57,13 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, DisplayUnit unit, P
         m_current->setChecked(true);
     m_path->setText(m_options.request.outputPath);
     WriteSummary();
-    // The path box only shows the choice; the way to choose starts at Browse.
     m_browse->setFocus();
 }
 
 QWidget* CPDFOptionsDlg::CreateFilePart() {
-    auto* group = new QGroupBox(QStringLiteral("File Name (click on browse)"), this);
+    auto* group = new QGroupBox(QStringLiteral("File Name (type it, or click on Browse)"), this);
     auto* grid = new QGridLayout(group);
     m_path = new QLineEdit(group);
-    m_path->setReadOnly(true);
     m_path->setMinimumWidth(320);
     m_browse = new QPushButton(QStringLiteral("Browse..."), group);
     m_browse->setAutoDefault(false);
@@ -202,7 +202,17 @@ void CPDFOptionsDlg::accept() {
         ShowMessage(this, export_texts::kEnterFileName, QMessageBox::Warning);
         return;
     }
-    request.outputPath = path;
+    // A typed name is completed as the chooser completes one: a known extension decides the
+    // type, any other name gets the current type's; a bare name goes where the chooser opens.
+    if (path != request.outputPath) {
+        const QString full = QDir(SaveStartFolder(m_lastPath)).absoluteFilePath(QDir::fromNativeSeparators(path));
+        const int filterIndex = ExportFilterIndexOf(request.fileType);
+        const QString completed = ReadChosenExportFile(full, filterIndex).path;
+        if (QFileInfo::exists(completed) && !Yes(this, ReplaceFileQuestion(completed)))
+            return;
+        TakeChosenFile(full, filterIndex);
+        m_lastPath = request.outputPath;
+    }
     request.bothSides = m_both->isChecked();
     request.oneCard = m_amount->currentIndex() == 1;
     request.dpiFactor = m_dpi->currentIndex() + 1;

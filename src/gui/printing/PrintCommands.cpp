@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "app/DisplayUnit.h"
+#include "app/FileChoice.h"
 #include "document/QuillonDoc.h"
 #include "export/CardExport.h"
 #include "export/CardRenderer.h"
@@ -213,8 +214,12 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     CQuillonDoc& doc = frame.Document();
     const QFileInfo design(doc.PathName());
     PrintShopRequest request;
-    if (!doc.PathName().isEmpty())
-        request.outputPath = design.dir().filePath(design.completeBaseName() + "-print.pdf");
+    // Beside the design, unless the design is one the program ships (a sample, a template).
+    if (!doc.PathName().isEmpty()) {
+        const QString beside = design.absolutePath();
+        const QString folder = SaveStartFolder(beside) == beside ? beside : SaveStartFolder(m_lastPath);
+        request.outputPath = QDir(folder).filePath(design.completeBaseName() + "-print.pdf");
+    }
     request.profilePath = ChosenProfilePath();
     CPrintShopDlg dialog(doc, request, CurrentDisplayUnit(), m_lastPath, &m_main);
     if (dialog.exec() != QDialog::Accepted)

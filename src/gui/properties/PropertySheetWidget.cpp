@@ -22,7 +22,8 @@ QWidget* MakeTipsPage(QWidget* parent) {
     bold.setPointSize(10);
     bold.setBold(true);
     heading->setFont(bold);
-    heading->setStyleSheet(QStringLiteral("color: rgb(255, 64, 0); background: white;"));
+    // Colours of the desktop's palette, so that the panel follows a dark or high-contrast one.
+    heading->setStyleSheet(QStringLiteral("color: palette(link-visited); background: palette(base);"));
     auto* text = new QLabel(QStringLiteral(
         "\n 1. To change a text - double click on it\n\n 2. To delete an item - click on it and hit delete key\n\n"
         " 3. To resize an item - click and drag the black dots\n\n 4. To add more text or objects - Go to Insert "
@@ -32,7 +33,7 @@ QWidget* MakeTipsPage(QWidget* parent) {
     text->setFont(body);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); background: white;"));
+    text->setStyleSheet(QStringLiteral("color: palette(link); background: palette(base);"));
     inner->addWidget(heading);
     inner->addWidget(text, 1);
     layout->addWidget(group);

@@ -1,10 +1,8 @@
 #include "gui/spelling/SpellCheckCommand.h"
 
 #include <QApplication>
-#include <QPoint>
 
 #include <exception>
-#include <optional>
 
 #include "gui/ChildFrame.h"
 #include "gui/GuiEditorHost.h"
@@ -21,6 +19,8 @@
 namespace quillon {
 namespace {
 
+const QString kSpellTitle = QStringLiteral("Spell Checker");
+
 // Shows a cursor while it lives.
 class OverrideCursor {
 public:
@@ -32,20 +32,18 @@ public:
 
 class DialogPrompt : public ISpellPrompt {
 public:
-    explicit DialogPrompt(QWidget* parent) : m_parent(parent) {}
+    explicit DialogPrompt(QWidget* parent) : m_dialog(parent) {}
+    // The first question opens the dialog over the main window; later ones show it again
+    // where it stands, with its buttons where the user's pointer expects them.
     SpellAnswer Ask(const SpellQuestion& question) override {
         OverrideCursor normal(Qt::ArrowCursor);
-        CSpellCheckDlg dialog(question, m_parent);
-        // The first question opens over the main window; later ones where the user left it.
-        if (m_lastPosition) dialog.move(*m_lastPosition);
-        dialog.exec();
-        m_lastPosition = dialog.pos();
-        return dialog.Answer();
+        m_dialog.SetQuestion(question);
+        m_dialog.exec();
+        return m_dialog.Answer();
     }
 
 private:
-    QWidget* m_parent;
-    std::optional<QPoint> m_lastPosition;
+    CSpellCheckDlg m_dialog;
 };
 
 }  // namespace
@@ -53,7 +51,7 @@ private:
 void CheckSpelling(QWidget* parent, CChildFrame& design) {
     const auto checker = CHunspellChecker::Open(FindHunspellDictionary(SpellLanguage(CSettingsStore())));
     if (!checker) {
-        ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning);
+        ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning, QMessageBox::Ok, kSpellTitle);
         return;
     }
     CheckSpelling(parent, design.Editor(), *checker, CUserDictionary(CUserDictionary::DefaultPath()),
@@ -73,14 +71,14 @@ void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checke
         OverrideCursor wait(Qt::WaitCursor);
         outcome = CSpellCheckRun(checker, prompt, &userDictionary).Run(editor.Document(), &undo);
     } catch (const std::exception&) {
-        ShowMessage(parent, QString::fromLatin1(kUnexpectedErrorMessage), QMessageBox::Critical);
+        ShowMessage(parent, QString::fromLatin1(kUnexpectedErrorMessage), QMessageBox::Critical, QMessageBox::Ok, kSpellTitle);
         return;
     }
     if (shown && shown->m_text != shownText && textChanged) textChanged(*shown);
     if (outcome == SpellOutcome::Canceled)
-        ShowMessage(parent, QString::fromLatin1(kSpellCanceledMessage), QMessageBox::Warning);
+        ShowMessage(parent, QString::fromLatin1(kSpellCanceledMessage), QMessageBox::Warning, QMessageBox::Ok, kSpellTitle);
     else
-        ShowMessage(parent, QString::fromLatin1(kSpellCompletedMessage), QMessageBox::Information);
+        ShowMessage(parent, QString::fromLatin1(kSpellCompletedMessage), QMessageBox::Information, QMessageBox::Ok, kSpellTitle);
 }
 
 }  // namespace quillon

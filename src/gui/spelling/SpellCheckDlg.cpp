@@ -30,23 +30,14 @@ constexpr ButtonInfo kButtons[] = {
 };
 }  // namespace
 
-CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
-    : QDialog(parent), m_wordAnsi(question.word) {
+CSpellCheckDlg::CSpellCheckDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Spell Checker"));
 
-    m_text = new QPlainTextEdit(FromText(question.text), this);
+    m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
     m_text->setFixedHeight(90);
-    // The word's place in UTF-8 bytes, made UTF-16 positions for the text box.
-    if (const std::size_t at = FindWholeWord(question.text, question.word); at != std::string::npos) {
-        const int start = static_cast<int>(FromText(std::string_view(question.text).substr(0, at)).size());
-        QTextCursor cursor(m_text->document());
-        cursor.setPosition(start);
-        cursor.setPosition(start + static_cast<int>(FromText(question.word).size()), QTextCursor::KeepAnchor);
-        m_text->setTextCursor(cursor);
-    }
 
-    m_word = new QLabel(FromText(question.word), this);
+    m_word = new QLabel(this);
     QFont bold = m_word->font();
     bold.setBold(true);
     bold.setPointSize(10);
@@ -55,8 +46,6 @@ CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
     m_word->setTextFormat(Qt::PlainText);
 
     m_suggestions = new QListWidget(this);
-    for (const std::string& s : question.suggestions) m_suggestions->addItem(FromText(s));
-    if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, [this] {
         if (TakeSelection()) Finish(SpellAnswer::Action::Replace);
     });
@@ -92,7 +81,24 @@ CSpellCheckDlg::CSpellCheckDlg(const SpellQuestion& question, QWidget* parent)
     grid->addWidget(m_word, 3, 0);
     grid->addWidget(group, 4, 0);
     grid->addLayout(buttons, 0, 1, 5, 1);
+}
 
+void CSpellCheckDlg::SetQuestion(const SpellQuestion& question) {
+    m_answer = {};
+    m_text->setPlainText(FromText(question.text));
+    // The word's place in UTF-8 bytes, made UTF-16 positions for the text box.
+    if (const std::size_t at = FindWholeWord(question.text, question.word); at != std::string::npos) {
+        const int start = static_cast<int>(FromText(std::string_view(question.text).substr(0, at)).size());
+        QTextCursor cursor(m_text->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + static_cast<int>(FromText(question.word).size()), QTextCursor::KeepAnchor);
+        m_text->setTextCursor(cursor);
+    }
+    m_word->setText(FromText(question.word));
+    m_suggestions->clear();
+    for (const std::string& s : question.suggestions) m_suggestions->addItem(FromText(s));
+    if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
+    m_buttons[kIgnore]->setFocus();
 }
 
 bool CSpellCheckDlg::TakeSelection() {

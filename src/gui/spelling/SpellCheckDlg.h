@@ -13,14 +13,18 @@ class QPushButton;
 
 namespace quillon {
 
-// The Spell Checker dialog for one suspected word: the text, the word and the
-// suggestions; its answer is what the user chose.
+// The Spell Checker dialog: the text, the suspected word and the suggestions of one
+// question at a time; its answer is what the user chose. One dialog serves a whole check,
+// so that it stays where it is (and where the user put it) from word to word.
 class CSpellCheckDlg : public QDialog {
     Q_OBJECT
 public:
     enum Button { kIgnore, kIgnoreAll, kUseSelected, kReplaceAll, kAddToDictionary, kCancelCheck, kButtonCount };
 
-    CSpellCheckDlg(const SpellQuestion& question, QWidget* parent = nullptr);
+    explicit CSpellCheckDlg(QWidget* parent = nullptr);
+
+    // Shows the next suspected word; the answer starts empty again.
+    void SetQuestion(const SpellQuestion& question);
 
     const SpellAnswer& Answer() const { return m_answer; }
     QPushButton* ButtonOf(Button button) const { return m_buttons[button]; }
@@ -35,7 +39,6 @@ private:
     // Use Selected and Replace All: false, after saying why, when there is no suggestion to use.
     bool TakeSelection();
 
-    std::string m_wordAnsi;
     SpellAnswer m_answer;
     QPlainTextEdit* m_text;
     QLabel* m_word;
