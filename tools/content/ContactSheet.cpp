@@ -34,7 +34,7 @@ bool WriteContactSheet(const QString& resources, const QString& outFile) {
     label.setPixelSize(18);
     painter.setFont(label);
     for (int i = 0; i < files.size(); ++i) {
-        CQuillonDoc doc(CUserProfile::FromStoredValues({}));
+        CQuillonDoc doc(CUserProfile::Examples());
         const FileResult loaded = LoadDesignFile(files[i].filePath(), doc);
         if (!loaded.ok) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(files[i].filePath()), qPrintable(loaded.message));

@@ -127,7 +127,7 @@ std::vector<PreflightFinding> RunPreflight(const CQuillonDoc& doc, int side, Dis
         if (side != 0 ? s != side : s > doc.SideCount())
             continue;
         if (const auto* text = dynamic_cast<const CText*>(element.get())) {
-            const QString family = FromAnsi(text->m_font.faceName);
+            const QString family = FromText(text->m_font.faceName);
             if (!family.isEmpty() && fonts.insert(family.toLower()).second && !IsInstalled(family))
                 findings.push_back({PreflightFinding::MissingFont, s, family, 0, QFontInfo(QFont(family)).family()});
             const QPolygonF ink = text->InkCorners();
