@@ -742,7 +742,14 @@ TEST_F(Cli, DefaultsAndOutputTypesAreTheNamedOnes) {
 // stays as it was, and neither a partial file beside it nor a page file in the temporary
 // folder is left.
 TEST_F(Cli, FullDiskFailsEveryWriterAndLeavesTheOldFile) {
-    const QString people = WriteFile("team.csv", "Name,Title\nAnn,Boss\nBob,Clerk\n");
+    // Every field filled, so that the merged pages grow past the limit.
+    const QString people = WriteFile(
+        "team.csv",
+        "Name,Title,Company,Address,City,State,Zip,WorkPhone,Email,Website,CompanySlogan1,WhatWeDo\n"
+        "Ann Example,Head of Sales,Northwind Traders,12 Harbour Road,Portland,OR,97201,503 555 0100,"
+        "ann@example.com,www.example.com,Good trade since 1920,Coffee tea and spices\n"
+        "Bob Example,Clerk,Northwind Traders,12 Harbour Road,Portland,OR,97201,503 555 0101,"
+        "bob@example.com,www.example.com,Good trade since 1920,Coffee tea and spices\n");
     QImage noise(300, 200, QImage::Format_RGB32);
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)

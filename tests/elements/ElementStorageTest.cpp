@@ -164,7 +164,7 @@ TEST(ElementStorage, TextBlockPrecedesTheCommonBlock) {
     CText text;
     text.m_hAlign = 2;
     text.m_vAlign = 1;
-    text.m_text = "Caf\xE9";
+    text.m_text = "Caf\xC3\xA9";  // UTF-8 in memory, Windows-1252 in the stored block
     text.m_vertical = 1;
     text.m_textColor = 0xFFFF0000;
     text.m_font = {4, 13, 3, 6, 700, 5, 11, 10, 1, 7, 2, 9, 8, "Serif"};

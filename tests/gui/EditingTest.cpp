@@ -133,7 +133,7 @@ TEST_F(EditingTest, DrawSelectMoveUndoAndPasteIntoAnotherDesign) {
 TEST(SystemClipboard, ReadsTextAndImagesOfOtherPrograms) {
     CSystemClipboard clipboard;
     QGuiApplication::clipboard()->setText(QStringLiteral("Caf\u00e9"));
-    EXPECT_EQ(clipboard.TextBlock(), QByteArray("Caf\xe9\0", 5));
+    EXPECT_EQ(clipboard.TextBlock(), QByteArray("Caf\xc3\xa9\0", 6));
     EXPECT_FALSE(clipboard.PrivateData());
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);

@@ -153,7 +153,10 @@ TEST_F(FileDialogsTest, ANameOfAnyScriptTypedOnTheCardIsSavedExactly) {
     CInPlaceTextBox* box = design->View().TextBox();
     ASSERT_TRUE(box && box->isVisible());
     box->selectAll();
-    QTest::keyClicks(box, name);
+    // Key presses carrying each character, as a keyboard layout of that script sends them
+    // (QTest::keyClicks knows only Latin-1 keys).
+    for (const QChar c : name)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     box->Finish();
 
     Run(cmd::kFileSaveAs, Out("names.qcd"));

@@ -191,12 +191,12 @@ TEST(TextEntryDialog, CellsAppendTheUpperHalfOfTheCodePage) {
     CTextEntryDlgWidget dialog("A");
     dialog.Cell(0)->click();
     dialog.Cell(127)->click();
-    EXPECT_EQ(dialog.Text(), "A\x80\xff");
+    EXPECT_EQ(dialog.Text(), "A\u20ac\u00ff");
     EXPECT_EQ(dialog.Editor()->toPlainText(), QStringLiteral("A\u20ac\u00ff"));
     // What was typed in the box stays, and the next symbol goes after it.
     dialog.Editor()->setPlainText(QStringLiteral("A\u20ac\u00ff\nB"));
     dialog.Cell(41)->click();  // 169, the copyright sign
-    EXPECT_EQ(dialog.Text(), "A\x80\xff\r\nB\xa9");
+    EXPECT_EQ(dialog.Text(), "A\u20ac\u00ff\r\nB\u00a9");
 }
 
 TEST_F(TextPagesTest, AddSymbolsAppliesOnOkOnly) {
@@ -219,7 +219,7 @@ TEST_F(TextPagesTest, AddSymbolsAppliesOnOkOnly) {
         });
         textPage->AddSymbolsButton()->click();
     }
-    EXPECT_EQ(text->m_text, "Old\x80");
+    EXPECT_EQ(text->m_text, "Old\u20ac");
     EXPECT_EQ(textPage->TextBox()->toPlainText(), QStringLiteral("Old\u20ac"));
 }
 

@@ -78,7 +78,7 @@ TEST(SymbolDialog, CellsAddTheUpperHalfOfTheCodePage) {
     dlg.OnCellClicked(0);
     dlg.OnCellClicked(127);
     dlg.OnCellClicked(128);
-    EXPECT_EQ(dlg.Text(), "Price \x80\xFF");
+    EXPECT_EQ(dlg.Text(), "Price \u20AC\u00FF");
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ TEST(ClipboardPayloadTest, StartsWithTheSubVersionAndRoundTripsByteForByte) {
     CRectangle rect(QPoint(60, 70), QPoint(160, 120));
     rect.m_rotation = 45;
     CText text(QPoint(10, 10), QPoint(90, 60));
-    text.m_text = "Caf\xe9";
+    text.m_text = "Caf\xc3\xa9";
     const QByteArray block = WriteClipboardPayload({&rect, &text});
     EXPECT_EQ(block.left(4), QByteArray("\x01\x00\x00\x00", 4));
 
     ElementList read = ReadClipboardPayload(block);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0]->GetRect(), (ElementRect{60, 70, 160, 120})) << "working coordinates, not card ones";
-    EXPECT_EQ(read[1]->m_text, "Caf\xe9");
+    EXPECT_EQ(read[1]->m_text, "Caf\xc3\xa9");
     EXPECT_EQ(WriteClipboardPayload({read[0].get(), read[1].get()}), block);
 
     EXPECT_TRUE(ReadClipboardPayload(WriteClipboardPayload({})).empty());
