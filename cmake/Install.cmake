@@ -35,6 +35,8 @@ set(CPACK_STRIP_FILES ON)  # the build keeps its debug information; the package 
 # Picture formats that Qt loads through plugins are not seen by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
 # Fonts that the designs' fonts fall back on: Greek, Cyrillic, Arabic and Hebrew (DejaVu), Chinese,
-# Japanese and Korean (WenQuanYi Micro Hei).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us, fonts-liberation, fonts-dejavu-core, fonts-wqy-microhei")
+# Japanese and Korean (WenQuanYi Micro Hei). ghostscript's CMYK profile is the print-shop PDF's
+# default output profile.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "hunspell-en-us, fonts-liberation, fonts-dejavu-core, fonts-wqy-microhei, libgs-common")
 include(CPack)
