@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -47,6 +48,7 @@ void CInPlaceTextBox::GrowToText() {
 void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zoom) {
     const InPlaceEditorSetup setup = m_edit.Start(text, mapping, zoom);
     setGeometry(setup.rect);
+    m_elementHeight = setup.rect.height();
     setFont(BoxFont(setup.font));
     setPlainText(TextForEditing(setup.text));
     static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
@@ -54,6 +56,7 @@ void CInPlaceTextBox::Start(CElement& text, const ViewMapping& mapping, float zo
     setAlignment(kAlignments[std::clamp(setup.alignment, 0, 2)]);
     show();
     GrowToText();
+    m_startHeight = height();  // with the lines the element already had
     setFocus();
 }
 
@@ -62,8 +65,11 @@ void CInPlaceTextBox::Finish() {
     hide();
     CElement* element = m_edit.Element();
     CPropertyEditorLink undo(m_editor);
+    // Only the pixels added by typing grow the element, in the element's own pixels per unit.
+    const double growth =
+        m_elementHeight > 0 ? double(m_elementHeight + std::max(0, height() - m_startHeight)) / m_elementHeight : 1.0;
     const bool present = m_edit.End(TextFromEditor(toPlainText()), m_editor.Document(), undo, nullptr,
-                                    [this](CElement& e) { m_editor.TrackOnly(e); });
+                                    [this](CElement& e) { m_editor.TrackOnly(e); }, growth);
     m_editor.Document().UpdateAllViews();
     if (present) Q_EMIT committed(element);
     Q_EMIT finished();

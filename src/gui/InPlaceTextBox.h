@@ -36,6 +36,8 @@ private:
 
     CDesignEditor& m_editor;
     CInPlaceTextEdit m_edit;
+    int m_elementHeight = 0;  // window pixels: the element's rectangle
+    int m_startHeight = 0;    // window pixels: the box as it opened, before anything was typed
 };
 
 }  // namespace quillon

@@ -25,7 +25,7 @@ InPlaceEditorSetup CInPlaceTextEdit::Start(CElement& e, const ViewMapping& mappi
 }
 
 bool CInPlaceTextEdit::End(const std::string& text, CQuillonDoc& doc, IUndoStepRecorder& undo,
-                           CModelessPropSheet* sheet, const std::function<void(CElement&)>& track) {
+                           CModelessPropSheet* sheet, const std::function<void(CElement&)>& track, double growth) {
     CElement* e = std::exchange(m_element, nullptr);
     const auto& elements = doc.Elements();
     const bool present =
@@ -33,9 +33,13 @@ bool CInPlaceTextEdit::End(const std::string& text, CQuillonDoc& doc, IUndoStepR
     if (!present)
         return false;
     try {
-        if (e->m_text != text) {
+        const ElementRect r = e->GetRect();
+        const int grownHeight = growth > 1.0 ? static_cast<int>(std::lround(r.height() * growth)) : r.height();
+        if (e->m_text != text || grownHeight > r.height()) {
             undo.RecordUndoStep(false);
             e->m_text = text;
+            if (grownHeight > r.height())
+                e->SetRect(r.left, r.top, r.right, r.top + grownHeight);
             doc.SetModified();
         }
         if (track)

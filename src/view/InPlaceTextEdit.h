@@ -35,10 +35,12 @@ public:
     // the text changed, an undo step is recorded, the text set and the document marked
     // modified; the element becomes the only tracked one and moves to the front of the
     // selection (`track` empties the tracker and tracks it), and the Text and Font pages
-    // reload. Text for an element that has left the design is dropped. Returns whether
-    // the element was still there.
+    // reload. `growth` is the editor's height over its height at Start: an editor that grew
+    // with its lines grows the element's height alike (in the same undo step), so that
+    // what was typed is not trimmed once the editor closes. Text for an element that has
+    // left the design is dropped. Returns whether the element was still there.
     bool End(const std::string& text, CQuillonDoc& doc, IUndoStepRecorder& undo, CModelessPropSheet* sheet,
-             const std::function<void(CElement&)>& track = {});
+             const std::function<void(CElement&)>& track = {}, double growth = 1.0);
 
 private:
     CElement* m_element = nullptr;

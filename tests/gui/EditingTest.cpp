@@ -241,10 +241,13 @@ TEST_F(EditingTest, InPlaceEditingKeepsLineBreaksAndTheCellHeight) {
 
     QTest::mouseDClick(design->View().viewport(), Qt::LeftButton, {}, ViewPoint(*design, {150, 120}));
     ASSERT_TRUE(box->isVisible());
+    const int heightBefore = text->GetRect().height();
     box->setPlainText(QStringLiteral("One\nTwo\nThree"));
     box->Finish();
     EXPECT_EQ(text->m_text, "One\r\nTwo\r\nThree");
     EXPECT_TRUE(doc.IsModified());
+    // The box grew by a line while typing, and the element grew with it, so no line is trimmed.
+    EXPECT_GT(text->GetRect().height(), heightBefore);
 }
 
 namespace {

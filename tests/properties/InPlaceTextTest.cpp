@@ -54,6 +54,27 @@ TEST(InPlaceText, CommitSetsTextSelectsAndReloadsPages) {
     EXPECT_FALSE(edit.IsEditing());
 }
 
+// Lines typed past the element's height grew the editor: the element grows alike, in the same
+// undo step, so that the text is not trimmed to its first line once the editor closes.
+TEST(InPlaceText, AnEditorThatGrewWithItsLinesGrowsTheElement) {
+    CQuillonDoc doc;
+    CText* text = test::AddTo<CText>(doc, {150, 100, 250, 150});
+    text->m_text = "Hello";
+    test::FakeUndo undo(&doc);
+    CInPlaceTextEdit edit;
+    edit.Start(*text, ViewMapping::ForScreen(QSize(350, 200), 1.0f), 1.0f);
+    EXPECT_TRUE(edit.End("Hello\r\nParis", doc, undo, nullptr, {}, 2.0));
+    EXPECT_EQ(text->m_text, "Hello\r\nParis");
+    EXPECT_EQ(text->GetRect().width(), 100);
+    EXPECT_EQ(text->GetRect().height(), 100);
+    EXPECT_EQ(undo.steps.size(), 1u);
+
+    edit.Start(*text, ViewMapping::ForScreen(QSize(350, 200), 1.0f), 1.0f);
+    EXPECT_TRUE(edit.End("Hello\r\nParis", doc, undo, nullptr));  // nothing typed, nothing grew
+    EXPECT_EQ(text->GetRect().height(), 100);
+    EXPECT_EQ(undo.steps.size(), 1u);
+}
+
 TEST(InPlaceText, TextForARemovedElementIsDropped) {
     CQuillonDoc doc;
     CText* text = test::AddTo<CText>(doc, {150, 100, 250, 150});
