@@ -115,7 +115,7 @@ TEST_F(EditorTest, KeystrokesInOneFieldAreOneUndoStepUntilTheRunEnds) {
 
 // The modified mark says whether the design differs from the saved one, through undo and redo.
 TEST_F(EditorTest, UndoingBackToTheSavedDesignClearsTheModifiedMark) {
-    CElement* a = design.AddShape({100, 100, 150, 150});
+    design.AddShape({100, 100, 150, 150});
     const auto move = [&] {
         design.SelectByClicks({design.At(0)});
         editor.KeyPress(Qt::Key_Right);
@@ -135,10 +135,11 @@ TEST_F(EditorTest, UndoingBackToTheSavedDesignClearsTheModifiedMark) {
         {"the saved step dropped by a new edit", [&] { move(); save(); editor.Execute(cmd::kUndo); move();
                                                        editor.Execute(cmd::kUndo); editor.Execute(cmd::kRedo); }, true},
         {"more typing joined to the saved step", [&] {
-             design.SelectByClicks({a});
-             editor.EditTyping(1, [&] { a->m_lineWidth = 3; });
+             CElement* shape = design.At(0);  // undo and redo of the cases before replaced the first one
+             design.SelectByClicks({shape});
+             editor.EditTyping(1, [&] { shape->m_lineWidth = 3; });
              save();
-             editor.EditTyping(1, [&] { a->m_lineWidth = 4; });
+             editor.EditTyping(1, [&] { shape->m_lineWidth = 4; });
              editor.Execute(cmd::kUndo);
              editor.Execute(cmd::kRedo);
          }, true},
