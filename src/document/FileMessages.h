@@ -35,6 +35,9 @@ inline constexpr const char* kPdfWriteFailed =
 inline constexpr const char* kWriteFailed =
     "Error writing to file: %1\nFile may be used by some other application. Close the file and try again.";
 
+inline QString PdfWriteFailed(const QString& path) { return QString::fromLatin1(kPdfWriteFailed).arg(path); }
+inline QString WriteFailed(const QString& path) { return QString::fromLatin1(kWriteFailed).arg(path); }
+
 // The message for a file that could not be written: the file error's own message (a wrong path,
 // access denied, a full disk), else `otherwise` (with "%1" for the path, or none).
 QString WriteFailureMessage(WriteFailure failure, const QString& path, const char* otherwise);

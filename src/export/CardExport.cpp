@@ -114,7 +114,7 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
     const bool written = pdf::EndDoc(pdf) == 0;
     pdf::FreePdf(pdf);
     if (!placed || !written)
-        return {false, QString::fromLatin1(file_messages::kPdfWriteFailed).arg(request.outputPath),
+        return {false, file_messages::PdfWriteFailed(request.outputPath),
                 true};
     m_progress.SetPosition(3 * int(sides.size()));
     return {true, "PDF file has been successfully created at:\n" + request.outputPath};

@@ -125,7 +125,7 @@ std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const Pr
     }
     std::unique_ptr<MergePages> pages = MergePages::Open(path, sheetInches, dpi);
     if (!pages) {
-        error = QString::fromLatin1(file_messages::kWriteFailed).arg(path);
+        error = file_messages::WriteFailed(path);
         return nullptr;
     }
     return std::make_unique<SheetOutput>(design, settings, sheetEach, cells, std::move(pages));

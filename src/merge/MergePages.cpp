@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "document/FileMessages.h"
+#include "export/ExportFileTypes.h"
 #include "export/ExportGeometry.h"
 #include "export/encoders/SaveImage.h"
 #include "printing/PrintJob.h"
@@ -14,9 +15,11 @@ namespace quillon {
 namespace {
 constexpr int kPdfResolution = 1200;
 
-bool IsPdf(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
-
-QString WriteFailed(const QString& path) { return QString::fromLatin1(file_messages::kWriteFailed).arg(path); }
+// A PDF, by the export file-type table; any other output is pictures.
+bool IsPdf(const QString& path) {
+    const ExportFileType* type = ExportFileTypeOfPath(path);
+    return type && !type->IsImage();
+}
 
 class PdfPages final : public MergePages {
 public:
@@ -53,7 +56,7 @@ public:
         m_painter.reset();
         m_pdf.reset();
         if (!m_file.Commit())
-            return WriteFailed(m_path);
+            return file_messages::WriteFailed(m_path);
         m_done = true;
         return std::nullopt;
     }
@@ -93,7 +96,7 @@ public:
     // on the way changes no file that was there before it.
     std::optional<QString> Finish() override {
         if (!CommitAll(m_pages))
-            return WriteFailed(m_path);
+            return file_messages::WriteFailed(m_path);
         for (const std::unique_ptr<AtomicFile>& page : m_pages)
             m_files.append(page->Path());
         return std::nullopt;

@@ -139,7 +139,7 @@ std::optional<QString> PrintJob::PrintOn(QPrinter& printer) const {
 std::optional<QString> PrintJob::PrintToPdfFile(const QPrinter& printer) const {
     const QString path = printer.outputFileName();
     AtomicFile file(path);
-    const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
+    const QString failed = file_messages::PdfWriteFailed(path);
     if (!file.Open())
         return failed;
     const PrinterPages pages = PagesFor(printer);
@@ -161,7 +161,7 @@ std::optional<QString> PrintJob::PrintToPdfFile(const QPrinter& printer) const {
 }
 
 std::optional<QString> PrintJob::PrintToPdf(const QString& path, const PdfFinisher& finish) const {
-    const QString failed = QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path);
+    const QString failed = file_messages::PdfWriteFailed(path);
     QBuffer drawn;
     drawn.open(QIODevice::WriteOnly);
     {

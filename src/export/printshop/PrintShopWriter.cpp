@@ -13,8 +13,6 @@ namespace quillon {
 namespace {
 constexpr int kResolution = 1200;
 constexpr double kDotsPerPoint = kResolution / 72.0;
-
-QString WriteError(const QString& path) { return QString::fromLatin1(file_messages::kPdfWriteFailed).arg(path); }
 }  // namespace
 
 // Qt sizes pages in whole points, so each page is the media box rounded up, with the drawing moved
@@ -68,7 +66,7 @@ std::optional<QString> PrintShopWriter::Save(const QString& path) {
     if (const QString* error = std::get_if<QString>(&pdf))
         return *error;
     if (!WriteWholeFile(path, std::get<QByteArray>(pdf)))
-        return WriteError(path);
+        return file_messages::PdfWriteFailed(path);
     return std::nullopt;
 }
 
