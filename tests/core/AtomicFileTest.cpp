@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -187,13 +189,25 @@ TEST(Leftovers, InterruptRemovesTemporaryFilesAndScratchFolders) {
         for (;;)
             pause();
     }
+    close(ready[1]);  // a child that ends early closes the pipe, and the read returns
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     EXPECT_EQ(Listing(dir.path()).size(), 2);  // the output's temporary twin and tmp/
     EXPECT_EQ(Listing(dir.path() + "/tmp").size(), 1);
     kill(pid, SIGTERM);
+    // The cleanup ends the child within a bound; one that does not is killed and fails the test.
     int status = 0;
-    waitpid(pid, &status, 0);
+    pid_t ended = 0;
+    for (int i = 0; i < 3000 && ended == 0; ++i) {
+        ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0)
+            usleep(10000);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the interrupted child did not end within 30 s";
+    }
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     EXPECT_EQ(Listing(dir.path()), QStringList{"tmp"});
     EXPECT_TRUE(Listing(dir.path() + "/tmp").isEmpty());
