@@ -1,0 +1,86 @@
+#include "gui/AccessibilityCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace quillon::test {
+
+namespace {
+
+// A widget that is part of a compound control: the control itself is the tab stop.
+bool InsideCompound(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)) return true;
+        if (p->isWindow()) break;
+    }
+    return false;
+}
+
+bool Interactive(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+bool Usable(const QWidget* w, const QWidget* window) {
+    return w->window() == window && w->isVisibleTo(window) && w->isEnabled() && !InsideCompound(w) &&
+           !w->focusProxy();
+}
+
+QString Describe(const QWidget* w) {
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) text += " \"" + w->objectName() + '"';
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        text += " '" + b->text() + '\'';
+    return text;
+}
+
+QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+}  // namespace
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+QList<QWidget*> TabChain(QWidget* window) {
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (Usable(w, window) && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w)) chain.append(w);
+    }
+    return chain;
+}
+
+QStringList AccessibilityProblems(QWidget* window) {
+    QStringList problems;
+    const QList<QWidget*> chain = TabChain(window);
+    for (QWidget* w : chain) {
+        if (AccessibleName(w).isEmpty()) problems << "no accessible name: " + Describe(w);
+    }
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (Usable(w, window) && Interactive(w) && !chain.contains(w))
+            problems << "not reachable with Tab: " + Describe(w);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a = GlobalRect(chain[i - 1]);
+        const QRect b = GlobalRect(chain[i]);
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool backUp = b.bottom() <= a.top() && b.left() < a.right();
+        const bool leftward = sameRow && b.right() <= a.left();
+        if (backUp || leftward)
+            problems << "tab order against reading order: " + Describe(chain[i - 1]) + " -> " + Describe(chain[i]);
+    }
+    return problems;
+}
+
+}  // namespace quillon::test
