@@ -391,14 +391,12 @@ void BuildLargePhotoCard(CQuillonDoc& doc)
     AddText(doc, 1, 260, 20, 80, 40, "Jane Example", TextStyle{"Arial", 10, 700, 0xFF202020});
 }
 
-void BuildBenchmarkCard(CQuillonDoc& doc)
+namespace {
+// `count` small elements of every kind over the card, `texts` of them wrapped texts.
+void AddMixedElements(CQuillonDoc& doc, int count, int texts)
 {
-    doc.SetCardSize(350, 200);
-    const QImage photo = MakePhoto(800, 600);
-    AddPicture(doc, 1, 10, 10, 150, 110, photo);
-    AddPicture(doc, 1, 190, 80, 150, 110, MakePhoto(640, 480));
-    int made = 2, text = 0;
-    for (int i = 0; made < 200; ++i) {
+    int made = 0, text = 0;
+    for (int i = 0; made < count; ++i) {
         const int x = (i * 37) % 300, y = (i * 53) % 160, w = 30 + (i * 7) % 40, h = 25 + (i * 11) % 30;
         const int pattern = 1 + i % 42;
         const QRgb fill = 0xFFFFFFFF, colour = 0xFF000000 | static_cast<QRgb>((i * 2654435761u) & 0xFFFFFF);
@@ -422,7 +420,7 @@ void BuildBenchmarkCard(CQuillonDoc& doc)
         case 15: e = &AddCurve<CFreehandLine>(doc, 1, Wave(x, y, w, h, 20)); break;
         case 16: e = &AddCurve<CClosedCurve>(doc, 1, Blob(x + w / 2.0, y + h / 2.0, h / 2.0, 30)); break;
         default:
-            if (text < 10) {
+            if (text < texts) {
                 ++text;
                 e = &AddText(doc, 1, x, y, 120, 40,
                              "Wrapped text of a benchmark card, long enough to need three lines here.",
@@ -436,6 +434,22 @@ void BuildBenchmarkCard(CQuillonDoc& doc)
         e->m_shadow = i % 7 == 0;
         ++made;
     }
+}
+}  // namespace
+
+void BuildBenchmarkCard(CQuillonDoc& doc)
+{
+    doc.SetCardSize(350, 200);
+    const QImage photo = MakePhoto(800, 600);
+    AddPicture(doc, 1, 10, 10, 150, 110, photo);
+    AddPicture(doc, 1, 190, 80, 150, 110, MakePhoto(640, 480));
+    AddMixedElements(doc, 198, 10);
+}
+
+void BuildCrowdedCard(CQuillonDoc& doc, int count)
+{
+    doc.SetCardSize(350, 200);
+    AddMixedElements(doc, count, count / 20);
 }
 
 }  // namespace quillon::samples

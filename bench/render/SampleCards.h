@@ -34,6 +34,8 @@ void BuildPhotoCard(CQuillonDoc& doc);
 void BuildLargePhotoCard(CQuillonDoc& doc);
 // 200 mixed elements: every kind, gradients, hatches, ten wrapped texts, two photos.
 void BuildBenchmarkCard(CQuillonDoc& doc);
+// `count` elements of every kind but pictures over one side, one in twenty a wrapped text.
+void BuildCrowdedCard(CQuillonDoc& doc, int count);
 
 }  // namespace samples
 }  // namespace quillon

@@ -1,8 +1,12 @@
 // Dragging a 12-megapixel photo in the design window at 100 % and 300 %: the time of one
-// frame, from the mouse move to the repainted window, on Qt's offscreen platform.
+// frame, from the mouse move to the repainted window, on Qt's offscreen platform. And a design
+// of very many elements: opened to its painted window, then a click on it with its repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -82,6 +86,39 @@ void BM_DragPhoto(benchmark::State& state) {
     state.SetLabel("per frame");
 }
 BENCHMARK(BM_DragPhoto)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenCrowdedDesign(benchmark::State& state) {
+    Session& s = TheSession();
+    const QString path = s.folders.filePath(QStringLiteral("crowded-%1.qcd").arg(state.range(0)));
+    if (!QFile::exists(path)) {
+        CQuillonDoc doc;
+        samples::BuildCrowdedCard(doc, static_cast<int>(state.range(0)));
+        if (!SaveDesignFile(path, doc).ok) std::abort();
+    }
+    double clickSeconds = 0;
+    for (auto _ : state) {
+        CChildFrame* design = s.app->OpenDesign(path);
+        if (!design) std::abort();
+        QWidget* viewport = design->View().viewport();
+        viewport->grab();  // the first painted picture of the card
+        QApplication::processEvents();
+        state.PauseTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const QPoint at = design->View().LogicalToWindow(QPoint(CQuillonDoc::kCardOrigin + 100, CQuillonDoc::kCardOrigin + 60));
+        Send(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Send(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        QApplication::processEvents();
+        viewport->grab();
+        clickSeconds += clock.nsecsElapsed() / 1e9;
+        if (auto* window = qobject_cast<QMdiSubWindow*>(design->parentWidget())) window->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["click_s"] = benchmark::Counter(clickSeconds, benchmark::Counter::kAvgIterations);
+    state.SetLabel("open to painted window");
+}
+BENCHMARK(BM_OpenCrowdedDesign)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

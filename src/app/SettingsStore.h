@@ -3,11 +3,15 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/WindowPlacement.h"
+#include "core/AtomicFile.h"
 
 class QSettings;
 
@@ -30,8 +34,12 @@ struct ViewSettings {
 
 // The per-user settings: an INI file at $XDG_CONFIG_HOME/Morvane/Quillon.conf
 // (~/.config when XDG_CONFIG_HOME is unset), with the groups "Options" and
-// "UserProfile". A value that is missing or unreadable keeps its default;
-// write failures are silent.
+// "UserProfile". A value that is missing or unreadable keeps its default.
+//
+// Values written are kept here (and seen by every store of the same file in the process) and
+// reach the file at Sync (or when the last store of it is destroyed), whole
+// or not at all: the file the user had stays as it was when the disk is full, and Sync reports the
+// failure (to the handler, if one is set). Values not yet stored stay pending for the next Sync.
 class CSettingsStore {
 public:
     CSettingsStore();  // the user's file, located from the environment now
@@ -71,13 +79,32 @@ public:
     QString ReadText(const QString& key) const;
     void WriteText(const QString& key, const QString& value);
 
-    void Sync();
+    // Any value by its full key, in the types QSettings stores (lists, byte arrays).
+    QVariant ReadValue(const QString& key) const;
+    void WriteValue(const QString& key, const QVariant& value);
+
+    // Stores the pending values in the file. False when the file could not be written; the
+    // failure is kept (LastFailure) and given to the handler.
+    bool Sync();
+    WriteFailure LastFailure() const { return m_failure; }
+    void SetWriteFailureHandler(std::function<void(WriteFailure)> handler) { m_onFailure = std::move(handler); }
 
 private:
     std::optional<int> ReadOptional(const QString& name) const;
-    bool HasOptionsGroup() const;
+    bool HasGroup(const QString& group) const;
+    bool StorePending();
 
-    std::unique_ptr<QSettings> m_settings;
+    // The values written through any store of the same file in this process, as QSettings
+    // shares them: every value by its full key, and those not yet in the file.
+    struct Written {
+        QVariantMap values;
+        QVariantMap pending;
+    };
+
+    std::unique_ptr<QSettings> m_stored;  // the file as read; never written through
+    std::shared_ptr<Written> m_written;
+    WriteFailure m_failure = WriteFailure::None;
+    std::function<void(WriteFailure)> m_onFailure;
 };
 
 }  // namespace quillon

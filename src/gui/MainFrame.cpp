@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -64,8 +63,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
     // Paste follows what other programs put on the clipboard.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommandUI(); });
 
-    QSettings bars(m_store.Path(), QSettings::IniFormat);
-    m_recent = bars.value(QString::fromLatin1(kRecentGroup) + "/Files").toStringList().mid(0, kMaxRecentFiles);
+    m_recent = m_store.ReadValue(QString::fromLatin1(kRecentGroup) + "/Files").toStringList().mid(0, kMaxRecentFiles);
 
     CreateActions();
     CreateToolBars();
@@ -73,7 +71,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, QWidget* parent) : QMainWindow(par
     CreateStatusBar();
     BuildMenuBar(MenuNoDesign());
     RestorePlacement();
-    if (!restoreState(bars.value(kBarStateKey).toByteArray())) {
+    if (!restoreState(m_store.ReadValue(kBarStateKey).toByteArray())) {
         ResetToolBarPositions();
         resizeDocks({m_properties}, {240}, Qt::Horizontal);
     }
@@ -429,10 +427,9 @@ void CMainFrame::RestorePlacement() {
 
 void CMainFrame::SavePlacement() {
     const QRect inner = geometry();
+    m_store.WriteValue(kBarStateKey, saveState());
+    m_store.WriteValue(QString::fromLatin1(kRecentGroup) + "/Files", m_recent);
     m_store.WriteWindowPlacement(PlacementToSave({inner.x(), inner.y(), inner.width(), inner.height()}));
-    QSettings bars(m_store.Path(), QSettings::IniFormat);
-    bars.setValue(kBarStateKey, saveState());
-    bars.setValue(QString::fromLatin1(kRecentGroup) + "/Files", m_recent);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,10 @@
 #include "app/SettingsStore.h"
 #include "core/Leftovers.h"
 #include "core/ScratchFolder.h"
+#include "document/FileMessages.h"
 #include "gui/CommandIcon.h"
 #include "gui/FirstPaintQuit.h"
+#include "gui/MessageBox.h"
 #include "gui/QuillonApp.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
     if (parser.isSet(quitAfterFirstPaint)) new quillon::CFirstPaintQuit(&app);
 
     quillon::CSettingsStore store;
+    store.SetWriteFailureHandler([&store](quillon::WriteFailure failure) {
+        namespace messages = quillon::file_messages;
+        quillon::ShowMessage(QApplication::activeWindow(),
+                             messages::WriteFailureMessage(failure, store.Path(), messages::kWriteFailed),
+                             QMessageBox::Warning);
+    });
     quillon::SetCurrentDisplayUnit(quillon::DisplayUnitFromStored(store.ReadUnitType()));
     quillon::CQuillonApp quillonApp(store);
     const QStringList files = parser.positionalArguments();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "FullDisk.h"
 #include "app/SettingsStore.h"
 
 using namespace quillon;
@@ -142,4 +145,55 @@ TEST(WindowPlacement, FitAndSaveRules) {
     };
     for (const Case& c : save)
         EXPECT_EQ(PlacementToSave(c.in), c.out) << c.why;
+}
+
+// The store writes the file whole, in the format Qt's settings read, and keeps what it does not
+// know of; values of every kind the program stores read back as written.
+TEST_F(SettingsStoreTest, WritingKeepsTheFormatAndTheOtherValues) {
+    WriteIni("[Options]\nGridSize=55\n\n[Elsewhere]\nplace=@Rect(1 2 3 4)\nnote=\"a, b\"\n");
+    const QByteArray bar("\0\x01\xff layout", 11);
+    {
+        CSettingsStore store;
+        store.WriteInt(QStringLiteral("ShowTip"), 0);
+        store.WriteProfileValue(QStringLiteral("Name"), QStringLiteral("@Ann, \"Bo\" = Ørsted;"));
+        store.WriteValue(QStringLiteral("Recent/Files"), QStringList{"/a,b.qcd", "/c d.qcd"});
+        store.WriteValue(QStringLiteral("BarState/Layout"), bar);
+        EXPECT_EQ(store.ReadText(QStringLiteral("UserProfile/Name")), QStringLiteral("@Ann, \"Bo\" = Ørsted;"));
+        ASSERT_TRUE(store.Sync());
+        EXPECT_EQ(store.LastFailure(), WriteFailure::None);
+    }
+    EXPECT_EQ(Raw("Options/GridSize").toInt(), 55);
+    EXPECT_EQ(Raw("Options/ShowTip").toInt(), 0);
+    EXPECT_EQ(Raw("Elsewhere/place").toRect(), QRect(1, 2, 3, 4));
+    EXPECT_EQ(Raw("Elsewhere/note").toString(), "a, b");
+    EXPECT_EQ(Raw("UserProfile/Name").toString(), QStringLiteral("@Ann, \"Bo\" = Ørsted;"));
+    EXPECT_EQ(Raw("Recent/Files").toStringList(), (QStringList{"/a,b.qcd", "/c d.qcd"}));
+    EXPECT_EQ(Raw("BarState/Layout").toByteArray(), bar);
+    CSettingsStore again;
+    EXPECT_EQ(again.ReadInt(QStringLiteral("GridSize"), 0), 55);
+    EXPECT_EQ(again.ReadValue(QStringLiteral("BarState/Layout")).toByteArray(), bar);
+}
+
+// On a full disk Sync fails and says so, the file the user had is kept byte for byte, and nothing
+// is left beside it.
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheFileAndIsReported) {
+    const QByteArray before = "[Options]\nGridSize=55\nShowTip=0\n\n[UserProfile]\nName=Ann\n";
+    WriteIni(before);
+    const int code = test::InChildWithFullDisk(4096, [] {
+        CSettingsStore store;
+        WriteFailure reported = WriteFailure::None;
+        store.SetWriteFailureHandler([&](WriteFailure failure) { reported = failure; });
+        store.WriteProfileValue(QStringLiteral("Notes"), QString(64 * 1024, u'x'));
+        store.WriteInt(QStringLiteral("GridSize"), 60);
+        const bool stored = store.Sync();
+        return !stored && reported != WriteFailure::None && reported == store.LastFailure() &&
+                       store.ReadInt(QStringLiteral("GridSize"), 0) == 60
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0);
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(m_home.path() + "/Morvane").entryList(QDir::Files | QDir::Hidden), QStringList{"Quillon.conf"});
 }

@@ -819,12 +819,6 @@ TEST_F(Cli, MergeFailingAtALaterPageChangesNoPage) {
 // A PDF export stopped by Ctrl+C or a termination leaves no page picture and no partial PDF;
 // page folders that a killed run left are removed at the next start.
 TEST_F(Cli, InterruptedExportLeavesNoPageFiles) {
-#ifdef __SANITIZE_ADDRESS__
-    // Under the sanitizer runtime the signal does not reliably land while the page picture is
-    // being written (the run sometimes ends first, sometimes outlives the wait); the normal build
-    // runs this case.
-    GTEST_SKIP() << "timing of a signal during the export differs under the sanitizers";
-#endif
     const QString stale = Path("tmp/quillon-pages-left");
     QDir().mkpath(stale);
     WriteFile("tmp/quillon-pages-left/imgtmp~pdf1.bmp", "page");
@@ -840,16 +834,34 @@ TEST_F(Cli, InterruptedExportLeavesNoPageFiles) {
         p.setProcessEnvironment(env);
         p.start(QUILLON_CLI, {"export", Sampler(), "-o", Path("big.pdf"), "--dpi", "600", "--side", "both"});
         ASSERT_TRUE(p.waitForStarted(10000));
-        // Wait (bounded) until the first page picture is on its way.
-        bool writing = false;
-        for (int i = 0; i < 600 && !writing && p.state() == QProcess::Running; ++i) {
+        // Wait (bounded) until the first page picture is on its way, and hold the run there: the
+        // signal then lands while the page pictures exist, however fast or slow the build is.
+        const auto writing = [&] {
+            for (const QString& folder : QDir(Path("tmp")).entryList({"quillon-pages-*"}, QDir::Dirs)) {
+                if (folder != "quillon-pages-left" && !QDir(Path("tmp/" + folder)).isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        const auto child = static_cast<pid_t>(p.processId());
+        bool held = false;
+        for (int i = 0; i < 1200 && !held && p.state() == QProcess::Running; ++i) {
             QThread::msleep(50);
-            for (const QString& folder : QDir(Path("tmp")).entryList({"quillon-pages-*"}, QDir::Dirs))
-                writing = writing || (folder != "quillon-pages-left" && !QDir(Path("tmp/" + folder)).isEmpty());
+            if (writing()) {
+                ::kill(child, SIGSTOP);
+                QThread::msleep(20);
+                held = writing();  // still writing once it stands still
+                if (!held) ::kill(child, SIGCONT);
+            }
         }
-        ASSERT_TRUE(writing);
-        ::kill(static_cast<pid_t>(p.processId()), signal);
-        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_TRUE(held);
+        ::kill(child, signal);
+        ::kill(child, SIGCONT);
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished(10000);
+            FAIL() << "the interrupted export did not end within 60 s";
+        }
         EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
         EXPECT_TRUE(QDir(Path("tmp")).isEmpty()) << QDir(Path("tmp")).entryList().join(' ').toStdString();
         EXPECT_TRUE(QDir(dir.path()).entryList({"*big*"}, QDir::Files | QDir::Hidden).isEmpty());

@@ -214,5 +214,32 @@ TEST(Leftovers, InterruptRemovesTemporaryFilesAndScratchFolders) {
     qunsetenv("TMPDIR");
 }
 
+// A child forked from a program with the cleanup installed (and not running another program) has
+// no cleanup thread of its own: a signal to it ends it, and never reaches the parent's cleanup.
+TEST(Leftovers, AForkedChildEndsByItsSignalAndLeavesTheParentAlone) {
+    InstallInterruptCleanup();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (;;)
+            pause();
+    }
+    usleep(50000);
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 1000 && ended == 0; ++i) {
+        ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0)
+            usleep(10000);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the forked child did not end by its signal";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+}
+
 }  // namespace
 }  // namespace quillon
+
