@@ -168,6 +168,20 @@ TEST(ScratchFolder, StaleFoldersOfEndedRunsAreRemovedAndLiveOnesKept) {
     qunsetenv("TMPDIR");
 }
 
+// The signal that ended the child `pid`, 0 when it exited; a child still running after 30 s is
+// killed, and -1 returned.
+int EndingSignal(pid_t pid) {
+    int status = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
 // An interrupted program removes the temporary files of the outputs it was writing and its
 // scratch folders, then ends by the signal as before.
 TEST(Leftovers, InterruptRemovesTemporaryFilesAndScratchFolders) {
@@ -196,19 +210,7 @@ TEST(Leftovers, InterruptRemovesTemporaryFilesAndScratchFolders) {
     EXPECT_EQ(Listing(dir.path() + "/tmp").size(), 1);
     kill(pid, SIGTERM);
     // The cleanup ends the child within a bound; one that does not is killed and fails the test.
-    int status = 0;
-    pid_t ended = 0;
-    for (int i = 0; i < 3000 && ended == 0; ++i) {
-        ended = waitpid(pid, &status, WNOHANG);
-        if (ended == 0)
-            usleep(10000);
-    }
-    if (ended == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the interrupted child did not end within 30 s";
-    }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(EndingSignal(pid), SIGTERM);
     EXPECT_EQ(Listing(dir.path()), QStringList{"tmp"});
     EXPECT_TRUE(Listing(dir.path() + "/tmp").isEmpty());
     qunsetenv("TMPDIR");
@@ -225,19 +227,7 @@ TEST(Leftovers, AForkedChildEndsByItsSignalAndLeavesTheParentAlone) {
     }
     usleep(50000);
     kill(pid, SIGTERM);
-    int status = 0;
-    pid_t ended = 0;
-    for (int i = 0; i < 1000 && ended == 0; ++i) {
-        ended = waitpid(pid, &status, WNOHANG);
-        if (ended == 0)
-            usleep(10000);
-    }
-    if (ended == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the forked child did not end by its signal";
-    }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(EndingSignal(pid), SIGTERM);
 }
 
 }  // namespace
