@@ -1,19 +1,27 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
+#include <QTranslator>
 #include <map>
 
 #include "document/QuillonDoc.h"
 #include "elements/TextElement.h"
+#include "export/ExportOptionRules.h"
 #include "gui/AccessibilityCheck.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
@@ -112,7 +120,7 @@ TEST_F(AccessibilityPrinting, EveryDialogNamesItsControlsKeepsReadingOrderAndFoc
         ASSERT_NE(found, seen.end()) << c.dialog << " did not open";
         EXPECT_TRUE(found->second.problems.isEmpty()) << c.dialog << ":\n"
                                                       << found->second.problems.join('\n').toStdString();
-        EXPECT_EQ(found->second.focus, c.focus) << c.dialog;
+        EXPECT_EQ(found->second.focus.toStdString(), c.focus.toStdString()) << c.dialog;
     }
 }
 
@@ -134,10 +142,14 @@ TEST_F(AccessibilityPrinting, TabWalksTheExportOptionsInReadingOrder) {
         dialog->reject();
     });
     app->RunCommand(cmd::kExportPdf);
-    EXPECT_EQ(visited, QStringList({"File name", "Browse...", "Click for help on File Type!", "Print DPI Quality",
-                                    "Click here for Help on DPI", "Export both sides",
-                                    "How many cards to export as image/pdf?", "Change...", "OK", "Cancel",
-                                    "File name", "Browse..."}));
+    // A drop-down list's name is its current entry (its label is told by relation); the sides are one stop,
+    // the checked one, and the arrow keys move between them.
+    EXPECT_EQ(visited.join(" | ").toStdString(),
+              QStringList({"File name", "Browse...", "Click for help on File Type!", "300",
+                           "Click here for Help on DPI", "Export both sides", export_texts::kSheetAmount,
+                           "Change...", "OK", "Cancel", "File name", "Browse..."})
+                  .join(" | ")
+                  .toStdString());
 }
 
 // The layout preview takes the focus, says what it shows and follows the layout as it is typed.
@@ -153,12 +165,53 @@ TEST_F(AccessibilityPrinting, TheLayoutPreviewTellsTheCardsAndTheSheet) {
         EXPECT_TRUE(TabChain(dialog).contains(preview));
         described << preview->accessibleDescription();
         dialog->RowsList()->setCurrentIndex(2);
-        QTest::keyClicks(dialog->StartRowBox(), "\b2");
+        dialog->StartRowBox()->selectAll();
+        QTest::keyClicks(dialog->StartRowBox(), "2");
         described << preview->accessibleDescription();
         dialog->reject();
     });
     app->RunCommand(cmd::kFilePrintPreview);
-    EXPECT_EQ(described, QStringList({"2 x 5 cards on Letter", "2 x 3 cards on Letter, printing from row 2, column 1"}));
+    EXPECT_EQ(described.join(" | ").toStdString(),
+              "2 x 5 cards on Letter 10 | 2 x 3 cards on Letter 10, printing from row 2, column 1");
 }
 
 }  // namespace
+
+// The German translation, compiled from its source as the build does, reaches the dialogs' own
+// texts and the engine's texts they show.
+TEST_F(AccessibilityPrinting, TheGermanTranslationReachesTheDialogsAndTheEngineTexts) {
+    ASSERT_NE(design, nullptr);
+    QTemporaryDir compiled;
+    const QString qm = compiled.filePath("quillon_printing_de.qm");
+    QProcess lrelease;
+    lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease",
+                   {QUILLON_TRANSLATIONS_DIR "/quillon_printing_de.ts", "-qm", qm});
+    ASSERT_TRUE(lrelease.waitForFinished(30000) && lrelease.exitCode() == 0)
+        << lrelease.readAllStandardError().toStdString();
+    QTranslator german;
+    ASSERT_TRUE(german.load(qm));
+    QCoreApplication::installTranslator(&german);
+    QStringList titles, texts;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* options = qobject_cast<CPDFOptionsDlg*>(modal)) {
+            texts << AccessibleName(options->BrowseButton()) << options->AmountList()->itemText(1);
+            options->ChangeButton()->click();
+        } else if (auto* layout = qobject_cast<CPrintDlg*>(modal)) {
+            for (QLabel* label : layout->findChildren<QLabel*>())
+                if (label->text().startsWith("[TIP")) texts << label->text();
+            texts << layout->Preview()->accessibleDescription();
+        }
+        titles << modal->windowTitle();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    app->RunCommand(cmd::kExportPdf);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(titles.join(" | ").toStdString(), "Druckoptionen | Optionen - Als PDF oder Bild speichern");
+    EXPECT_EQ(texts.join(" | ").toStdString(),
+              QStringList({"Durchsuchen...", export_texts::kOneCardAmount,
+                           "[TIPP: 1 Zoll = 2,54 cm\nIm Menü Extras/Optionen können Sie cm wählen]",
+                           "2 x 5 Karten auf Letter 10"})
+                  .join(" | ")
+                  .toStdString())
+        << "the one-card entry is an export text, translated by the main set";
+}

@@ -22,15 +22,23 @@
 namespace quillon {
 
 namespace {
-// A link, in the palette's link colour (blue unless the desktop's colours say otherwise), that
-// shows a help text when clicked or activated with the keyboard.
-QLabel* HelpLink(const QString& text, const QString& help, QWidget* parent, QWidget* dialog) {
-    auto* link = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    link->setFocusPolicy(Qt::StrongFocus);
-    link->setAccessibleName(text);
+// A link, drawn as underlined text in the palette's link colour (blue unless the desktop's colours
+// say otherwise) with a hand cursor: a flat button, so that one Tab reaches it and Enter or Space
+// shows its help text as a click does.
+QPushButton* HelpLink(const QString& text, const QString& help, QWidget* parent, QWidget* dialog) {
+    auto* link = new QPushButton(text, parent);
+    link->setFlat(true);
+    link->setAutoDefault(false);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+    link->setPalette(palette);
     link->setAccessibleDescription(CPDFOptionsDlg::tr("Shows help in a message"));
-    QObject::connect(link, &QLabel::linkActivated, dialog,
+    QObject::connect(link, &QPushButton::clicked, dialog,
                      [dialog, help] { ShowMessage(dialog, EngineText(help), QMessageBox::Information); });
     return link;
 }

@@ -74,10 +74,12 @@ QLineEdit* NumberBox(const QString& text, QWidget* parent) {
     return box;
 }
 
-// A label that names `buddy` for the screen reader and gives it the label's mnemonic.
+// A label that names `buddy` for the screen reader and gives it the label's mnemonic. A list
+// takes no name from its label and is given the label's text.
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, buddy->parentWidget());
     label->setBuddy(buddy);
+    if (qobject_cast<QAbstractItemView*>(buddy)) buddy->setAccessibleName(QString(text).remove('&'));
     return label;
 }
 

@@ -145,6 +145,7 @@ QWidget* CPrintShopDlg::CreatePreflightPart() {
     auto* column = new QVBoxLayout(group);
     m_preflight = new QListWidget(group);
     m_preflight->setWordWrap(true);
+    m_preflight->setAccessibleName(tr("Preflight"));
     m_preflight->setMinimumHeight(m_preflight->fontMetrics().lineSpacing() * 6);
     column->addWidget(m_preflight);
     return group;
