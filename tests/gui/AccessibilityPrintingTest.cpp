@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -36,6 +37,8 @@
 #include "gui/printing/PrintLayoutDlg.h"
 #include "gui/printing/PrintShopDlg.h"
 #include "gui/printing/PrintWays.h"
+#include "printing/PrintLayoutStore.h"
+#include "printing/PrintOptionRules.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -214,4 +217,46 @@ TEST_F(AccessibilityPrinting, TheGermanTranslationReachesTheDialogsAndTheEngineT
                   .join(" | ")
                   .toStdString())
         << "the one-card entry is an export text, translated by the main set";
+}
+
+// The print options' coloured notes keep their colours on a light window and take the palette's
+// text colour where those would not read (a dark desktop); the focused preview is framed in the
+// palette's highlight colour.
+TEST(AccessibilityPrintingColours, NotesReadOnDarkPalettesAndTheFocusedPreviewIsFramed) {
+    Sandbox sandbox;
+    const QString layouts = sandbox.DataPath("paperstock.lay");
+    WriteFile(layouts, kLetter);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Highlight, QColor(0xff, 0xa0, 0x00));
+    const struct {
+        const char* name;
+        QPalette palette;
+        QColor hint;
+    } cases[] = {{"light", QPalette(QColor(0xef, 0xef, 0xef)), QColor(0, 0, 192)},
+                 {"dark", dark, QColor(0xf0, 0xf0, 0xf0)}};
+    const QPalette before = QApplication::palette();
+    for (const auto& c : cases) {
+        QApplication::setPalette(c.palette);
+        CPrintDlg dialog(PrintLayoutStore(layouts, sandbox.DataPath("user.lay")), PrintOptions{},
+                         DisplayUnit::Inch, false);
+        dialog.show();
+        QLabel* hint = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == print_texts::kLayoutHint) hint = label;
+        ASSERT_NE(hint, nullptr) << c.name;
+        EXPECT_EQ(hint->palette().color(QPalette::WindowText), c.hint) << c.name;
+        const QColor highlight = dialog.Preview()->palette().color(QPalette::Highlight);
+        EXPECT_NE(dialog.Preview()->grab().toImage().pixelColor(1, 40), highlight)
+            << c.name << ": framed unfocused";
+        QApplication::setActiveWindow(&dialog);
+        dialog.Preview()->setFocus();
+        ASSERT_TRUE(dialog.Preview()->hasFocus()) << c.name;
+        EXPECT_EQ(dialog.Preview()->grab().toImage().pixelColor(1, 40),
+                  dialog.Preview()->palette().color(QPalette::Highlight))
+            << c.name;
+        dialog.reject();
+    }
+    QApplication::setPalette(before);
 }
