@@ -1,12 +1,12 @@
 #include "printing/PrintJob.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
-
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +19,8 @@
 
 namespace quillon {
 
-const QString PrintJob::kUnexpectedError =
-    "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
+const QString PrintJob::kUnexpectedError = QT_TRANSLATE_NOOP(
+    "Engine", "Unexpected Error occurred... \nPlease close and re-open the application and try again!");
 
 namespace {
 constexpr int kPdfResolution = 1200;

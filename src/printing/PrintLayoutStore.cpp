@@ -2,27 +2,33 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "app/ProgramFolders.h"
 #include "core/Ansi.h"
 #include "core/AtomicFile.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 namespace quillon {
 
-const QString PrintLayoutStore::kOpenFailed =
+const QString PrintLayoutStore::kOpenFailed = QT_TRANSLATE_NOOP(
+    "Engine",
     "The file paperstock.lay containing the layouts could not be opened. \nYou may need to reinstall the "
-    "application to correct this problem.\nYou can look at our support web site for other solutions.";
+    "application to correct this problem.\nYou can look at our support web site for other solutions.");
 const QString PrintLayoutStore::kCorrupted =
-    "The file paperstock.lay containing the layouts is corrupted. \nYou may need to reinstall the application "
-    "to correct this problem.\nYou can look at our support web site for other solutions.";
-const QString PrintLayoutStore::kSaveFailed =
-    "File paperstock.lay could not be opened. \nIf it is opened by another application, please close it.";
-const QString PrintLayoutStore::kSelectToDelete = "Please select a print sheet layout to delete.";
-const QString PrintLayoutStore::kLastLayout = "All layouts cannot be deleted! \nAt lease one layout should be present.";
+    QT_TRANSLATE_NOOP("Engine",
+                      "The file paperstock.lay containing the layouts is corrupted. \nYou may need to "
+                      "reinstall the application "
+                      "to correct this problem.\nYou can look at our support web site for other solutions.");
+const QString PrintLayoutStore::kSaveFailed = QT_TRANSLATE_NOOP(
+    "Engine",
+    "File paperstock.lay could not be opened. \nIf it is opened by another application, please close it.");
+const QString PrintLayoutStore::kSelectToDelete =
+    QT_TRANSLATE_NOOP("Engine", "Please select a print sheet layout to delete.");
+const QString PrintLayoutStore::kLastLayout =
+    QT_TRANSLATE_NOOP("Engine", "All layouts cannot be deleted! \nAt lease one layout should be present.");
 const QString PrintLayoutStore::kNewLayoutName = "My Print Layout";
 
 namespace {

@@ -1,30 +1,37 @@
 #include "printing/PrintOptionRules.h"
 
 #include <QLocale>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 
 #include "properties/PropertyUnits.h"
 #include "wizard/StandardCardSizes.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quillon {
 
 namespace print_texts {
-const QString kBothSidesHelp =
+const QString kBothSidesHelp = QT_TRANSLATE_NOOP(
+    "Engine",
     "Select this option if your card has content in both sides,\nand your printer supports 2-sided (duplex) "
-    "printing.\n\nIf your printer does not support 2-sided (duplex) printing \nyou can print front-side and then"
-    "\nturn the print-sheet over and print the back side. ";
-const QString kLayoutHint =
-    "If you don't see your paper stock select a similar layout and click Add or Edit. Buy Business Card papers "
-    "from office stores like Staples, Office Depot etc.";
-const QString kVerticalAdvice = "For standard vertical cards, use 'Landscape' setting from 'File->Print Setup' menu "
-                                "for printing and print-preview.";
-const QString kHorizontalAdvice = "Please adjust card layout according to your paper size.";
-const QString kUnitTip = "[TIP: 1 inch = 2.54 cm\nGo to Tools/Option menu to see in cm]";
-const QString kEnterAllData = "Please enter data in all boxes";
-const QString kEnterInteger = "Please enter an integer.";
-const QString kEnterNumber = "Please enter a number.";
+    "printing.\n\nIf your printer does not support 2-sided (duplex) printing \nyou can print front-side and "
+    "then"
+    "\nturn the print-sheet over and print the back side. ");
+const QString kLayoutHint = QT_TRANSLATE_NOOP("Engine",
+                                              "If you don't see your paper stock select a similar layout and "
+                                              "click Add or Edit. Buy Business Card papers "
+                                              "from office stores like Staples, Office Depot etc.");
+const QString kVerticalAdvice =
+    QT_TRANSLATE_NOOP("Engine",
+                      "For standard vertical cards, use 'Landscape' setting from 'File->Print Setup' menu "
+                      "for printing and print-preview.");
+const QString kHorizontalAdvice =
+    QT_TRANSLATE_NOOP("Engine", "Please adjust card layout according to your paper size.");
+const QString kUnitTip =
+    QT_TRANSLATE_NOOP("Engine", "[TIP: 1 inch = 2.54 cm\nGo to Tools/Option menu to see in cm]");
+const QString kEnterAllData = QT_TRANSLATE_NOOP("Engine", "Please enter data in all boxes");
+const QString kEnterInteger = QT_TRANSLATE_NOOP("Engine", "Please enter an integer.");
+const QString kEnterNumber = QT_TRANSLATE_NOOP("Engine", "Please enter a number.");
 }  // namespace print_texts
 
 

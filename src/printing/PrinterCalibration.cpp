@@ -1,10 +1,14 @@
 #include "printing/PrinterCalibration.h"
 
+#include <QtGlobal>
+
 namespace quillon {
 
 namespace calibration_texts {
-const QString kScaleOutOfRange = QStringLiteral("The printer's scale must lie between 90 and 110 %.");
-const QString kOffsetOutOfRange = QStringLiteral("A printer offset must lie within 1 inch (2.54 cm) either way.");
+const QString kScaleOutOfRange =
+    QT_TRANSLATE_NOOP("Engine", "The printer's scale must lie between 90 and 110 %.");
+const QString kOffsetOutOfRange =
+    QT_TRANSLATE_NOOP("Engine", "A printer offset must lie within 1 inch (2.54 cm) either way.");
 }  // namespace calibration_texts
 
 std::optional<QString> CalibrationProblem(const PrinterCalibration& c) {

@@ -1,5 +1,6 @@
 #include "printing/SheetGeometry.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -65,8 +66,9 @@ SheetCards SheetCardsOf(const PrintSettings& s, const CQuillonDoc& doc) {
 }
 
 namespace sheet_texts {
-const QString kLayoutsThatFit = QStringLiteral("Layouts made for the design's card: ");
-const QString kNoLayoutFits = QStringLiteral("No layout is made for a card of the design's size.");
+const QString kLayoutsThatFit = QT_TRANSLATE_NOOP("Engine", "Layouts made for the design's card: ");
+const QString kNoLayoutFits =
+    QT_TRANSLATE_NOOP("Engine", "No layout is made for a card of the design's size.");
 }  // namespace sheet_texts
 
 std::optional<QString> CardMismatch(QSizeF card, QSizeF cell, DisplayUnit unit) {

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
-
+#include <QtGlobal>
 #include <algorithm>
 
 #include "printing/SheetGeometry.h"
@@ -39,23 +39,25 @@ std::vector<PageCell> FullSheet(const SheetDevice& device, PrintSettings setting
 }  // namespace
 
 namespace test_sheet_texts {
-QString CalibrationHowTo(QSizeF paper) {
+const QString kCalibrationHowTo = QT_TRANSLATE_NOOP(
+    "Engine",
+    "Print this sheet with the calibration in use, then measure it.\n"
+    "Horizontal offset: measure from the paper's left edge to the centre of a left cross-hair. It "
+    "should be 1 inch (2.54 cm); add the difference (1 inch minus what you measured) to the "
+    "horizontal offset.\n"
+    "Vertical offset: the same from the paper's top edge to a top cross-hair.\n"
+    "Scale: measure between the centres of the two top cross-hairs. It should be %1 inches "
+    "(%2 cm); multiply the scale by that length divided by what you measured.\n"
+    "The grey outlines are the cells of the chosen layout: once calibrated, they meet the cards of "
+    "your stock.");
+
+QString CalibrationHowTo(QSizeF paper, const QString& text) {
     const double across = (paper.width() - 2 * kInch) / kInch;
-    return QStringLiteral(
-               "Print this sheet with the calibration in use, then measure it.\n"
-               "Horizontal offset: measure from the paper's left edge to the centre of a left cross-hair. It "
-               "should be 1 inch (2.54 cm); add the difference (1 inch minus what you measured) to the "
-               "horizontal offset.\n"
-               "Vertical offset: the same from the paper's top edge to a top cross-hair.\n"
-               "Scale: measure between the centres of the two top cross-hairs. It should be %1 inches "
-               "(%2 cm); multiply the scale by that length divided by what you measured.\n"
-               "The grey outlines are the cells of the chosen layout: once calibrated, they meet the cards of "
-               "your stock.")
-        .arg(across, 0, 'f', 2)
-        .arg(across * 2.54, 0, 'f', 2);
+    return text.arg(across, 0, 'f', 2).arg(across * 2.54, 0, 'f', 2);
 }
 
-const QString kDuplexHowTo = QStringLiteral(
+const QString kDuplexHowTo = QT_TRANSLATE_NOOP(
+    "Engine",
     "Print the two pages on one sheet, front and back, the way you print your cards. Hold the sheet "
     "against the light: each numbered cross on the front should lie behind the cross of the same number on "
     "the back.\n"

@@ -26,7 +26,11 @@ void DrawDuplexTestPage(QPainter& painter, const SheetDevice& device, const Prin
 
 // What to do with the printed sheets.
 namespace test_sheet_texts {
-QString CalibrationHowTo(QSizeF paper);
+// How to measure the calibration sheet printed on `paper` (hundredths of an inch); `text` is
+// kCalibrationHowTo, or its translation, with the distance between the cross-hairs as %1 (inches)
+// and %2 (cm).
+extern const QString kCalibrationHowTo;
+QString CalibrationHowTo(QSizeF paper, const QString& text = kCalibrationHowTo);
 extern const QString kDuplexHowTo;
 }  // namespace test_sheet_texts
 

@@ -15,10 +15,13 @@ namespace quillon::test {
 
 namespace {
 
-// A widget that is part of a compound control: the control itself is the tab stop.
+// A widget that is part of a compound control: the control itself is the tab stop (an item
+// view's headers, scroll bars and corner button are parts of the view).
 bool InsideCompound(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)) return true;
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return true;
         if (p->isWindow()) break;
     }
     return false;
@@ -42,6 +45,19 @@ QString Describe(const QWidget* w) {
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
         text += " '" + b->text() + '\'';
     return text;
+}
+
+// An unchecked button of an exclusive group (radio buttons): Tab stops at the group's checked
+// button only, and the arrow keys move on from there to the others.
+bool ReachedByArrows(const QWidget* w, const QList<QWidget*>& chain) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || !button->autoExclusive() || !button->isCheckable()) return false;
+    for (QWidget* other : chain) {
+        const auto* b = qobject_cast<const QAbstractButton*>(other);
+        if (b && b != button && b->autoExclusive() && b->parentWidget() == button->parentWidget())
+            return true;
+    }
+    return false;
 }
 
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
@@ -68,7 +84,7 @@ QStringList AccessibilityProblems(QWidget* window) {
         if (AccessibleName(w).isEmpty()) problems << "no accessible name: " + Describe(w);
     }
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (Usable(w, window) && Interactive(w) && !chain.contains(w))
+        if (Usable(w, window) && Interactive(w) && !chain.contains(w) && !ReachedByArrows(w, chain))
             problems << "not reachable with Tab: " + Describe(w);
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {

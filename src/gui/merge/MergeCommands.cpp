@@ -1,13 +1,13 @@
 #include "gui/merge/MergeCommands.h"
 
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "app/SettingsStore.h"
 #include "document/QuillonDoc.h"
 #include "elements/PictureElements.h"
 #include "gui/ChildFrame.h"
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "gui/merge/MergePrintDlg.h"
 #include "gui/merge/QrCodeDlg.h"
@@ -21,10 +21,13 @@ namespace quillon {
 
 MergeStart MergePrint(QWidget* parent, CChildFrame& design, const PrintSettings& settings) {
     if (const std::optional<QString> refusal = MergeRefusal(design.Document())) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Merge Print"), *refusal, QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::Information, CMergePrintDlg::tr("Merge Print"), EngineText(*refusal),
+                        QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(QStringLiteral("Choose a template to merge with: one that comes with Quillon, or one of yours."));
-        QPushButton* choose = box.addButton(QStringLiteral("&Choose Template..."), QMessageBox::AcceptRole);
+        box.setInformativeText(CMergePrintDlg::tr(
+            "Choose a template to merge with: one that comes with Quillon, or one of yours."));
+        QPushButton* choose =
+            box.addButton(CMergePrintDlg::tr("&Choose Template..."), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(choose);
         box.exec();
@@ -41,7 +44,7 @@ void InsertQrCode(QWidget* parent, CChildFrame& design) {
         return;
     QrLogo logo = MakeQrLogo(*dialog.Code(), QPoint(), dialog.Size());
     if (!logo.element) {
-        ShowMessage(parent, logo.message, QMessageBox::Warning);
+        ShowMessage(parent, EngineText(logo.message), QMessageBox::Warning);
         return;
     }
     const CQuillonDoc& doc = design.Document();

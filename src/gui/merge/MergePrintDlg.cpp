@@ -19,6 +19,7 @@
 
 #include "document/QuillonDoc.h"
 #include "export/ExportFileTypes.h"
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "merge/MergeJob.h"
 #include "merge/MergedCard.h"
@@ -40,11 +41,11 @@ QString Heading(const ProfileFieldInfo& info) {
 
 CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& settings, QWidget* parent)
     : QDialog(parent), m_design(design), m_settings(settings) {
-    setWindowTitle(QStringLiteral("Merge Print"));
+    setWindowTitle(tr("Merge Print"));
 
     m_peoplePath = new QLineEdit(this);
-    m_peoplePath->setPlaceholderText(QStringLiteral("A CSV file with a Name column, or a vCard file"));
-    auto* browsePeople = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_peoplePath->setPlaceholderText(tr("A CSV file with a Name column, or a vCard file"));
+    auto* browsePeople = new QPushButton(tr("&Browse..."), this);
     m_table = new QTableWidget(0, static_cast<int>(kProfileFieldCount), this);
     QStringList headings;
     for (const ProfileFieldInfo& info : ProfileFields())
@@ -54,50 +55,56 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setMinimumWidth(420);
+    m_table->setAccessibleName(tr("People"));
     m_preview = new QLabel(this);
     m_preview->setFixedSize(kPreviewBox);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setAccessibleName(tr("Card of the selected person"));
 
-    m_oneCardEach = new QRadioButton(QStringLiteral("&One card per person (a person in every cell)"), this);
-    m_sheetEach = new QRadioButton(QStringLiteral("A full &sheet per person"), this);
-    m_fileEach = new QRadioButton(QStringLiteral("A &file per person (name it with a column: cards/{Name}.pdf)"), this);
+    m_oneCardEach = new QRadioButton(tr("&One card per person (a person in every cell)"), this);
+    m_sheetEach = new QRadioButton(tr("A full &sheet per person"), this);
+    m_fileEach = new QRadioButton(tr("A &file per person (name it with a column: cards/{Name}.pdf)"), this);
     m_oneCardEach->setChecked(true);
-    m_printShop = new QCheckBox(QStringLiteral("&Print-shop PDF: one card side a page"), this);
+    m_printShop = new QCheckBox(tr("&Print-shop PDF: one card side a page"), this);
     m_bleed = new QDoubleSpinBox(this);
     m_bleed->setRange(0, PrintShopRequest::kMaxBleedMm);
     m_bleed->setDecimals(1);
     m_bleed->setValue(PrintShopRequest::kDefaultBleedMm);
-    m_bleed->setSuffix(QStringLiteral(" mm"));
-    m_cropMarks = new QCheckBox(QStringLiteral("Cr&op marks"), this);
+    m_bleed->setSuffix(tr(" mm"));
+    m_cropMarks = new QCheckBox(tr("&Crop marks"), this);
     m_output = new QLineEdit(this);
-    m_output->setPlaceholderText(QStringLiteral("cards.pdf, or cards.png for one picture per page"));
-    auto* browseOutput = new QPushButton(QStringLiteral("B&rowse..."), this);
+    m_output->setPlaceholderText(tr("cards.pdf, or cards.png for one picture per page"));
+    auto* browseOutput = new QPushButton(tr("B&rowse..."), this);
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-    m_merge = new QPushButton(QStringLiteral("&Merge"), this);
+    m_merge = new QPushButton(tr("&Merge"), this);
     m_merge->setDefault(true);
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
 
     auto* source = new QHBoxLayout;
-    source->addWidget(new QLabel(QStringLiteral("People:"), this));
+    auto* peopleLabel = new QLabel(tr("Peop&le:"), this);
+    peopleLabel->setBuddy(m_peoplePath);
+    source->addWidget(peopleLabel);
     source->addWidget(m_peoplePath, 1);
     source->addWidget(browsePeople);
 
     auto* previewColumn = new QVBoxLayout;
-    previewColumn->addWidget(new QLabel(QStringLiteral("Card of the selected person:"), this));
+    previewColumn->addWidget(new QLabel(tr("Card of the selected person:"), this));
     previewColumn->addWidget(m_preview);
-    auto* mode = new QGroupBox(QStringLiteral("Cards"), this);
+    auto* mode = new QGroupBox(tr("Cards"), this);
     auto* modeLayout = new QVBoxLayout(mode);
     modeLayout->addWidget(m_oneCardEach);
     modeLayout->addWidget(m_sheetEach);
     modeLayout->addWidget(m_fileEach);
     modeLayout->addWidget(m_printShop);
     auto* printShop = new QHBoxLayout;
-    printShop->addWidget(new QLabel(QStringLiteral("Bleed:"), this));
+    auto* bleedLabel = new QLabel(tr("Bl&eed:"), this);
+    bleedLabel->setBuddy(m_bleed);
+    printShop->addWidget(bleedLabel);
     printShop->addWidget(m_bleed);
     printShop->addWidget(m_cropMarks);
     modeLayout->addLayout(printShop);
@@ -109,7 +116,9 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     middle->addLayout(previewColumn);
 
     auto* output = new QHBoxLayout;
-    output->addWidget(new QLabel(QStringLiteral("Save to:"), this));
+    auto* outputLabel = new QLabel(tr("S&ave to:"), this);
+    outputLabel->setBuddy(m_output);
+    output->addWidget(outputLabel);
     output->addWidget(m_output, 1);
     output->addWidget(browseOutput);
 
@@ -142,12 +151,13 @@ CMergePrintDlg::CMergePrintDlg(const CQuillonDoc& design, const PrintSettings& s
     connect(m_merge, &QPushButton::clicked, this, &CMergePrintDlg::Merge);
     connect(m_close, &QPushButton::clicked, this, &CMergePrintDlg::reject);
     UpdateButtons();
+    m_peoplePath->setFocus();
 }
 
 void CMergePrintDlg::BrowsePeople() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("People to Merge"), QFileInfo(m_peoplePath->text()).path(),
-        QStringLiteral("Team files (*.csv *.vcf);;CSV files (*.csv);;vCard files (*.vcf);;All files (*)"));
+        this, tr("People to Merge"), QFileInfo(m_peoplePath->text()).path(),
+        tr("Team files (*.csv *.vcf);;CSV files (*.csv);;vCard files (*.vcf);;All files (*)"));
     if (path.isEmpty())
         return;
     m_peoplePath->setText(path);
@@ -156,8 +166,8 @@ void CMergePrintDlg::BrowsePeople() {
 
 void CMergePrintDlg::BrowseOutput() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Merged Cards"), m_output->text(),
-        QStringLiteral("PDF file (*.pdf);;PNG pictures (*.png);;JPEG pictures (*.jpg);;TIFF pictures (*.tif)"));
+        this, tr("Save Merged Cards"), m_output->text(),
+        tr("PDF file (*.pdf);;PNG pictures (*.png);;JPEG pictures (*.jpg);;TIFF pictures (*.tif)"));
     if (!path.isEmpty())
         m_output->setText(path);
 }
@@ -175,7 +185,7 @@ void CMergePrintDlg::LoadPeople(const QString& path) {
     if (list.error) {
         m_loadedPath.clear();
         UpdateButtons();
-        ShowMessage(this, *list.error, QMessageBox::Warning);
+        ShowMessage(this, EngineText(*list.error), QMessageBox::Warning);
         return;
     }
     m_people = std::move(list.people);
@@ -191,10 +201,9 @@ void CMergePrintDlg::LoadPeople(const QString& path) {
             empty = empty && person[static_cast<std::size_t>(column)].trimmed().isEmpty();
         m_table->setColumnHidden(column, empty);
     }
-    QStringList status{list.count == 1 ? QStringLiteral("1 person.") : QStringLiteral("%1 people.").arg(list.count)};
-    if (list.count > kMaxRowsShown)
-        status.append(QStringLiteral("The first %1 are shown.").arg(kMaxRowsShown));
-    status.append(list.warnings);
+    QStringList status{list.count == 1 ? tr("1 person.") : tr("%n people.", nullptr, list.count)};
+    if (list.count > kMaxRowsShown) status.append(tr("The first %1 are shown.").arg(kMaxRowsShown));
+    for (const QString& warning : list.warnings) status.append(EngineText(warning));
     m_status->setText(status.join(' '));
     m_table->setCurrentCell(0, static_cast<int>(ProfileField::Name));
     ShowPreview(0);
@@ -220,26 +229,26 @@ void CMergePrintDlg::UpdateButtons() {
         m_oneCardEach->setChecked(true);
     m_bleed->setEnabled(m_printShop->isChecked());
     m_cropMarks->setEnabled(m_printShop->isChecked());
-    m_close->setText(m_running ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    m_close->setText(m_running ? tr("Cancel") : tr("Close"));
 }
 
 void CMergePrintDlg::Merge() {
     const QString output = m_output->text().trimmed();
     const ExportFileType* type = ExportFileTypeOfPath(output);
     if (!type || (m_printShop->isChecked() && type->IsImage())) {
-        ShowMessage(this,
-                    m_printShop->isChecked()
-                        ? QStringLiteral("Save print-shop pages as a PDF file (.pdf).")
-                        : QStringLiteral("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, "
-                                         ".gif or .tif)."),
-                    QMessageBox::Warning);
+        ShowMessage(
+            this,
+            m_printShop->isChecked()
+                ? tr("Save print-shop pages as a PDF file (.pdf).")
+                : tr("Save the cards as a PDF file (.pdf) or as pictures (.png, .jpg, .bmp, .gif or .tif)."),
+            QMessageBox::Warning);
         return;
     }
     const MergeRequest request = Request(output);
 
     m_running = true;
     m_cancelled = false;
-    m_status->setText(QStringLiteral("Merging..."));
+    m_status->setText(tr("Merging..."));
     UpdateButtons();
     const MergeResult result = RunMerge(m_design, request, [this](int done, int total) {
         m_progress->setRange(0, total);
@@ -251,17 +260,16 @@ void CMergePrintDlg::Merge() {
     UpdateButtons();
     if (result.cancelled) {
         m_progress->setValue(0);
-        m_status->setText(QStringLiteral("Canceled: nothing was saved."));
+        m_status->setText(tr("Canceled: nothing was saved."));
         return;
     }
     if (!result.ok) {
         m_status->clear();
-        ShowMessage(this, result.message, QMessageBox::Warning);
+        ShowMessage(this, EngineText(result.message), QMessageBox::Warning);
         return;
     }
     if (request.fileEach) {
-        m_status->setText(QStringLiteral("%1 people saved in %2 files, %3 ... %4")
-                              .arg(result.people)
+        m_status->setText(tr("%n people saved in %1 files, %2 ... %3", nullptr, result.people)
                               .arg(result.files.size())
                               .arg(result.files.front(), result.files.back()));
         return;
@@ -269,7 +277,8 @@ void CMergePrintDlg::Merge() {
     const QString files = result.files.size() == 1
                               ? result.files.front()
                               : result.files.front() + QStringLiteral(" ... ") + result.files.back();
-    m_status->setText(QStringLiteral("%1 people on %2 pages saved as %3").arg(result.people).arg(result.pages).arg(files));
+    m_status->setText(
+        tr("%n people on %1 pages saved as %2", nullptr, result.people).arg(result.pages).arg(files));
 }
 
 MergeRequest CMergePrintDlg::Request(const QString& output) const {

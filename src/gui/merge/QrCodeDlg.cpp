@@ -1,7 +1,5 @@
 #include "gui/merge/QrCodeDlg.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -12,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/DisplayUnit.h"
+#include "gui/EngineText.h"
 #include "qr/ContactVCard.h"
 #include "qr/QrLogo.h"
 
@@ -24,16 +24,16 @@ constexpr int kPreviewSide = 220;
 }  // namespace
 
 CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent), m_profile(std::move(profile)) {
-    setWindowTitle(QStringLiteral("QR Code"));
-    m_fromProfile = new QRadioButton(QStringLiteral("My &profile as a contact card (vCard)"), this);
-    m_forEachPerson = new QRadioButton(QStringLiteral("Each person's &contact card (for Merge Print)"), this);
-    m_fromText = new QRadioButton(QStringLiteral("&Text or web address:"), this);
+    setWindowTitle(tr("QR Code"));
+    m_fromProfile = new QRadioButton(tr("My &profile as a contact card (vCard)"), this);
+    m_forEachPerson = new QRadioButton(tr("Each person's &contact card (for Merge Print)"), this);
+    m_fromText = new QRadioButton(tr("&Text or web address:"), this);
     m_fromProfile->setChecked(true);
     m_text = new QLineEdit(this);
     m_text->setPlaceholderText(QStringLiteral("https://www.example.com"));
+    m_text->setAccessibleName(tr("Text or web address"));
     m_level = new QComboBox(this);
-    m_level->addItems({QStringLiteral("Low (7%)"), QStringLiteral("Medium (15%)"), QStringLiteral("Quartile (25%)"),
-                       QStringLiteral("High (30%)")});
+    m_level->addItems({tr("Low (7%)"), tr("Medium (15%)"), tr("Quartile (25%)"), tr("High (30%)")});
     m_level->setCurrentIndex(static_cast<int>(kDefaultQrLevel));
     const DisplayUnit unit = CurrentDisplayUnit();
     m_size = new QDoubleSpinBox(this);
@@ -46,14 +46,15 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setAccessibleName(tr("QR code preview"));
     m_message = new QLabel(this);
     m_message->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Error correction:"), m_level);
-    form->addRow(QStringLiteral("&Size:"), m_size);
+    form->addRow(tr("&Error correction:"), m_level);
+    form->addRow(tr("&Size:"), m_size);
     auto* choices = new QVBoxLayout;
     choices->addWidget(m_fromProfile);
     choices->addWidget(m_forEachPerson);
@@ -81,6 +82,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     connect(m_level, &QComboBox::currentIndexChanged, this, &CQrCodeDlg::Update);
     connect(m_size, &QDoubleSpinBox::valueChanged, this, &CQrCodeDlg::Update);
     Update();
+    m_fromProfile->setFocus();
 }
 
 int CQrCodeDlg::Size() const { return qRound(m_size->value() * HundredthsPerUnit(CurrentDisplayUnit())); }
@@ -94,23 +96,25 @@ void CQrCodeDlg::Update() {
     const QString data = m_fromText->isChecked() ? m_text->text() : ContactVCard(m_profile);
     QrEncoding encoded = EncodeQr(data.toUtf8(), Level());
     m_code = std::move(encoded.code);
-    QString message = encoded.message;
+    QString message = EngineText(encoded.message);
     std::optional<QrLogoSize> size;
     if (m_code) {
         const int modules = m_code->size + 2 * kQrQuietZone;
         size = FitQrLogo(modules, Size());
         if (!size) {
-            message = QStringLiteral("This code needs a size of at least %1%2.")
+            message = tr("This code needs a size of at least %1%2.")
                           .arg(SmallestQrLogo(modules) / HundredthsPerUnit(CurrentDisplayUnit()), 0, 'f', 2)
                           .arg(UnitSuffix(CurrentDisplayUnit()));
         } else {
-            message = QStringLiteral("%1 x %1 modules, %2%3 on a side.")
+            message = tr("%1 x %1 modules, %2%3 on a side.")
                           .arg(m_code->size)
                           .arg(size->side / HundredthsPerUnit(CurrentDisplayUnit()), 0, 'f', 2)
                           .arg(UnitSuffix(CurrentDisplayUnit()));
         }
     }
     m_message->setText(message);
+    // The preview is read as what it shows.
+    m_preview->setAccessibleDescription(message);
     m_ok->setEnabled(m_code && size);
     if (!m_code) {
         m_preview->clear();

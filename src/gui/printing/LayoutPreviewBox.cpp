@@ -1,30 +1,49 @@
 #include "gui/printing/LayoutPreviewBox.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "printing/LayoutPreviewGeometry.h"
 
 namespace quillon {
 
-CLayoutPreviewBox::CLayoutPreviewBox(QWidget* parent) : QGroupBox(QStringLiteral("Layout Preview"), parent) {
+CLayoutPreviewBox::CLayoutPreviewBox(QWidget* parent) : QGroupBox(tr("Layout Preview"), parent) {
+    setObjectName(QStringLiteral("layoutPreview"));
     setMinimumSize(270, 300);
+    setFocusPolicy(Qt::TabFocus);
 }
 
-void CLayoutPreviewBox::SetLayout(QSize sheet, QSize card, const PrintSettings& settings) {
+void CLayoutPreviewBox::SetLayout(QSize sheet, QSize card, const PrintSettings& settings,
+                                  const QString& stock) {
     m_sheet = sheet;
     m_card = card;
     m_settings = settings;
+    QString shown = stock.isEmpty()
+                        ? tr("%1 x %2 cards").arg(settings.columns).arg(settings.rows)
+                        : tr("%1 x %2 cards on %3").arg(settings.columns).arg(settings.rows).arg(stock);
+    if (settings.startRow > 1 || settings.startColumn > 1)
+        shown += tr(", printing from row %1, column %2").arg(settings.startRow).arg(settings.startColumn);
+    if (shown != accessibleDescription()) {
+        setAccessibleDescription(shown);
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 
 void CLayoutPreviewBox::paintEvent(QPaintEvent* event) {
     QGroupBox::paintEvent(event);
-    const LayoutPreview preview = LayoutPreviewGeometry(QSizeF(size()), m_sheet, m_card, m_settings);
-    if (preview.sheet.isEmpty())
-        return;
     QPainter p(this);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+    const LayoutPreview preview = LayoutPreviewGeometry(QSizeF(size()), m_sheet, m_card, m_settings);
+    if (preview.sheet.isEmpty()) return;
     p.setClipRect(rect().adjusted(2, 18, -2, -2));
-    p.setPen(QPen(Qt::black, 1));
+    // The sheet is paper, white on any palette; its outline is drawn in the palette's text colour.
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
     p.setBrush(QColor::fromRgba(0x80FFFFFF));
     p.drawRect(preview.sheet);
     p.setRenderHint(QPainter::Antialiasing);

@@ -14,32 +14,45 @@
 
 #include "export/ExportChecks.h"
 #include "export/ExportOptionRules.h"
+#include "gui/EngineText.h"
 #include "gui/FileChooser.h"
 #include "gui/MessageBox.h"
+#include "gui/TabOrder.h"
 
 namespace quillon {
 
 namespace {
-// A blue link that shows a help text when clicked.
-QLabel* HelpLink(const QString& text, const QString& help, QWidget* parent) {
-    auto* link = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(text.toHtmlEscaped()),
-                            parent);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(link, &QLabel::linkActivated, parent,
-                     [parent, help] { ShowMessage(parent, help, QMessageBox::Information); });
+// A link, drawn as underlined text in the palette's link colour (blue unless the desktop's colours
+// say otherwise) with a hand cursor: a flat button, so that one Tab reaches it and Enter or Space
+// shows its help text as a click does.
+QPushButton* HelpLink(const QString& text, const QString& help, QWidget* parent, QWidget* dialog) {
+    auto* link = new QPushButton(text, parent);
+    link->setFlat(true);
+    link->setAutoDefault(false);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+    link->setPalette(palette);
+    link->setAccessibleDescription(CPDFOptionsDlg::tr("Shows help in a message"));
+    QObject::connect(link, &QPushButton::clicked, dialog,
+                     [dialog, help] { ShowMessage(dialog, EngineText(help), QMessageBox::Information); });
     return link;
 }
 
 bool Yes(QWidget* parent, const QString& question) {
-    return ShowMessage(parent, question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ShowMessage(parent, EngineText(question), QMessageBox::Warning,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 }  // namespace
 
 CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, DisplayUnit unit, PrintLayoutStore layouts,
                                QString& lastPath, QWidget* parent)
     : QDialog(parent), m_options(options), m_unit(unit), m_layouts(std::move(layouts)), m_lastPath(lastPath) {
-    setWindowTitle(QStringLiteral("Options - Save As PDF or Image"));
+    setWindowTitle(tr("Options - Save As PDF or Image"));
     auto* box = new QVBoxLayout(this);
     box->addWidget(CreateFilePart());
     box->addWidget(CreateQualityPart());
@@ -57,20 +70,30 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, DisplayUnit unit, P
         m_current->setChecked(true);
     m_path->setText(m_options.request.outputPath);
     WriteSummary();
-    m_browse->setFocus();
+
+    // Reading order: the file, the quality and its help, the sides beside them, the amount and
+    // the layout, then the dialog's buttons.
+    SetTabOrder({m_path, m_browse, m_fileTypeHelp, m_dpi, m_dpiHelp, m_both, m_current, m_amount, m_change,
+                 buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)});
+    m_path->setFocus();
 }
 
 QWidget* CPDFOptionsDlg::CreateFilePart() {
-    auto* group = new QGroupBox(QStringLiteral("File Name (type it, or click on Browse)"), this);
+    auto* group = new QGroupBox(tr("File Name (type it, or click on Browse)"), this);
     auto* grid = new QGridLayout(group);
     m_path = new QLineEdit(group);
+    m_path->setObjectName(QStringLiteral("path"));
     m_path->setMinimumWidth(320);
-    m_browse = new QPushButton(QStringLiteral("Browse..."), group);
+    m_path->setAccessibleName(tr("File name"));
+    m_browse = new QPushButton(tr("&Browse..."), group);
+    m_browse->setObjectName(QStringLiteral("browse"));
     m_browse->setAutoDefault(false);
     connect(m_browse, &QPushButton::clicked, this, &CPDFOptionsDlg::Browse);
     grid->addWidget(m_path, 0, 0);
     grid->addWidget(m_browse, 0, 1);
-    grid->addWidget(HelpLink(QStringLiteral("Click for help on File Type!"), export_texts::kFileTypeHelp, this), 1, 0);
+    m_fileTypeHelp = HelpLink(tr("Click for help on File Type!"), export_texts::kFileTypeHelp, group, this);
+    m_fileTypeHelp->setObjectName(QStringLiteral("fileTypeHelp"));
+    grid->addWidget(m_fileTypeHelp, 1, 0);
     return group;
 }
 
@@ -79,22 +102,27 @@ QWidget* CPDFOptionsDlg::CreateQualityPart() {
     auto* row = new QHBoxLayout(part);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* quality = new QGroupBox(QStringLiteral("Print Quality (DPI)"), part);
+    auto* quality = new QGroupBox(tr("Print Quality (DPI)"), part);
     auto* grid = new QGridLayout(quality);
     m_dpi = new QComboBox(quality);
+    m_dpi->setObjectName(QStringLiteral("dpi"));
     for (int i = 1; i <= kDpiChoices; ++i)
         m_dpi->addItem(QString::number(i * 100));
-    grid->addWidget(new QLabel(QStringLiteral("Print DPI Quality"), quality), 0, 0);
+    auto* dpiLabel = new QLabel(tr("Print &DPI Quality"), quality);
+    dpiLabel->setBuddy(m_dpi);
+    grid->addWidget(dpiLabel, 0, 0);
     grid->addWidget(m_dpi, 0, 1);
-    grid->addWidget(new QLabel(export_texts::kDpiNote, quality), 1, 0, 1, 3);
-    grid->addWidget(HelpLink(QStringLiteral("Click here for Help on DPI"), export_texts::kDpiHelp, this), 2, 0, 1, 3);
+    grid->addWidget(new QLabel(EngineText(export_texts::kDpiNote), quality), 1, 0, 1, 3);
+    m_dpiHelp = HelpLink(tr("Click here for Help on DPI"), export_texts::kDpiHelp, quality, this);
+    m_dpiHelp->setObjectName(QStringLiteral("dpiHelp"));
+    grid->addWidget(m_dpiHelp, 2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     row->addWidget(quality, 1);
 
-    m_sides = new QGroupBox(QStringLiteral("Sides to export"), part);
+    m_sides = new QGroupBox(tr("Sides to export"), part);
     auto* sides = new QVBoxLayout(m_sides);
-    m_both = new QRadioButton(QStringLiteral("Export both sides"), m_sides);
-    m_current = new QRadioButton(QStringLiteral("Export current side"), m_sides);
+    m_both = new QRadioButton(tr("Export b&oth sides"), m_sides);
+    m_current = new QRadioButton(tr("Export c&urrent side"), m_sides);
     connect(m_both, &QRadioButton::clicked, this, &CPDFOptionsDlg::BothSidesClicked);
     sides->addWidget(m_both);
     sides->addWidget(m_current);
@@ -107,21 +135,25 @@ QWidget* CPDFOptionsDlg::CreateAmountPart() {
     auto* part = new QWidget(this);
     auto* box = new QVBoxLayout(part);
     box->setContentsMargins(0, 0, 0, 0);
-    auto* amount = new QGroupBox(QStringLiteral("How many cards to export as image/pdf?"), part);
+    auto* amount = new QGroupBox(tr("How many cards to export as image/pdf?"), part);
     auto* amountBox = new QVBoxLayout(amount);
     m_amount = new QComboBox(amount);
-    m_amount->addItems({export_texts::kSheetAmount, export_texts::kOneCardAmount});
+    m_amount->setObjectName(QStringLiteral("amount"));
+    m_amount->addItems({EngineText(export_texts::kSheetAmount), EngineText(export_texts::kOneCardAmount)});
     connect(m_amount, &QComboBox::currentIndexChanged, this, &CPDFOptionsDlg::AmountChosen);
     amountBox->addWidget(m_amount);
     box->addWidget(amount);
 
-    auto* layout = new QGroupBox(QStringLiteral("Current Card Layout"), part);
+    auto* layout = new QGroupBox(tr("Current Card Layout"), part);
     auto* grid = new QGridLayout(layout);
     m_summary = new QLabel(layout);
     m_summary->setWordWrap(true);
     m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 8);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_change = new QPushButton(QStringLiteral("Change..."), layout);
+    m_change = new QPushButton(tr("C&hange..."), layout);
+    m_change->setObjectName(QStringLiteral("change"));
+    // The summary is read with the button that changes it.
+    m_change->setAccessibleDescription(tr("Changes the card layout"));
     m_change->setAutoDefault(false);
     connect(m_change, &QPushButton::clicked, this, &CPDFOptionsDlg::ChangeLayout);
     grid->addWidget(m_summary, 0, 0, 2, 1);
@@ -133,7 +165,7 @@ QWidget* CPDFOptionsDlg::CreateAmountPart() {
 
 void CPDFOptionsDlg::WriteSummary() {
     if (m_amount->currentIndex() == 1)
-        m_summary->setText(export_texts::kOneCardSummary);
+        m_summary->setText(EngineText(export_texts::kOneCardSummary));
     else
         m_summary->setText(LayoutSummary(m_options.layout.settings, m_unit));
 }
@@ -146,12 +178,12 @@ void CPDFOptionsDlg::AmountChosen(int index) {
 void CPDFOptionsDlg::BothSidesClicked() {
     if (m_options.request.fileType == "pdf")
         return;
-    ShowMessage(this, export_texts::kPdfOnly, QMessageBox::Warning);
+    ShowMessage(this, EngineText(export_texts::kPdfOnly), QMessageBox::Warning);
     m_current->setChecked(true);
 }
 
 void CPDFOptionsDlg::Browse() {
-    CFileChooser chooser(this, QStringLiteral("Save As"), m_lastPath, ExportChooserTypes());
+    CFileChooser chooser(this, tr("Save As"), m_lastPath, ExportChooserTypes());
     chooser.SelectType(m_options.request.fileType == "pdf" ? kPdfFilterIndex : kPngFilterIndex);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
@@ -199,7 +231,7 @@ void CPDFOptionsDlg::accept() {
     ExportRequest& request = m_options.request;
     const QString path = m_path->text().trimmed();
     if (path.isEmpty()) {
-        ShowMessage(this, export_texts::kEnterFileName, QMessageBox::Warning);
+        ShowMessage(this, EngineText(export_texts::kEnterFileName), QMessageBox::Warning);
         return;
     }
     // A typed name is completed as the chooser completes one: a known extension decides the

@@ -50,6 +50,8 @@ public:
     QComboBox* AmountList() const { return m_amount; }
     QLabel* Summary() const { return m_summary; }
     QPushButton* ChangeButton() const { return m_change; }
+    QPushButton* FileTypeHelp() const { return m_fileTypeHelp; }
+    QPushButton* DpiHelp() const { return m_dpiHelp; }
 
     void accept() override;
 
@@ -68,6 +70,8 @@ private:
 
     QLineEdit* m_path = nullptr;
     QPushButton* m_browse = nullptr;
+    QPushButton* m_fileTypeHelp = nullptr;
+    QPushButton* m_dpiHelp = nullptr;
     QComboBox* m_dpi = nullptr;
     QGroupBox* m_sides = nullptr;
     QRadioButton* m_both = nullptr;

@@ -17,13 +17,15 @@
 #include "export/printshop/PrintShopExport.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
+#include "gui/EngineText.h"
 #include "gui/MainFrame.h"
 #include "gui/MessageBox.h"
 #include "gui/printing/ChosenProfile.h"
 #include "gui/printing/PDFOptionsDlg.h"
-#include "gui/printing/PrintShopDlg.h"
 #include "gui/printing/PrintDlg.h"
+#include "gui/printing/PrintShopDlg.h"
 #include "gui/printing/PrintWays.h"
+#include "gui/printing/ReadableColour.h"
 #include "gui/printing/StatusBarProgress.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPreferences.h"
@@ -106,13 +108,16 @@ void CPrintCommands::PrintTestSheet(CChildFrame& frame, PrintContent content, co
     const std::optional<QString> error = job.PrintOn(m_printer);
     QApplication::restoreOverrideCursor();
     if (error) {
-        ShowMessage(parent, *error, QMessageBox::Critical);
+        ShowMessage(parent, EngineText(*error), QMessageBox::Critical);
         return;
     }
     const QSizeF paper = m_printer.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
-    ShowMessage(parent, content == PrintContent::CalibrationSheet ? test_sheet_texts::CalibrationHowTo(paper)
-                                                                  : test_sheet_texts::kDuplexHowTo,
-                QMessageBox::Information);
+    ShowMessage(
+        parent,
+        content == PrintContent::CalibrationSheet
+            ? test_sheet_texts::CalibrationHowTo(paper, EngineText(test_sheet_texts::kCalibrationHowTo))
+            : EngineText(test_sheet_texts::kDuplexHowTo),
+        QMessageBox::Information);
 }
 
 void CPrintCommands::Print(CChildFrame& frame) {
@@ -139,8 +144,7 @@ void CPrintCommands::Print(CChildFrame& frame) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> error = job.PrintOn(m_printer);
     QApplication::restoreOverrideCursor();
-    if (error)
-        ShowMessage(&m_main, *error, QMessageBox::Critical);
+    if (error) ShowMessage(&m_main, EngineText(*error), QMessageBox::Critical);
 }
 
 void CPrintCommands::Preview(CChildFrame& frame) {
@@ -158,15 +162,17 @@ void CPrintCommands::Preview(CChildFrame& frame) {
     layouts.Load();  // the layouts that fit are named; a file that cannot be read names none
     if (const std::optional<QString> warning =
             CardMismatchWarning(CardInches(doc), {s.cellWidth, s.cellHeight}, layouts, CurrentDisplayUnit())) {
-        auto* note = new QLabel(*warning, &preview);
+        auto* note = new QLabel(EngineText(*warning), &preview);
         note->setObjectName(QStringLiteral("cardMismatch"));
         note->setWordWrap(true);
-        note->setStyleSheet(QStringLiteral("color: #c00000; padding: 6px;"));
+        note->setStyleSheet(
+            QStringLiteral("color: %1; padding: 6px;")
+                .arg(ReadableColour(QColor(0xc0, 0, 0), note->palette(), QPalette::WindowText).name()));
         preview.layout()->addWidget(note);
     }
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job, &preview](QPrinter* printer) {
         if (const std::optional<QString> error = job.PrintOn(*printer))
-            ShowMessage(&preview, *error, QMessageBox::Critical);
+            ShowMessage(&preview, EngineText(*error), QMessageBox::Critical);
     });
     preview.exec();
 }
@@ -206,8 +212,9 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     CStatusBarProgress progress(m_main.Progress());
     const ExportResult result = CardExport(doc, settings, RenderSide, progress).Run(chosen.request);
     QApplication::restoreOverrideCursor();
-    m_main.SetPaneText(0, QStringLiteral("Ready"));
-    ShowMessage(&m_main, result.message, result.error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    m_main.SetPaneText(0, tr("Ready"));
+    ShowMessage(&m_main, EngineText(result.message),
+                result.error ? QMessageBox::Critical : QMessageBox::NoIcon);
 }
 
 void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
@@ -232,7 +239,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     if (result.ok)
         m_lastPath = dialog.Request().outputPath;
     ChosenProfilePath() = dialog.Request().profilePath;
-    ShowMessage(&m_main, result.message, result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
+    ShowMessage(&m_main, EngineText(result.message), result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
 }
 
 }  // namespace quillon

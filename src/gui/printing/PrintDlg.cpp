@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
+#include "gui/TabOrder.h"
 #include "gui/printing/CalibrationBox.h"
 #include "gui/printing/LayoutPreviewBox.h"
 #include "gui/printing/PrintLayoutDlg.h"
+#include "gui/printing/ReadableColour.h"
 #include "printing/PrintOptionRules.h"
 #include "printing/SheetGeometry.h"
 #include "properties/PropertyUnits.h"
@@ -34,17 +37,22 @@ struct LengthRow {
     double LayoutChoice::*shown;
 };
 constexpr LengthRow kLengthRows[] = {
-    {CPrintDlg::RowGap, "Gap between rows:", &PrintSettings::rowGap, &LayoutChoice::rowGap},
-    {CPrintDlg::ColumnGap, "Gap between cols:", &PrintSettings::columnGap, &LayoutChoice::columnGap},
-    {CPrintDlg::TopMargin, "Top Margin:", &PrintSettings::topMargin, &LayoutChoice::topMargin},
-    {CPrintDlg::LeftMargin, "Left Margin:", &PrintSettings::leftMargin, &LayoutChoice::leftMargin},
+    {CPrintDlg::RowGap, QT_TRANSLATE_NOOP("quillon::CPrintDlg", "Gap between rows:"), &PrintSettings::rowGap,
+     &LayoutChoice::rowGap},
+    {CPrintDlg::ColumnGap, QT_TRANSLATE_NOOP("quillon::CPrintDlg", "Gap between cols:"),
+     &PrintSettings::columnGap, &LayoutChoice::columnGap},
+    {CPrintDlg::TopMargin, QT_TRANSLATE_NOOP("quillon::CPrintDlg", "Top Margin:"), &PrintSettings::topMargin,
+     &LayoutChoice::topMargin},
+    {CPrintDlg::LeftMargin, QT_TRANSLATE_NOOP("quillon::CPrintDlg", "Left Margin:"),
+     &PrintSettings::leftMargin, &LayoutChoice::leftMargin},
 };
 
+// A note in `colour`, or in the palette's text colour where `colour` would not read on the window.
 QLabel* ColouredText(const QString& text, QColor colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, ReadableColour(colour, palette, QPalette::WindowText));
     label->setPalette(palette);
     return label;
 }
@@ -65,12 +73,25 @@ QLineEdit* NumberBox(const QString& text, QWidget* parent) {
     box->setMaximumWidth(70);
     return box;
 }
+
+// A label that names `buddy` for the screen reader and gives it the label's mnemonic. A list
+// takes no name from its label and is given the label's text.
+QLabel* LabelFor(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    if (qobject_cast<QAbstractItemView*>(buddy)) buddy->setAccessibleName(QString(text).remove('&'));
+    return label;
+}
+
+QString UnitName(DisplayUnit unit) {
+    return unit == DisplayUnit::Centimetre ? CPrintDlg::tr("cm") : CPrintDlg::tr("inch");
+}
 }  // namespace
 
 CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, DisplayUnit unit, bool exportMode,
                      QWidget* parent)
     : QDialog(parent), m_store(std::move(layouts)), m_options(options), m_unit(unit), m_exportMode(exportMode) {
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     PrintSettings& s = m_options.settings;
     s.pages = 1;
     s.sideToPrint = PrintSide::Front;
@@ -101,7 +122,9 @@ CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, Disp
     connect(buttons, &QDialogButtonBox::accepted, this, &CPrintDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_mismatch = ColouredText(QString(), QColor(192, 0, 0), this);
+    m_mismatch->setObjectName(QStringLiteral("mismatch"));
     m_mismatch->setTextFormat(Qt::RichText);
+    m_mismatch->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_mismatch->hide();
     grid->addWidget(m_mismatch, 4, 0, 1, 2);
     grid->addWidget(buttons, 5, 0, 1, 2);
@@ -117,6 +140,39 @@ CPrintDlg::CPrintDlg(PrintLayoutStore layouts, const PrintOptions& options, Disp
     }
     Connect();
     RefreshPreview();
+    // Reading order: the left column (layouts, then the card layout), the preview beside it, the
+    // printing options row by row, then the notes and the dialog's buttons.
+    SetTabOrder({m_list,
+                 m_add,
+                 m_delete,
+                 m_edit,
+                 m_rows,
+                 m_columns,
+                 m_lengths[RowGap],
+                 m_lengths[ColumnGap],
+                 m_lengths[TopMargin],
+                 m_lengths[LeftMargin],
+                 m_preview,
+                 m_startRow,
+                 m_startColumn,
+                 m_sides[0],
+                 m_sides[1],
+                 m_sides[2],
+                 m_cropMarks,
+                 m_cornerMarks,
+                 m_pages,
+                 m_turn,
+                 m_duplexTest,
+                 m_calibration->FieldBox(kOffsetXField),
+                 m_calibration->FieldBox(kOffsetYField),
+                 m_calibration->FieldBox(kScaleField),
+                 m_calibration->SheetButton(),
+                 m_calibration->FieldBox(kBackOffsetXField),
+                 m_calibration->FieldBox(kBackOffsetYField),
+                 m_mismatch,
+                 buttons->button(QDialogButtonBox::Ok),
+                 buttons->button(QDialogButtonBox::Cancel)});
+    m_list->setFocus();
     // Wrapped labels need their height for the width they get: open tall enough that no
     // row of the dialog is squeezed over the next one.
     layout()->activate();
@@ -128,41 +184,42 @@ QWidget* CPrintDlg::CreateLayoutPart() {
     auto* part = new QWidget(this);
     auto* box = new QVBoxLayout(part);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(new QLabel(QStringLiteral("Select Your Print Sheet Stock / Layout:"), part));
     m_list = new QListWidget(part);
+    m_list->setObjectName(QStringLiteral("layouts"));
+    box->addWidget(LabelFor(tr("&Select Your Print Sheet Stock / Layout:"), m_list));
     m_list->setMinimumWidth(420);
     box->addWidget(m_list, 1);
     auto* buttons = new QHBoxLayout;
-    m_add = new QPushButton(QStringLiteral("Add..."), part);
-    m_delete = new QPushButton(QStringLiteral("Delete"), part);
-    m_edit = new QPushButton(QStringLiteral("Edit.."), part);
+    m_add = new QPushButton(tr("&Add..."), part);
+    m_delete = new QPushButton(tr("De&lete"), part);
+    m_edit = new QPushButton(tr("&Edit.."), part);
     for (QPushButton* b : {m_add, m_delete, m_edit}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
     box->addLayout(buttons);
-    box->addWidget(ColouredText(print_texts::kLayoutHint, QColor(0, 0, 192), part));
+    box->addWidget(ColouredText(EngineText(print_texts::kLayoutHint), QColor(0, 0, 192), part));
     return part;
 }
 
 QWidget* CPrintDlg::CreateSettingsPart() {
-    auto* group = new QGroupBox(QStringLiteral("Card Layout"), this);
+    auto* group = new QGroupBox(tr("Card Layout"), this);
     auto* grid = new QGridLayout(group);
     const PrintSettings& s = m_options.settings;
     m_rows = CountList(s.rows, group);
     m_columns = CountList(s.columns, group);
-    grid->addWidget(new QLabel(QStringLiteral("No. of Rows:"), group), 0, 0);
+    grid->addWidget(LabelFor(tr("No. of &Rows:"), m_rows), 0, 0);
     grid->addWidget(m_rows, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("No. of Columns:"), group), 0, 3);
+    grid->addWidget(LabelFor(tr("No. of C&olumns:"), m_columns), 0, 3);
     grid->addWidget(m_columns, 0, 4);
-    const QString unitName = m_unit == DisplayUnit::Centimetre ? QStringLiteral("cm") : QStringLiteral("inch");
+    const QString unitName = UnitName(m_unit);
     for (const LengthRow& row : kLengthRows) {
         QLineEdit* box = NumberBox(FormatTwoDecimals(m_choice.*row.shown), group);
         m_lengths[row.length] = box;
         const int r = 1 + row.length / 2;
         const int c = (row.length % 2) * 3;
-        grid->addWidget(new QLabel(QString::fromLatin1(row.label), group), r, c);
+        grid->addWidget(LabelFor(tr(row.label), box), r, c);
         auto* withUnit = new QHBoxLayout;
         withUnit->addWidget(box);
         withUnit->addWidget(new QLabel(unitName, group));
@@ -174,10 +231,11 @@ QWidget* CPrintDlg::CreateSettingsPart() {
     m_cardText = new QLabel(group);
     grid->addWidget(m_sheetText, 3, 0, 1, 2);
     grid->addWidget(m_cardText, 3, 3, 1, 3);
-    m_advice = Vertical() ? ColouredText(print_texts::kVerticalAdvice, QColor(255, 0, 0), group)
-                          : ColouredText(print_texts::kHorizontalAdvice, QColor(0, 0, 192), group);
+    m_advice = Vertical()
+                   ? ColouredText(EngineText(print_texts::kVerticalAdvice), QColor(255, 0, 0), group)
+                   : ColouredText(EngineText(print_texts::kHorizontalAdvice), QColor(0, 0, 192), group);
     grid->addWidget(m_advice, 4, 0, 1, 6);
-    grid->addWidget(new QLabel(print_texts::kUnitTip, group), 5, 0, 1, 6);
+    grid->addWidget(new QLabel(EngineText(print_texts::kUnitTip), group), 5, 0, 1, 6);
     return group;
 }
 
@@ -187,33 +245,35 @@ QWidget* CPrintDlg::CreatePrintingPart() {
     row->setContentsMargins(0, 0, 0, 0);
     const PrintSettings& s = m_options.settings;
 
-    auto* start = new QGroupBox(QStringLiteral("Start Printing From:"), part);
+    auto* start = new QGroupBox(tr("Start Printing From:"), part);
     auto* startGrid = new QGridLayout(start);
     m_startRow = NumberBox(QString::number(s.startRow), start);
     m_startColumn = NumberBox(QString::number(s.startColumn), start);
-    startGrid->addWidget(new QLabel(QStringLiteral("Row"), start), 0, 0);
-    startGrid->addWidget(new QLabel(QStringLiteral("Column"), start), 0, 1);
+    m_startRow->setAccessibleName(tr("Start printing from row"));
+    m_startColumn->setAccessibleName(tr("Start printing from column"));
+    startGrid->addWidget(LabelFor(tr("Ro&w"), m_startRow), 0, 0);
+    startGrid->addWidget(LabelFor(tr("Colu&mn"), m_startColumn), 0, 1);
     startGrid->addWidget(m_startRow, 1, 0);
     startGrid->addWidget(m_startColumn, 1, 1);
     row->addWidget(start);
 
-    auto* sides = new QGroupBox(QStringLiteral("Side to Print:"), part);
+    auto* sides = new QGroupBox(tr("Side to Print:"), part);
     auto* sideBox = new QVBoxLayout(sides);
-    const char* names[] = {"Front", "Back", "Both Sides"};
+    const QString names[] = {tr("&Front"), tr("&Back"), tr("Both Si&des")};
     for (size_t i = 0; i < m_sides.size(); ++i) {
-        m_sides[i] = new QRadioButton(QString::fromLatin1(names[i]), sides);
+        m_sides[i] = new QRadioButton(names[i], sides);
         sideBox->addWidget(m_sides[i]);
     }
     row->addWidget(sides);
 
     auto* more = new QVBoxLayout;
-    m_cropMarks = new QCheckBox(QStringLiteral("Show crop marks"), part);
-    m_cornerMarks = new QCheckBox(QStringLiteral("Show corner marks"), part);
+    m_cropMarks = new QCheckBox(tr("Show &crop marks"), part);
+    m_cornerMarks = new QCheckBox(tr("Show cor&ner marks"), part);
     m_cropMarks->setChecked(s.cropMarks);
     m_cornerMarks->setChecked(s.cornerMarks);
     m_pages = NumberBox(QStringLiteral("1"), part);
     auto* pages = new QHBoxLayout;
-    pages->addWidget(new QLabel(QStringLiteral("Pages to print:"), part));
+    pages->addWidget(LabelFor(tr("&Pages to print:"), m_pages));
     pages->addWidget(m_pages);
     pages->addStretch(1);
     more->addWidget(m_cropMarks);
@@ -225,20 +285,19 @@ QWidget* CPrintDlg::CreatePrintingPart() {
 }
 
 QWidget* CPrintDlg::CreateTwoSidedPart() {
-    auto* group = new QGroupBox(QStringLiteral("Two-sided printing"), this);
+    auto* group = new QGroupBox(tr("Two-sided printing"), this);
     auto* grid = new QGridLayout(group);
     m_turn = new QComboBox(group);
-    m_turn->addItem(QStringLiteral("long edge (default)"));
-    m_turn->addItem(QStringLiteral("don't mirror"));
+    m_turn->addItem(tr("long edge (default)"));
+    m_turn->addItem(tr("don't mirror"));
     m_turn->setCurrentIndex(m_options.settings.turnOver == SheetTurn::None ? 1 : 0);
-    grid->addWidget(new QLabel(QStringLiteral("Turn the sheet over:"), group), 0, 0);
+    grid->addWidget(LabelFor(tr("&Turn the sheet over:"), m_turn), 0, 0);
     grid->addWidget(m_turn, 0, 1);
-    auto* note = new QLabel(QStringLiteral("Over its long edge, the back pages are mirrored so that every back "
-                                           "meets its front."),
-                            group);
+    auto* note = new QLabel(
+        tr("Over its long edge, the back pages are mirrored so that every back meets its front."), group);
     note->setWordWrap(true);
     grid->addWidget(note, 1, 0, 1, 3);
-    m_duplexTest = new QPushButton(QStringLiteral("Print duplex test sheet"), group);
+    m_duplexTest = new QPushButton(tr("Print duplex test sheet"), group);
     m_duplexTest->setAutoDefault(false);
     m_duplexTest->hide();
     grid->addWidget(m_duplexTest, 2, 0, 1, 2, Qt::AlignLeft);
@@ -291,8 +350,7 @@ void CPrintDlg::Connect() {
     connect(m_startColumn, &QLineEdit::textEdited, this, [this] { StartCellTyped(m_startColumn, m_columns); });
     connect(m_pages, &QLineEdit::textEdited, this, &CPrintDlg::PagesTyped);
     connect(m_sides[2], &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            ShowMessage(this, print_texts::kBothSidesHelp);
+        if (on) ShowMessage(this, EngineText(print_texts::kBothSidesHelp));
     });
 }
 
@@ -309,8 +367,7 @@ void CPrintDlg::showEvent(QShowEvent* event) {
 }
 
 void CPrintDlg::ShowMessages(const QStringList& messages) {
-    for (const QString& message : messages)
-        ShowMessage(this, message);
+    for (const QString& message : messages) ShowMessage(this, EngineText(message));
 }
 
 void CPrintDlg::FillList(int select) {
@@ -338,8 +395,8 @@ void CPrintDlg::SelectLayout(int index) {
         m_lengths[row.length]->setText(FormatTwoDecimals(m_choice.*row.shown));
     const QSize appliedSheet(m_choice.sheetWidth, m_choice.sheetHeight);
     m_options.card = QSize(m_choice.cardWidth, m_choice.cardHeight);
-    m_sheetText->setText(SizeSummary(QStringLiteral("Sheet Size: "), appliedSheet, m_unit));
-    m_cardText->setText(SizeSummary(QStringLiteral("Card Size: "), m_options.card, m_unit));
+    m_sheetText->setText(SizeSummary(tr("Sheet Size: "), appliedSheet, m_unit));
+    m_cardText->setText(SizeSummary(tr("Card Size: "), m_options.card, m_unit));
     if (const std::optional<PrintSheetLayout> layout = m_store.Layout(index))
         m_options.sheet = ShownSheetSize(*layout, vertical, m_unit);
     TakeStock(m_options.settings, m_choice);
@@ -352,15 +409,17 @@ void CPrintDlg::ShowMismatch() {
     const int selected = m_list->currentRow();
     if (const std::optional<PrintSheetLayout> layout = m_store.Layout(selected))
         if (const std::optional<QString> refusal = LayoutFitRefusal(*layout))
-            text = refusal->toHtmlEscaped();
+            text = EngineText(*refusal).toHtmlEscaped();
     const PrintSettings& s = m_options.settings;
     if (const std::optional<QString> warning = CardMismatch(m_options.designCard, {s.cellWidth, s.cellHeight}, m_unit)) {
         QStringList links;
         for (int i : LayoutsThatFit(m_store, m_options.designCard))
             links << QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(m_store.Names()[i].toHtmlEscaped());
-        const QString offer = links.isEmpty() ? sheet_texts::kNoLayoutFits.toHtmlEscaped()
-                                              : sheet_texts::kLayoutsThatFit.toHtmlEscaped() + links.join("; ") + ".";
-        text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + warning->toHtmlEscaped() + " " + offer;
+        const QString offer = links.isEmpty() ? EngineText(sheet_texts::kNoLayoutFits).toHtmlEscaped()
+                                              : EngineText(sheet_texts::kLayoutsThatFit).toHtmlEscaped() +
+                                                    links.join("; ") + ".";
+        text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + EngineText(*warning).toHtmlEscaped() +
+                " " + offer;
     }
     m_mismatch->setText(text);
     m_mismatch->setVisible(!text.isEmpty());
@@ -388,7 +447,7 @@ void CPrintDlg::EditLayout() {
 void CPrintDlg::DeleteLayout() {
     const int selected = m_list->currentRow();
     if (const std::optional<QString> refusal = m_store.DeleteRefusal(selected)) {
-        ShowMessage(this, *refusal);
+        ShowMessage(this, EngineText(*refusal));
         return;
     }
     if (ShowMessage(this, m_store.DeleteQuestion(selected), QMessageBox::Information,
@@ -438,7 +497,10 @@ PrintSettings CPrintDlg::TypedSettings() const {
     return s;
 }
 
-void CPrintDlg::RefreshPreview() { m_preview->SetLayout(m_options.sheet, m_options.card, TypedSettings()); }
+void CPrintDlg::RefreshPreview() {
+    const QListWidgetItem* stock = m_list->currentItem();
+    m_preview->SetLayout(m_options.sheet, m_options.card, TypedSettings(), stock ? stock->text() : QString());
+}
 
 void CPrintDlg::accept() {
     PrintSettings s = TypedSettings();
@@ -452,7 +514,7 @@ void CPrintDlg::accept() {
                               WholeBox{m_pages, &PrintSettings::pages}}) {
         const std::optional<int> value = ParseDialogInteger(b.box->text());
         if (!value) {
-            ShowMessage(this, print_texts::kEnterInteger, QMessageBox::Warning);
+            ShowMessage(this, EngineText(print_texts::kEnterInteger), QMessageBox::Warning);
             b.box->setFocus();
             b.box->selectAll();
             return;
@@ -464,7 +526,7 @@ void CPrintDlg::accept() {
         QLineEdit* box = m_lengths[row.length];
         const std::optional<double> value = ParseDialogNumber(box->text());
         if (!value) {
-            ShowMessage(this, print_texts::kEnterNumber, QMessageBox::Warning);
+            ShowMessage(this, EngineText(print_texts::kEnterNumber), QMessageBox::Warning);
             box->setFocus();
             box->selectAll();
             return;
@@ -482,7 +544,7 @@ void CPrintDlg::accept() {
     }
     if (const std::optional<PrintSheetLayout> layout = m_store.Layout(m_list->currentRow())) {
         if (const std::optional<QString> refusal = LayoutFitRefusal(*layout)) {
-            ShowMessage(this, *refusal, QMessageBox::Warning);
+            ShowMessage(this, EngineText(*refusal), QMessageBox::Warning);
             return;
         }
     }

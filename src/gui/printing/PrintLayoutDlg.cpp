@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "printing/PrintOptionRules.h"
 
@@ -25,17 +26,28 @@ struct EditorBox {
 };
 
 constexpr EditorBox kBoxes[] = {
-    {0, "Layout Name:", "Layout Name:", NameRow},
-    {1, "No. of Rows:", "No. of Columns:", PrintLayout},
-    {2, "No. of Columns:", "No. of Rows:", PrintLayout},
-    {4, "Gap between rows:", "Gap between cols:", PrintLayout},
-    {3, "Gap between cols:", "Gap between rows", PrintLayout},
-    {5, "Top Margin:", "Left Margin", PrintLayout},
-    {6, "Left Margin:", "Top Margin", PrintLayout},
-    {7, "Width:", "Height", SheetSize},
-    {8, "Height:", "Width", SheetSize},
-    {9, "Card Width:", "Height", CardSize},
-    {10, "Card Height:", "Width", CardSize},
+    {0, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Layout Name:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Layout Name:"), NameRow},
+    {1, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "No. of Rows:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "No. of Columns:"), PrintLayout},
+    {2, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "No. of Columns:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "No. of Rows:"), PrintLayout},
+    {4, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Gap between rows:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Gap between cols:"), PrintLayout},
+    {3, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Gap between cols:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Gap between rows"), PrintLayout},
+    {5, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Top Margin:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Left Margin"), PrintLayout},
+    {6, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Left Margin:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Top Margin"), PrintLayout},
+    {7, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Width:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Height"), SheetSize},
+    {8, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Height:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Width"), SheetSize},
+    {9, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Card Width:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Height"), CardSize},
+    {10, QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Card Height:"),
+     QT_TRANSLATE_NOOP("quillon::CPrintLayoutDlg", "Width"), CardSize},
 };
 
 constexpr int kFirstLength = 3;
@@ -43,20 +55,20 @@ constexpr int kFirstLength = 3;
 
 CPrintLayoutDlg::CPrintLayoutDlg(const PrintSheetLayout& layout, DisplayUnit unit, bool vertical, QWidget* parent)
     : QDialog(parent), m_unit(unit), m_layout(layout) {
-    setWindowTitle(QStringLiteral("Edit Print Layout"));
+    setWindowTitle(tr("Edit Print Layout"));
     const QStringList texts = LayoutEditorTexts(layout, unit);
-    const QString unitName = unit == DisplayUnit::Centimetre ? QStringLiteral("cm") : QStringLiteral("inch");
+    const QString unitName = unit == DisplayUnit::Centimetre ? tr("cm") : tr("inch");
 
     auto* nameRow = new QHBoxLayout;
     QGridLayout* grids[3] = {};
     QGroupBox* groups[3] = {};
-    const char* titles[] = {"Print layout", "Sheet Size", "Card Size"};
+    const QString titles[] = {tr("Print layout"), tr("Sheet Size"), tr("Card Size")};
     for (int g = 0; g < 3; ++g) {
-        groups[g] = new QGroupBox(QString::fromLatin1(titles[g]), this);
+        groups[g] = new QGroupBox(titles[g], this);
         grids[g] = new QGridLayout(groups[g]);
     }
     for (const EditorBox& b : kBoxes) {
-        auto* label = new QLabel(QString::fromLatin1(vertical ? b.verticalLabel : b.label), this);
+        auto* label = new QLabel(tr(vertical ? b.verticalLabel : b.label), this);
         auto* box = new QLineEdit(texts[b.field], this);
         box->setObjectName(QStringLiteral("field%1").arg(b.field));
         m_labels[size_t(b.field)] = label;
@@ -90,8 +102,9 @@ CPrintLayoutDlg::CPrintLayoutDlg(const PrintSheetLayout& layout, DisplayUnit uni
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(nameRow);
     layoutBox->addLayout(middle);
-    layoutBox->addWidget(new QLabel(print_texts::kUnitTip, this));
+    layoutBox->addWidget(new QLabel(EngineText(print_texts::kUnitTip), this));
     layoutBox->addWidget(buttons);
+    m_boxes[0]->setFocus();
 }
 
 void CPrintLayoutDlg::accept() {
@@ -100,7 +113,7 @@ void CPrintLayoutDlg::accept() {
         texts << box->text();
     const std::optional<PrintSheetLayout> layout = LayoutFromEditorTexts(texts, m_unit);
     if (!layout) {
-        ShowMessage(this, print_texts::kEnterAllData);
+        ShowMessage(this, EngineText(print_texts::kEnterAllData));
         return;
     }
     m_layout = *layout;

@@ -17,6 +17,7 @@
 #include "document/QuillonDoc.h"
 #include "export/printshop/CmykProfile.h"
 #include "export/printshop/Preflight.h"
+#include "gui/EngineText.h"
 #include "gui/FileChooser.h"
 #include "gui/MessageBox.h"
 
@@ -25,7 +26,7 @@ namespace quillon {
 CPrintShopDlg::CPrintShopDlg(const CQuillonDoc& doc, PrintShopRequest request, DisplayUnit unit,
                              QString& lastPath, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_request(std::move(request)), m_unit(unit), m_lastPath(lastPath) {
-    setWindowTitle(QStringLiteral("Export for Print Shop"));
+    setWindowTitle(tr("Export for Print Shop"));
     auto* box = new QVBoxLayout(this);
     box->addWidget(CreateFilePart());
     box->addWidget(CreateOptionsPart());
@@ -36,14 +37,15 @@ CPrintShopDlg::CPrintShopDlg(const CQuillonDoc& doc, PrintShopRequest request, D
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     box->addWidget(buttons);
     ShowPreflight();
+    m_path->setFocus();
 }
 
 QWidget* CPrintShopDlg::CreateFilePart() {
-    auto* group = new QGroupBox(QStringLiteral("PDF file"), this);
+    auto* group = new QGroupBox(tr("PDF file"), this);
     auto* row = new QHBoxLayout(group);
     m_path = new QLineEdit(m_request.outputPath, group);
     m_path->setMinimumWidth(320);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), group);
+    auto* browse = new QPushButton(tr("Bro&wse..."), group);
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CPrintShopDlg::Browse);
     row->addWidget(m_path, 1);
@@ -56,25 +58,25 @@ QWidget* CPrintShopDlg::CreateOptionsPart() {
     auto* row = new QHBoxLayout(part);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* cut = new QGroupBox(QStringLiteral("Cutting"), part);
+    auto* cut = new QGroupBox(tr("Cutting"), part);
     auto* form = new QFormLayout(cut);
     m_bleed = new QLineEdit(BleedText(m_request.bleedMm, m_unit), cut);
     connect(m_bleed, &QLineEdit::editingFinished, this, &CPrintShopDlg::ShowPreflight);
     const QString unitName = UnitSuffix(m_unit).trimmed();
-    form->addRow(QStringLiteral("&Bleed (%1):").arg(unitName), m_bleed);
-    form->addRow(QString(), new QLabel(QStringLiteral("0 to %1 %2 (5 mm) beyond the card's edge")
+    form->addRow(tr("&Bleed (%1):").arg(unitName), m_bleed);
+    form->addRow(QString(), new QLabel(tr("0 to %1 %2 (5 mm) beyond the card's edge")
                                            .arg(BleedText(PrintShopRequest::kMaxBleedMm, m_unit), unitName),
                                        cut));
-    m_cropMarks = new QCheckBox(QStringLiteral("&Crop marks"), cut);
+    m_cropMarks = new QCheckBox(tr("&Crop marks"), cut);
     m_cropMarks->setChecked(m_request.cropMarks);
     form->addRow(m_cropMarks);
     row->addWidget(cut, 1);
 
-    auto* sides = new QGroupBox(QStringLiteral("Sides"), part);
+    auto* sides = new QGroupBox(tr("Sides"), part);
     auto* column = new QVBoxLayout(sides);
-    m_front = new QRadioButton(QStringLiteral("&Front"), sides);
-    m_back = new QRadioButton(QStringLiteral("B&ack"), sides);
-    m_both = new QRadioButton(QStringLiteral("B&oth sides"), sides);
+    m_front = new QRadioButton(tr("&Front"), sides);
+    m_back = new QRadioButton(tr("B&ack"), sides);
+    m_both = new QRadioButton(tr("B&oth sides"), sides);
     for (QRadioButton* button : {m_front, m_back, m_both}) {
         column->addWidget(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
@@ -91,9 +93,9 @@ QWidget* CPrintShopDlg::CreateOptionsPart() {
 }
 
 QWidget* CPrintShopDlg::CreateColourPart() {
-    auto* group = new QGroupBox(QStringLiteral("Colour (PDF/X-4 in CMYK)"), this);
+    auto* group = new QGroupBox(tr("Colour (PDF/X-4 in CMYK)"), this);
     auto* row = new QHBoxLayout(group);
-    auto* label = new QLabel(QStringLiteral("Output &profile:"), group);
+    auto* label = new QLabel(tr("Output &profile:"), group);
     m_profile = new QComboBox(group);
     m_profile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_profile->setMinimumContentsLength(30);
@@ -110,7 +112,7 @@ QWidget* CPrintShopDlg::CreateColourPart() {
     const int at = m_profile->findData(wanted);
     m_profile->setCurrentIndex(at >= 0 ? at : std::max(0, m_profile->findData(DefaultCmykProfilePath())));
     connect(m_profile, &QComboBox::currentIndexChanged, this, [this] { ShowPreflight(); });
-    auto* other = new QPushButton(QStringLiteral("Profile &File..."), group);
+    auto* other = new QPushButton(tr("Profile &File..."), group);
     other->setAutoDefault(false);
     connect(other, &QPushButton::clicked, this, &CPrintShopDlg::ChooseProfileFile);
     row->addWidget(label);
@@ -120,8 +122,7 @@ QWidget* CPrintShopDlg::CreateColourPart() {
 }
 
 void CPrintShopDlg::ChooseProfileFile() {
-    CFileChooser chooser(this, QStringLiteral("CMYK Output Profile"), m_lastPath,
-                         {QStringLiteral("ICC profiles (*.icc *.icm)")});
+    CFileChooser chooser(this, tr("CMYK Output Profile"), m_lastPath, {tr("ICC profiles (*.icc *.icm)")});
     if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
         AddProfileFile(chooser.Chosen().path);
 }
@@ -129,7 +130,7 @@ void CPrintShopDlg::ChooseProfileFile() {
 bool CPrintShopDlg::AddProfileFile(const QString& path) {
     const auto loaded = LoadCmykProfile(path);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
-        ShowMessage(this, *problem, QMessageBox::Warning);
+        ShowMessage(this, EngineText(*problem), QMessageBox::Warning);
         return false;
     }
     const CmykProfile& profile = std::get<CmykProfile>(loaded);
@@ -140,10 +141,11 @@ bool CPrintShopDlg::AddProfileFile(const QString& path) {
 }
 
 QWidget* CPrintShopDlg::CreatePreflightPart() {
-    auto* group = new QGroupBox(QStringLiteral("Preflight"), this);
+    auto* group = new QGroupBox(tr("Preflight"), this);
     auto* column = new QVBoxLayout(group);
     m_preflight = new QListWidget(group);
     m_preflight->setWordWrap(true);
+    m_preflight->setAccessibleName(tr("Preflight"));
     m_preflight->setMinimumHeight(m_preflight->fontMetrics().lineSpacing() * 6);
     column->addWidget(m_preflight);
     return group;
@@ -164,12 +166,13 @@ void CPrintShopDlg::ShowPreflight() {
         bleed = PrintShopRequest::kDefaultBleedMm;
     const QStringList lines = PreflightLines(RunPreflight(m_doc, ChosenSide(), m_unit, bleed));
     if (lines.isEmpty())
-        m_preflight->addItem(QStringLiteral("Nothing to check: every element is %1 mm or more inside the trim or "
-                                            "runs into the bleed, and every picture has %2 DPI or more.")
-                                 .arg(kSafeTextMarginMm)
-                                 .arg(kPrintDpi));
+        m_preflight->addItem(
+            tr("Nothing to check: every element is %1 mm or more inside the trim or runs into the "
+               "bleed, and every picture has %2 DPI or more.")
+                .arg(kSafeTextMarginMm)
+                .arg(kPrintDpi));
     else
-        m_preflight->addItems(lines);
+        for (const QString& line : lines) m_preflight->addItem(EngineText(line));
     if (m_profile && m_profile->currentIndex() >= 0) {
         CmykProfile profile;
         profile.name = m_profile->currentText();
@@ -178,9 +181,9 @@ void CPrintShopDlg::ShowPreflight() {
 }
 
 void CPrintShopDlg::Browse() {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export for Print Shop"),
-                                                        m_path->text().isEmpty() ? m_lastPath : m_path->text(),
-                                                        QStringLiteral("Adobe PDF file (*.pdf)"));
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Export for Print Shop"), m_path->text().isEmpty() ? m_lastPath : m_path->text(),
+        tr("Adobe PDF file (*.pdf)"));
     if (chosen.isEmpty())
         return;
     m_lastPath = chosen;
@@ -190,12 +193,12 @@ void CPrintShopDlg::Browse() {
 void CPrintShopDlg::accept() {
     const QString path = m_path->text().trimmed();
     if (path.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Please enter the name of the PDF file."), QMessageBox::Warning);
+        ShowMessage(this, tr("Please enter the name of the PDF file."), QMessageBox::Warning);
         return;
     }
     const double bleed = BleedFromText(m_bleed->text(), m_unit);
     if (const std::optional<QString> problem = BleedProblem(bleed)) {
-        ShowMessage(this, *problem, QMessageBox::Warning);
+        ShowMessage(this, EngineText(*problem), QMessageBox::Warning);
         m_bleed->setFocus();
         m_bleed->selectAll();
         return;

@@ -9,16 +9,16 @@
 namespace quillon {
 
 CPrintWays::CPrintWays(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Print"));
-    auto* group = new QGroupBox(QStringLiteral("There are 2 ways to print your cards"), this);
-    m_printHere = new QRadioButton(QStringLiteral("Print from this application"), group);
-    m_exportFile = new QRadioButton(QStringLiteral("Export as PDF or Image file and print from it"), group);
+    setWindowTitle(tr("Print"));
+    auto* group = new QGroupBox(tr("There are 2 ways to print your cards"), this);
+    m_printHere = new QRadioButton(tr("&Print from this application"), group);
+    m_exportFile = new QRadioButton(tr("&Export as PDF or Image file and print from it"), group);
     m_printHere->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(m_printHere);
     choices->addWidget(m_exportFile);
 
-    auto* next = new QPushButton(QStringLiteral("Continue>>"), this);
+    auto* next = new QPushButton(tr("&Continue>>"), this);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this,
             [this] { done(m_printHere->isChecked() ? kPrintHere : kExportFile); });
@@ -30,6 +30,7 @@ CPrintWays::CPrintWays(QWidget* parent) : QDialog(parent) {
     layout->addWidget(group);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
+    m_printHere->setFocus();
 }
 
 }  // namespace quillon
