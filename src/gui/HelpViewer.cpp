@@ -39,6 +39,10 @@ constexpr std::array kDialogSections = {
     DialogHelp{"quillon::CPrintWays", "printing"},
 };
 
+const char* const kHelpWindowName = "quillonHelpWindow";
+
+QString HelpTitle() { return QCoreApplication::translate("HelpViewer", "Quillon Help"); }
+
 std::function<bool(const QUrl&)>& Opener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
@@ -47,8 +51,10 @@ std::function<bool(const QUrl&)>& Opener() {
 void ShowInOwnWindow(QWidget* parent, const QUrl& page) {
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Quillon Help"));
+    window->setWindowTitle(HelpTitle());
+    window->setObjectName(kHelpWindowName);
     auto* browser = new QTextBrowser(window);
+    browser->setAccessibleName(QCoreApplication::translate("HelpViewer", "Manual"));
     browser->setOpenExternalLinks(true);
     browser->setSource(page);
     auto* layout = new QVBoxLayout(window);
@@ -74,7 +80,7 @@ public:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* dialog = widget ? qobject_cast<QDialog*>(widget->window()) : nullptr;
-        if (!dialog || dialog->windowTitle() == QLatin1String("Quillon Help")) return false;
+        if (!dialog || dialog->objectName() == QLatin1String(kHelpWindowName)) return false;
         OpenHelpSection(dialog, SectionOf(dialog));
         return true;
     }
@@ -91,8 +97,9 @@ void SetHelpOpener(std::function<bool(const QUrl&)> opener) {
 void OpenHelpSection(QWidget* parent, const QString& section) {
     const QString index = ProgramFolders::HelpIndex();
     if (!QFileInfo::exists(index)) {
-        ShowMessage(parent, QStringLiteral("The manual could not be found:\n%1").arg(index), QMessageBox::Warning,
-                    QMessageBox::Ok, QStringLiteral("Quillon Help"));
+        ShowMessage(parent,
+                    QCoreApplication::translate("HelpViewer", "The manual could not be found:\n%1").arg(index),
+                    QMessageBox::Warning, QMessageBox::Ok, HelpTitle());
         return;
     }
     QUrl page = QUrl::fromLocalFile(index);
