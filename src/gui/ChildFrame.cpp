@@ -160,13 +160,15 @@ void CChildFrame::ShowSideName() {
 }
 
 void CChildFrame::ChooseSide(int side) {
+    const bool fromKeys = m_tabs->hasFocus();
     m_editor->ShowSide(side);
     m_view->viewport()->update();
     m_view->RefreshStatus();
     ShowSideName();
     m_tabs->Refresh();
     // A side chosen with the keyboard keeps the focus on the tabs, one clicked goes to the design.
-    if (!m_tabs->hasFocus()) m_view->setFocus();
+    if (fromKeys) m_tabs->setFocus(Qt::OtherFocusReason);
+    else m_view->setFocus();
 }
 
 bool CChildFrame::OnCommand(int id) {

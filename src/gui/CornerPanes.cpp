@@ -34,7 +34,10 @@ CCornerView::CCornerView(QWidget* parent) : QWidget(parent) {
 void CCornerView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    p.setPen(palette().color(QPalette::Mid));
+    // Faint lines: a third of the way from the background to the text colour.
+    const QColor back = palette().color(QPalette::Window), text = palette().color(QPalette::WindowText);
+    p.setPen(QColor((2 * back.red() + text.red()) / 3, (2 * back.green() + text.green()) / 3,
+                    (2 * back.blue() + text.blue()) / 3));
     for (int inset : {2, 5, 7, 8}) p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 

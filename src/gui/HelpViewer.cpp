@@ -61,6 +61,7 @@ void ShowInOwnWindow(QWidget* parent, const QUrl& page) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->resize(900, 700);
+    browser->setFocus();  // the keys scroll the manual at once
     window->show();
 }
 
