@@ -159,22 +159,6 @@ TEST_F(DesignAccessibilityTest, TheSideTabsTellTheSidesAndWhichIsShownAndTakeArr
     EXPECT_EQ(design->SideLabel().SideText(), "Back");
 }
 
-// A dark desktop palette for as long as it lives.
-class DarkPalette {
-public:
-    DarkPalette() {
-        QPalette dark(QColor(40, 40, 44), QColor(30, 30, 34));
-        dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-        dark.setColor(QPalette::Text, QColor(235, 235, 235));
-        dark.setColor(QPalette::Link, QColor(120, 180, 255));
-        QApplication::setPalette(dark);
-    }
-    ~DarkPalette() { QApplication::setPalette(m_old); }
-
-private:
-    QPalette m_old = QApplication::palette();
-};
-
 int LightestShare(const QImage& image, int above) {
     int light = 0;
     for (int y = 0; y < image.height(); ++y)
