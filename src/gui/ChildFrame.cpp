@@ -52,10 +52,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
       m_host(std::make_unique<CGuiEditorHost>(this)),
       m_clipboard(std::make_unique<CSystemClipboard>()),
       m_editor(std::make_unique<CDesignEditor>(*m_doc, *m_host, *m_clipboard)) {
+    // The gaps between the panes in the palette's darker shade, so that a dark or
+    // high-contrast palette reaches every pane.
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(160, 160, 160));
-    setPalette(pal);
+    setBackgroundRole(QPalette::Mid);
 
     m_sideLabel = new CSideLabelView(this);
     auto* corner = new CCornerView(this);
@@ -108,12 +108,14 @@ CChildFrame::CChildFrame(std::unique_ptr<CQuillonDoc> doc, const ViewSettings& s
         if (!OnCommand(id)) Q_EMIT commandRequested(id);
     });
     setFocusProxy(m_view);
+    ShowSideName();
+    m_tabs->Refresh();
     // The tab and the window title mark unsaved changes.
     connect(this, &CChildFrame::stateChanged, this, [this] { setWindowModified(m_doc->IsModified()); });
     m_doc->AddChangeListener([this] {
         m_view->DocumentChanged();
         ShowSideName();
-        m_tabs->update();
+        m_tabs->Refresh();
         Q_EMIT stateChanged();
     });
 }
@@ -131,6 +133,7 @@ void CChildFrame::SetUnit(int unitType) {
 void CChildFrame::SetTitle(const QString& title) {
     m_title = title;
     setWindowTitle(title + QStringLiteral("[*]"));
+    m_view->SetDesignName(title);
     Q_EMIT stateChanged();
 }
 
@@ -153,15 +156,19 @@ void CChildFrame::ResizeCard() {
 
 // The corner pane names the side shown, also after the back side is removed.
 void CChildFrame::ShowSideName() {
-    m_sideLabel->SetSideText(m_doc->CurrentSide() == 2 ? QStringLiteral("Back") : QStringLiteral("Front"));
+    m_sideLabel->SetSideText(m_doc->CurrentSide() == 2 ? tr("Back") : tr("Front"));
 }
 
 void CChildFrame::ChooseSide(int side) {
+    const bool fromKeys = m_tabs->hasFocus();
     m_editor->ShowSide(side);
     m_view->viewport()->update();
+    m_view->RefreshStatus();
     ShowSideName();
-    m_tabs->update();
-    m_view->setFocus();
+    m_tabs->Refresh();
+    // A side chosen with the keyboard keeps the focus on the tabs, one clicked goes to the design.
+    if (fromKeys) m_tabs->setFocus(Qt::OtherFocusReason);
+    else m_view->setFocus();
 }
 
 bool CChildFrame::OnCommand(int id) {

@@ -3,8 +3,9 @@
 
 namespace quillon {
 
-// The white box above the tabs naming the side being edited.
+// The box above the tabs naming the side being edited, in the palette's text colours.
 class CSideLabelView : public QWidget {
+    Q_OBJECT
 public:
     explicit CSideLabelView(QWidget* parent = nullptr);
     void SetSideText(const QString& text);
@@ -19,6 +20,7 @@ private:
 
 // The corner box where the two rulers meet.
 class CCornerView : public QWidget {
+    Q_OBJECT
 public:
     explicit CCornerView(QWidget* parent = nullptr);
 

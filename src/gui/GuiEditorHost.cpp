@@ -3,12 +3,16 @@
 #include "gui/MessageBox.h"
 #include "gui/effects/BmpDialog.h"
 
+#include <QCoreApplication>
+
 namespace quillon {
 
 bool CGuiEditorHost::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) {
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                    QMessageBox::Critical, QMessageBox::Question};
-    const auto answer = quillon::ShowMessage(m_parent, text, kIcons[int(icon)],
+    // The editor's messages are English; the ones it marks come out in the user's language.
+    const QString shown = QCoreApplication::translate("Engine", text.toUtf8().constData());
+    const auto answer = quillon::ShowMessage(m_parent, shown, kIcons[int(icon)],
                                              buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                                               : QMessageBox::Ok);
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;

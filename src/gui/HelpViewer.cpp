@@ -39,6 +39,10 @@ constexpr std::array kDialogSections = {
     DialogHelp{"quillon::CPrintWays", "printing"},
 };
 
+const char* const kHelpWindowName = "quillonHelpWindow";
+
+QString HelpTitle() { return QCoreApplication::translate("HelpViewer", "Quillon Help"); }
+
 std::function<bool(const QUrl&)>& Opener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
@@ -47,14 +51,17 @@ std::function<bool(const QUrl&)>& Opener() {
 void ShowInOwnWindow(QWidget* parent, const QUrl& page) {
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Quillon Help"));
+    window->setWindowTitle(HelpTitle());
+    window->setObjectName(kHelpWindowName);
     auto* browser = new QTextBrowser(window);
+    browser->setAccessibleName(QCoreApplication::translate("HelpViewer", "Manual"));
     browser->setOpenExternalLinks(true);
     browser->setSource(page);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->resize(900, 700);
+    browser->setFocus();  // the keys scroll the manual at once
     window->show();
 }
 
@@ -74,7 +81,7 @@ public:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* dialog = widget ? qobject_cast<QDialog*>(widget->window()) : nullptr;
-        if (!dialog || dialog->windowTitle() == QLatin1String("Quillon Help")) return false;
+        if (!dialog || dialog->objectName() == QLatin1String(kHelpWindowName)) return false;
         OpenHelpSection(dialog, SectionOf(dialog));
         return true;
     }
@@ -91,8 +98,9 @@ void SetHelpOpener(std::function<bool(const QUrl&)> opener) {
 void OpenHelpSection(QWidget* parent, const QString& section) {
     const QString index = ProgramFolders::HelpIndex();
     if (!QFileInfo::exists(index)) {
-        ShowMessage(parent, QStringLiteral("The manual could not be found:\n%1").arg(index), QMessageBox::Warning,
-                    QMessageBox::Ok, QStringLiteral("Quillon Help"));
+        ShowMessage(parent,
+                    QCoreApplication::translate("HelpViewer", "The manual could not be found:\n%1").arg(index),
+                    QMessageBox::Warning, QMessageBox::Ok, HelpTitle());
         return;
     }
     QUrl page = QUrl::fromLocalFile(index);

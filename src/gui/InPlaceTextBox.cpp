@@ -32,6 +32,7 @@ QFont BoxFont(const LogFont& font) {
 CInPlaceTextBox::CInPlaceTextBox(CDesignEditor& editor, QWidget* parent) : QTextEdit(parent), m_editor(editor) {
     setAcceptRichText(false);
     setFrameShape(QFrame::Box);
+    setAccessibleName(tr("Text of the element"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The box grows with its text, so that a new line stays in sight.

@@ -8,8 +8,10 @@ namespace quillon {
 
 CLockKeyPanes::CLockKeyPanes(QLabel& capsPane, QLabel& numPane, QObject* parent)
     : QObject(parent), m_caps(capsPane), m_num(numPane) {
-    m_caps.setText(QStringLiteral("CAP"));
-    m_num.setText(QStringLiteral("NUM"));
+    m_caps.setText(tr("CAP"));
+    m_num.setText(tr("NUM"));
+    m_caps.setAccessibleName(tr("Caps Lock"));
+    m_num.setAccessibleName(tr("Num Lock"));
     m_caps.setEnabled(false);
     m_num.setEnabled(false);
     QCoreApplication::instance()->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "gui/ProgressBar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +19,7 @@ void CProgressBar::Create() {
     m_label = new QLabel(m_box);
     m_bar = new QProgressBar(m_box);
     m_bar->setTextVisible(false);
+    m_bar->setAccessibleName(QCoreApplication::translate("ProgressBar", "Progress"));
     layout->addWidget(m_label);
     layout->addWidget(m_bar, 1);
     m_statusBar.addWidget(m_box, 1);
@@ -42,6 +44,8 @@ void CProgressBar::SetLabel(const QString& text) {
     if (!m_active) return;
     m_label->setText(text);
     m_label->setVisible(!text.isEmpty());
+    // A screen reader names the bar after what it measures.
+    m_bar->setAccessibleName(text.isEmpty() ? QCoreApplication::translate("ProgressBar", "Progress") : text);
 }
 
 void CProgressBar::Step() {

@@ -6,12 +6,15 @@
 #include "export/printshop/CardGuides.h"
 #include "export/printshop/CmykProfile.h"
 #include "gui/InPlaceTextBox.h"
+#include "gui/QuillonViewAccessible.h"
 #include "gui/printing/ChosenProfile.h"
 #include "view/CardFrame.h"
 #include "view/DesignEditor.h"
+#include "view/SelectionDescription.h"
 #include "view/StatusTexts.h"
 #include "view/ZoomLevels.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,6 +70,7 @@ CQuillonView::CQuillonView(CQuillonDoc& doc, const ViewSettings& settings, QWidg
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
+    InstallDesignViewAccessibility();
     UpdateScrollBars();
 }
 
@@ -166,7 +170,47 @@ void CQuillonView::ShowSide(int side) {
     if (side == m_doc.CurrentSide()) return;
     m_doc.SwitchSide(side);
     viewport()->update();
+    AnnounceChanges();
 }
+
+void CQuillonView::SetDesignName(const QString& name) {
+    m_designName = name;
+    AnnounceChanges();
+}
+
+QString CQuillonView::AccessibleName() const { return DesignViewName(m_designName, m_doc.CurrentSide()); }
+
+QString CQuillonView::AccessibleDescription() const {
+    return SelectionDescription(m_doc.Selection(), CurrentDisplayUnit());
+}
+
+void CQuillonView::AnnounceChanges() {
+    const QString name = AccessibleName(), description = AccessibleDescription();
+    if (name != m_spokenName) {
+        m_spokenName = name;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (description != m_spokenDescription) {
+        m_spokenDescription = description;
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleValueChangeEvent value(this, description);
+        QAccessible::updateAccessibility(&value);
+    }
+}
+
+void CQuillonView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();  // the focus frame
+}
+
+void CQuillonView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool CQuillonView::DarkSurroundings() const { return palette().color(QPalette::Window).lightness() < 128; }
 
 // The scroll bars' position less the band that centres a design area smaller than the
 // window.
@@ -199,6 +243,7 @@ void CQuillonView::RefreshStatus() {
     Q_EMIT statusText(1, CardSizeStatusText(m_doc.ExactCardWidth(), m_doc.ExactCardHeight(),
                                             CurrentDisplayUnit()));
     RefreshSelectionStatus();
+    AnnounceChanges();
 }
 
 // Zoom In and Zoom Out set these extents; the fixed levels and the first display
@@ -281,7 +326,8 @@ void CQuillonView::DrawBleedGuides(QPainter& p, const ViewMapping& mapping) cons
 }
 
 void CQuillonView::PaintContents(QPainter& p) {
-    p.fillRect(viewport()->rect(), QColor::fromRgb(kViewBackgroundColor));
+    p.fillRect(viewport()->rect(),
+               DarkSurroundings() ? palette().color(QPalette::Window) : QColor::fromRgb(kViewBackgroundColor));
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
     const ViewMapping mapping = Mapping();
 
@@ -299,6 +345,12 @@ void CQuillonView::PaintContents(QPainter& p) {
     }
     if (m_bleedGuides) DrawBleedGuides(p, mapping);
     DrawEditorMarks(p, mapping);
+    if (hasFocus()) {
+        // The focus frame, inside the window's edge.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
     RefreshStatus();
 }
 
@@ -332,6 +384,7 @@ void CQuillonView::DrawGridAndBorders(QPainter& p) const {
 void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const {
     if (!m_editor) return;
     const GestureFeedback feedback = m_editor->Feedback();
+    const bool dark = DarkSurroundings();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -344,7 +397,8 @@ void CQuillonView::DrawEditorMarks(QPainter& p, const ViewMapping& mapping) cons
             p.setBrush(Qt::NoBrush);
             p.drawRect(mark.outline);
         }
-        p.setPen(Qt::NoPen);
+        // On a dark area the dark handles get a light edge, so that they stay visible.
+        p.setPen(dark ? QPen(palette().color(QPalette::WindowText), 0) : QPen(Qt::NoPen));
         p.setBrush(QColor::fromRgb(mark.locked ? kLockedHandleColor : kHandleColor));
         for (const QRect& handle : mark.handles) p.drawRect(handle);
     }
@@ -362,6 +416,7 @@ void CQuillonView::UpdateCursor(QPoint logical) {
 void CQuillonView::AfterInput() {
     viewport()->update();
     RefreshSelectionStatus();
+    AnnounceChanges();
     Q_EMIT inputHandled();
 }
 

@@ -63,6 +63,11 @@ public:
     // The document changed: card size, side count or elements.
     void DocumentChanged();
 
+    // What a screen reader says: the design's name with the side shown, and the selection.
+    void SetDesignName(const QString& name);
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+
 Q_SIGNALS:
     void statusText(int pane, const QString& text);
     void originChanged(float zoom, QPoint origin);  // after zoom or scroll
@@ -82,6 +87,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -92,6 +99,10 @@ private:
     void UpdateCursor(QPoint logical);
     void AfterInput();
     void RefreshSelectionStatus();  // status pane 4
+    // Tells screen readers when the view's name or the selection's description changed.
+    void AnnounceChanges();
+    // A dark palette gets the area around the card in its window colour, a light one the grey.
+    bool DarkSurroundings() const;
     void UpdateScrollBars();
     void ApplyZoom(float zoom);
     QPoint ScrollPosition() const;
@@ -108,6 +119,9 @@ private:
     std::unique_ptr<CmykConverter> m_proof;
     CDesignEditor* m_editor = nullptr;
     CInPlaceTextBox* m_textBox = nullptr;
+    QString m_designName;
+    QString m_spokenName;         // as last told to screen readers
+    QString m_spokenDescription;
 };
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "gui/RulerView.h"
 
 #include "app/RulerScale.h"
+#include "view/StatusTexts.h"
 
 #include <QPainter>
 
@@ -10,6 +11,8 @@ CRulerView::CRulerView(Qt::Orientation orientation, QWidget* parent) : QWidget(p
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (Horizontal()) setFixedHeight(20);
     else setFixedWidth(20);
+    setAccessibleName(Horizontal() ? tr("Horizontal ruler") : tr("Vertical ruler"));
+    SetCentimetres(false);
 }
 
 void CRulerView::Update(double zoom, QPoint origin) {
@@ -25,18 +28,19 @@ void CRulerView::Mark(QPoint windowPos, bool clear) {
 
 void CRulerView::SetCentimetres(bool cm) {
     m_cm = cm;
+    setAccessibleDescription(tr("Measured in %1").arg(UnitName(cm ? DisplayUnit::Centimetre : DisplayUnit::Inch)));
     update();
 }
 
 void CRulerView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The palette's colours, so that the ruler follows a dark or high-contrast desktop.
     p.fillRect(rect(), palette().window());
-    p.setPen(QColor(128, 128, 128));
     const int length = Horizontal() ? width() : height();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(Horizontal() ? 12 : 10);
     p.setFont(font);
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::WindowText));
     for (const RulerTick& tick : RulerTicks(float(m_zoom), m_origin, length, m_cm ? DisplayUnit::Centimetre : DisplayUnit::Inch)) {
         const int from = tick.isLong ? 0 : tick.isMedium ? 9 : 13;
         if (Horizontal()) p.drawLine(tick.position, from, tick.position, 20);

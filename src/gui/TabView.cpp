@@ -2,7 +2,10 @@
 
 #include "gui/CommandIds.h"
 #include "document/QuillonDoc.h"
+#include "view/SelectionDescription.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,21 +44,64 @@ bool AnyBackgroundPicture(const CQuillonDoc& doc) {
 CTabView::CTabView(const CQuillonDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setMouseTracking(true);
     setMinimumWidth(120);
+    // Tab reaches the sides and the arrow keys choose one; a click goes on to the design.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Card sides"));
+}
+
+QString CTabView::SidesDescription() const {
+    const int current = m_doc.SideCount() == 2 ? m_doc.CurrentSide() : 1;
+    QStringList sides;
+    for (int side = 1; side <= m_doc.SideCount(); ++side)
+        sides << (side == current ? tr("%1, shown").arg(CardSideName(side)) : CardSideName(side));
+    return sides.join(QStringLiteral("; "));
+}
+
+void CTabView::Refresh() {
+    const QString description = SidesDescription();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);  // tells screen readers that it changed
+    }
+    update();
+}
+
+void CTabView::keyPressEvent(QKeyEvent* event) {
+    const int sides = m_doc.SideCount();
+    int side = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Home: side = 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+    case Qt::Key_End: side = sides; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (side != ChosenSide()) Q_EMIT sideChosen(side);
+    Refresh();
+}
+
+void CTabView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CTabView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 std::span<const CTabView::Link> CTabView::Links() { return kLinks; }
 
 QString CTabView::LinkText(int index) const {
     switch (index) {
-    case 0: return QStringLiteral("Add Logo / Picture");
-    case 1: return m_doc.SideCount() == 2 ? QStringLiteral("Remove BackSide") : QStringLiteral("Add Card BackSide");
-    case 2: return QStringLiteral("Resize Card");
-    case 3: return QStringLiteral("Save for PrintShop");
-    case 4: return QStringLiteral("Set Background Color");
-    case 5:
-        return AnyBackgroundPicture(m_doc) ? QStringLiteral("Clear Background Pic")
-                                            : QStringLiteral("Set Background Pic");
-    case 6: return QStringLiteral("Edit My Profile");
+    case 0: return tr("Add Logo / Picture");
+    case 1: return m_doc.SideCount() == 2 ? tr("Remove BackSide") : tr("Add Card BackSide");
+    case 2: return tr("Resize Card");
+    case 3: return tr("Save for PrintShop");
+    case 4: return tr("Set Background Color");
+    case 5: return AnyBackgroundPicture(m_doc) ? tr("Clear Background Pic") : tr("Set Background Pic");
+    case 6: return tr("Edit My Profile");
     default: return {};
     }
 }
@@ -84,13 +130,20 @@ void CTabView::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     QPainter p(this);
     p.fillRect(rect(), colours.color(QPalette::Window));
-    DrawTab(p, FrontTabRect(), 1, QStringLiteral("Card Front"));
-    if (m_doc.SideCount() == 2) DrawTab(p, BackTabRect(), 2, QStringLiteral("Card Back"));
+    DrawTab(p, FrontTabRect(), 1, CardSideName(1));
+    if (m_doc.SideCount() == 2) DrawTab(p, BackTabRect(), 2, CardSideName(2));
+    if (hasFocus()) {
+        // The focus frame around the side shown.
+        const QRect chosen = m_doc.SideCount() == 2 && m_doc.CurrentSide() == 2 ? BackTabRect() : FrontTabRect();
+        p.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(chosen.adjusted(-4, -4, 4, 20));
+    }
 
     p.fillRect(R(0, 125, 145, 140), colours.color(QPalette::Button));
     p.setFont(ArialPixels(14));
     p.setPen(colours.color(QPalette::ButtonText));
-    p.drawText(R(0, 125, 145, 140), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("  Common Tasks:"));
+    p.drawText(R(0, 125, 145, 140).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Common Tasks:"));
 
     p.fillRect(R(0, 140, 155, 285), colours.color(QPalette::Base));
     p.setFont(ArialPixels(14, true));
@@ -114,7 +167,7 @@ void CTabView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (FrontTabRect().contains(pos) || (m_doc.SideCount() == 2 && BackTabRect().contains(pos))) {
         Q_EMIT sideChosen(FrontTabRect().contains(pos) ? 1 : 2);
-        update();
+        Refresh();
         return;
     }
     for (std::size_t i = 0; i < kLinks.size(); ++i) {

@@ -8,7 +8,8 @@ namespace quillon {
 
 class CQuillonDoc;
 
-// The card-side tabs and the common-task links left of the design view.
+// The card-side tabs and the common-task links left of the design view. The tabs take the
+// keyboard focus; the links are the menu's commands again.
 class CTabView : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,10 @@ public:
     static std::span<const Link> Links();
     QString LinkText(int index) const;
     int ChosenSide() const;  // the side shown
+    // For screen readers: the sides and which one is shown ("Card Front, shown; Card Back").
+    QString SidesDescription() const;
+    // Redraws and keeps the description current after the sides or the side shown changed.
+    void Refresh();
 
 Q_SIGNALS:
     void sideChosen(int side);
@@ -34,6 +39,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     bool OverActiveItem(QPoint pos) const;

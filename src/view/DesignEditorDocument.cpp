@@ -15,11 +15,13 @@ namespace quillon {
 
 namespace {
 const QPoint kInsertedPictureCorner(60, 60);  // 10 units inside the card's corner
-const char* const kDeleteBackSideQuestion =
-    "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?";
+// The host shows them in the user's language (context "Engine").
+const char* const kDeleteBackSideQuestion = QT_TRANSLATE_NOOP(
+    "Engine", "The back side will be deleted. You can't undo this action.\nDo you want to continue with deleting?");
 const char* const kBackSideAddedMessage =
-    "Card back side has been added to your design.\n\nClick on \"[2] Card Back\" (on the left hand side)\nand add "
-    "your text, pictures etc.";
+    QT_TRANSLATE_NOOP("Engine",
+                      "Card back side has been added to your design.\n\nClick on \"[2] Card Back\" (on the left hand "
+                      "side)\nand add your text, pictures etc.");
 }  // namespace
 
 void CDesignEditor::InsertPicture() {

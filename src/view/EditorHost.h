@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <QString>
 
 #include <optional>
@@ -11,8 +12,9 @@ class CText;
 enum class MessageIcon { Information, Warning, Error, Question };
 enum class MessageButtons { Ok, YesNo };
 
-inline const char* const kUnexpectedErrorMessage =
-    "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
+// Shown in the user's language by the desktop program (context "Engine").
+inline const char* const kUnexpectedErrorMessage = QT_TRANSLATE_NOOP(
+    "Engine", "Unexpected Error occurred... \nPlease close and re-open the application and try again!");
 
 // What the editing engine asks of the program around it: modal messages and the
 // windows it opens. The desktop program shows message boxes and dialogs; tests record

@@ -9,7 +9,13 @@
 
 namespace quillon {
 
-// The design view's four status bar texts.
+// The design view's four status bar texts, in the language and number format of the user's
+// locale (the English texts below with the C locale).
+
+// "inch" or "cm", the unit word of the texts about lengths.
+QString UnitName(DisplayUnit unit);
+// A length given in hundredths of an inch, in the unit, with the locale's decimal point.
+QString LengthText(double hundredths, DisplayUnit unit, int decimals);
 
 // Pane 3: "Zoom:150%".
 QString ZoomStatusText(float zoom);

@@ -357,25 +357,6 @@ TEST_F(DesignWindowTest, SidePanelsHideToGiveTheViewRoomAndStayHidden) {
 
 namespace {
 
-// A dark desktop palette for as long as it lives.
-class DarkPalette {
-public:
-    DarkPalette() {
-        QPalette dark;
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-            dark.setColor(role, QColor(30, 30, 34));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            dark.setColor(role, QColor(235, 235, 235));
-        dark.setColor(QPalette::Link, QColor(120, 180, 255));
-        dark.setColor(QPalette::LinkVisited, QColor(255, 160, 120));
-        QApplication::setPalette(dark);
-    }
-    ~DarkPalette() { QApplication::setPalette(m_old); }
-
-private:
-    QPalette m_old = QApplication::palette();
-};
-
 int Lightness(QRgb c) { return QColor::fromRgb(c).lightness(); }
 
 }  // namespace

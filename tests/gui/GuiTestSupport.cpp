@@ -163,6 +163,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+DarkPalette::DarkPalette() : m_old(QApplication::palette()) {
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(30, 30, 34));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(235, 235, 235));
+    dark.setColor(QPalette::Link, QColor(120, 180, 255));
+    dark.setColor(QPalette::LinkVisited, QColor(255, 160, 120));
+    QApplication::setPalette(dark);
+}
+
+DarkPalette::~DarkPalette() { QApplication::setPalette(m_old); }
+
 QPoint ViewPoint(CChildFrame& design, QPoint logical) { return design.View().LogicalToWindow(logical); }
 
 CChildFrame* NewDesignWithDefaults(CQuillonApp& app) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QPointer>
 #include <QPoint>
 #include <QString>
@@ -79,6 +80,16 @@ private:
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// A dark desktop palette for the whole program as long as it lives.
+class DarkPalette {
+public:
+    DarkPalette();
+    ~DarkPalette();
+
+private:
+    QPalette m_old;
+};
 
 // Stores the settings of a returning user, who has switched off the profile dialog and
 // the tip of the day, so that the program starts straight with its design.
