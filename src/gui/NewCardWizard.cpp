@@ -147,13 +147,13 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
-    auto* templatesLabel = new QLabel(tr("Select a Card template"), this);
-    templatesLabel->setBuddy(m_templates);
-    auto* backgroundsLabel = new QLabel(tr("Select a background"), this);
-    backgroundsLabel->setBuddy(m_backgrounds);
-    grid->addWidget(templatesLabel, 0, 0);
+    // A list takes its screen-reader name from itself, not from a label.
+    const QString templatesTitle = tr("Select a Card template"), backgroundsTitle = tr("Select a background");
+    m_templates->setAccessibleName(templatesTitle);
+    m_backgrounds->setAccessibleName(backgroundsTitle);
+    grid->addWidget(new QLabel(templatesTitle, this), 0, 0);
     grid->addWidget(m_templates, 1, 0);
-    grid->addWidget(backgroundsLabel, 2, 0);
+    grid->addWidget(new QLabel(backgroundsTitle, this), 2, 0);
     grid->addWidget(m_backgrounds, 3, 0);
     grid->addWidget(m_previewBox, 0, 1, 3, 1);
     auto* right = new QVBoxLayout;

@@ -3,11 +3,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -15,11 +19,26 @@ namespace quillon::test {
 
 namespace {
 
-// A widget that is part of a compound control: the control itself is the tab stop.
+// A widget that is part of a compound control: the control itself is the tab stop. The scroll
+// bars and headers of a list or table belong to it: the keyboard scrolls through the list.
 bool InsideCompound(const QWidget* w) {
+    const bool scrollPart = qobject_cast<const QScrollBar*>(w) || qobject_cast<const QHeaderView*>(w);
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)) return true;
+        if (scrollPart && qobject_cast<const QAbstractScrollArea*>(p)) return true;
         if (p->isWindow()) break;
+    }
+    return false;
+}
+
+// A radio button of an auto-exclusive group that the arrow keys reach from the group's tab stop
+// (Qt makes only the checked button of such a group a tab stop).
+bool ReachedByArrows(const QWidget* w, const QList<QWidget*>& chain) {
+    const auto* radio = qobject_cast<const QRadioButton*>(w);
+    if (!radio || !radio->autoExclusive()) return false;
+    for (QWidget* stop : chain) {
+        const auto* other = qobject_cast<const QRadioButton*>(stop);
+        if (other && other->autoExclusive() && other->parentWidget() == radio->parentWidget()) return true;
     }
     return false;
 }
@@ -68,7 +87,7 @@ QStringList AccessibilityProblems(QWidget* window) {
         if (AccessibleName(w).isEmpty()) problems << "no accessible name: " + Describe(w);
     }
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (Usable(w, window) && Interactive(w) && !chain.contains(w))
+        if (Usable(w, window) && Interactive(w) && !chain.contains(w) && !ReachedByArrows(w, chain))
             problems << "not reachable with Tab: " + Describe(w);
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {
