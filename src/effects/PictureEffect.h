@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QtGlobal>
 
 #include "effects/EffectParams.h"
 
@@ -25,9 +26,9 @@ enum class EffectStatus {
     Failed,   // the picture keeps the state it had reached; show kEffectFailureMessage
 };
 
-inline constexpr char kEffectFailureMessage[] =
-    "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and re-open the application and try "
-    "again!";
+inline constexpr const char* kEffectFailureMessage = QT_TRANSLATE_NOOP(
+    "Engine", "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and re-open the application and try "
+              "again!");
 
 // Effects with settings first put the backup back, when there is one, so that
 // repeated previews start from the picture as the dialog found it. Values

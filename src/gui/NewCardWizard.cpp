@@ -8,9 +8,12 @@
 #include "elements/Element.h"
 #include "elements/graphics/Graphics.h"
 #include "gui/MessageBox.h"
+#include "gui/effects/FocusFrame.h"
 #include "wizard/StandardCardSizes.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,31 +28,53 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quillon {
 
 namespace {
 
-const char* const kNone = " -None-";
+const char* const kNone = QT_TRANSLATE_NOOP("quillon::CNewCardWizard", " -None-");
 const QStringList kBackgroundExtensions = {"bmp", "jpg", "jpeg", "gif", "png", "wmf", "tif"};
 
-// The "Preview" group: the template's picture at (8, 15), outlined in black.
+// The "Preview" group: the template's picture at (8, 15), outlined in the palette's text
+// colour. It takes the focus from Tab, so that a screen reader reads its description: the
+// template and background it shows.
 class CPreviewBox : public QGroupBox {
 public:
     CPreviewBox(const QImage& picture, const QSize& card, QWidget* parent)
-        : QGroupBox(QStringLiteral("Preview"), parent), m_picture(picture), m_card(card) {
+        : QGroupBox(CNewCardWizard::tr("Preview"), parent), m_picture(picture), m_card(card) {
         setMinimumSize(270, 270);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(title());
+    }
+
+    void Describe(const QString& text) {
+        setAccessibleDescription(text);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QGroupBox::paintEvent(event);
-        if (m_picture.isNull()) return;
         QPainter p(this);
+        if (hasFocus()) DrawFocusFrame(p, *this, rect());
+        if (m_picture.isNull()) return;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect target(QPoint(8, 15), WizardPreviewSize(m_card));
         p.drawImage(target, m_picture);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
         p.drawRect(target);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QGroupBox::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QGroupBox::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -79,22 +104,23 @@ QSize WizardPreviewSize(QSize card) {
 }
 
 CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
-    setWindowTitle(QStringLiteral("Business Card Templates"));
+    setWindowTitle(tr("Business Card Templates"));
     m_templates = new QListWidget(this);
     m_backgrounds = new QListWidget(this);
     m_previewBox = new CPreviewBox(m_preview, m_templateSize, this);
-    m_sizeText = new QLabel(QStringLiteral("Size ="), this);
-    m_blank = new QCheckBox(QStringLiteral("Blank Document"), this);
+    m_sizeText = new QLabel(tr("Size ="), this);
+    m_blank = new QCheckBox(tr("Blank Document"), this);
 
-    auto* dimension = new QGroupBox(QStringLiteral("Card Dimension && Orientation"), this);
-    m_standard = new QRadioButton(QStringLiteral("Standard Sizes:"), dimension);
-    m_other = new QRadioButton(QStringLiteral("Other:"), dimension);
+    auto* dimension = new QGroupBox(tr("Card Dimension && Orientation"), this);
+    m_standard = new QRadioButton(tr("Standard Sizes:"), dimension);
+    m_other = new QRadioButton(tr("Other:"), dimension);
     m_sizes = new QComboBox(dimension);
     m_width = new QLineEdit(dimension);
     m_height = new QLineEdit(dimension);
     m_unit = new QComboBox(dimension);
-    m_unitNote = new QLabel(QStringLiteral("1 inch = 2.54 cm"), dimension);
-    m_twoSided = new QCheckBox(QStringLiteral("Create a 2-sided Card"), this);
+    m_sizes->setAccessibleName(tr("Standard size"));
+    m_unitNote = new QLabel(tr("1 inch = 2.54 cm"), dimension);
+    m_twoSided = new QCheckBox(tr("Create a 2-sided Card"), this);
     auto* hidden = new QPushButton(QStringLiteral("Templates->Image"), this);
     hidden->hide();
 
@@ -106,9 +132,14 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     dimGrid->addWidget(m_height, 1, 2);
     dimGrid->addWidget(m_unit, 1, 3);
     dimGrid->addWidget(m_unitNote, 1, 4);
-    dimGrid->addWidget(new QLabel(QStringLiteral("(Width)"), dimension), 2, 1);
-    dimGrid->addWidget(new QLabel(QStringLiteral("(Height)"), dimension), 2, 2);
-    dimGrid->addWidget(new QLabel(QStringLiteral("(Unit)"), dimension), 2, 3);
+    const std::pair<QString, QWidget*> typed[] = {{tr("(Width)"), m_width}, {tr("(Height)"), m_height},
+                                                  {tr("(Unit)"), m_unit}};
+    int column = 1;
+    for (const auto& [title, control] : typed) {
+        auto* label = new QLabel(title, dimension);
+        label->setBuddy(control);
+        dimGrid->addWidget(label, 2, column++);
+    }
     dimGrid->setColumnStretch(4, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -116,9 +147,13 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Select a Card template"), this), 0, 0);
+    // A list takes its screen-reader name from itself, not from a label.
+    const QString templatesTitle = tr("Select a Card template"), backgroundsTitle = tr("Select a background");
+    m_templates->setAccessibleName(templatesTitle);
+    m_backgrounds->setAccessibleName(backgroundsTitle);
+    grid->addWidget(new QLabel(templatesTitle, this), 0, 0);
     grid->addWidget(m_templates, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Select a background"), this), 2, 0);
+    grid->addWidget(new QLabel(backgroundsTitle, this), 2, 0);
     grid->addWidget(m_backgrounds, 3, 0);
     grid->addWidget(m_previewBox, 0, 1, 3, 1);
     auto* right = new QVBoxLayout;
@@ -131,9 +166,15 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     grid->addWidget(buttons, 5, 1);
     grid->setColumnStretch(0, 1);
 
+    // Tab reads the size choices row by row, after the lists and the preview column.
+    setTabOrder(m_standard, m_sizes);
+    setTabOrder(m_sizes, m_other);
+    setTabOrder(m_other, m_width);
+    m_templates->setFocus();
+
     // Opening: the lists, the typed-size controls, the size list, "Standard Sizes:".
     ListFolders();
-    m_unit->addItems({QStringLiteral("Inch"), QStringLiteral("Cm")});
+    m_unit->addItems({tr("Inch"), tr("Cm")});
     m_width->setText(QStringLiteral("3.5"));
     m_height->setText(QStringLiteral("2"));
     for (const StandardCardSize& size : StandardCardSizes()) m_sizes->addItem(QString::fromLatin1(size.label));
@@ -159,15 +200,15 @@ void CNewCardWizard::showEvent(QShowEvent* event) {
     if (!m_reportMissing) return;
     m_reportMissing = false;
     QTimer::singleShot(0, this, [this] {
-        ShowMessage(this, QStringLiteral("No supported templates are found in this folder or this folder does not "
-                                         "exists:\n%1").arg(QDir::toNativeSeparators(ProgramFolders::Templates())));
+        ShowMessage(this, tr("No supported templates are found in this folder or this folder does not "
+                             "exists:\n%1").arg(QDir::toNativeSeparators(ProgramFolders::Templates())));
     });
 }
 
 void CNewCardWizard::ListFolders() {
     auto fill = [](QListWidget* list, QStringList& paths, const QStringList& folders, auto accepts,
                    bool stripExtension) {
-        list->addItem(QString::fromLatin1(kNone));
+        list->addItem(tr(kNone));
         paths << QString();
         for (const QString& folder : folders) {
             for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
@@ -192,11 +233,13 @@ void CNewCardWizard::SelectionChanged() {
                                                           CUserProfile::Load(m_store), DrawPreviewElement);
     m_preview = preview.picture;
     m_templateSize = preview.cardSize.isValid() && !preview.cardSize.isEmpty() ? preview.cardSize : QSize(350, 200);
-    m_previewBox->update();
+    static_cast<CPreviewBox*>(m_previewBox)->Describe(tr("Template: %1, background: %2")
+                               .arg(m_templates->item(t) ? m_templates->item(t)->text().trimmed() : QString(),
+                                    m_backgrounds->item(b) ? m_backgrounds->item(b)->text().trimmed() : QString()));
 
     const int w = m_templateSize.width(), h = m_templateSize.height();
-    m_sizeText->setText(QStringLiteral("Size: ") + QString::asprintf("%1.1f%s%1.1f", w / 100.0, " X ", h / 100.0) +
-                        QStringLiteral(" Inch"));
+    m_sizeText->setText(tr("Size: %1 X %2 Inch")
+                            .arg(QString::asprintf("%1.1f", w / 100.0), QString::asprintf("%1.1f", h / 100.0)));
     const int entry = StandardSizeIndexFor(w, h);
     if (entry >= 0) {
         m_sizes->setCurrentIndex(entry);
@@ -221,7 +264,7 @@ void CNewCardWizard::SetOther(bool other) {
     m_width->setEnabled(other);
     m_height->setEnabled(other);
     m_unit->setEnabled(other);
-    m_unitNote->setText(other ? QStringLiteral("[1 inch=2.54 cm]") : QStringLiteral("1 inch = 2.54 cm"));
+    m_unitNote->setText(other ? tr("[1 inch=2.54 cm]") : tr("1 inch = 2.54 cm"));
 }
 
 QString CNewCardWizard::SizeText() const { return m_sizeText->text(); }
@@ -232,7 +275,7 @@ void CNewCardWizard::accept() {
     const DisplayUnit typedUnit = m_unit->currentIndex() == 1 ? DisplayUnit::Centimetre : DisplayUnit::Inch;
     const CardSizeInches size = TypedCardSize(m_width->text(), m_height->text(), typedUnit);
     if (!IsCardSizeInRange(size)) {
-        ShowMessage(this, QString::fromLatin1(kCardSizeRangeMessage));
+        ShowMessage(this, QCoreApplication::translate("Engine", kCardSizeRangeMessage));
         return;
     }
     m_choice.widthInches = size.width;

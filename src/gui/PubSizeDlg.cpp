@@ -9,17 +9,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace quillon {
 
 CPubSizeDlg::CPubSizeDlg(QSize current, Apply apply, QWidget* parent)
     : QDialog(parent), m_applyRequest(std::move(apply)) {
-    setWindowTitle(QStringLiteral("Change Publication Size"));
-    m_interchange = new QRadioButton(QStringLiteral("Interchange width and height"), this);
-    m_apply = new QRadioButton(QStringLiteral("Apply a new size"), this);
+    setWindowTitle(tr("Change Publication Size"));
+    m_interchange = new QRadioButton(tr("Interchange width and height"), this);
+    m_apply = new QRadioButton(tr("Apply a new size"), this);
     m_width = new QLineEdit(QString::asprintf("%2.2f", current.width() / 100.0), this);
     m_height = new QLineEdit(QString::asprintf("%2.2f", current.height() / 100.0), this);
     m_unit = new QComboBox(this);
-    m_unit->addItems({QStringLiteral("Inch"), QStringLiteral("cm")});
+    m_unit->addItems({tr("Inch"), tr("cm")});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPubSizeDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -29,15 +31,20 @@ CPubSizeDlg::CPubSizeDlg(QSize current, Apply apply, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_interchange, 0, 0, 1, 4);
     grid->addWidget(m_apply, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Width"), this), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Height"), this), 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Unit"), this), 2, 2);
+    const std::pair<QString, QWidget*> titles[] = {{tr("Width"), m_width}, {tr("Height"), m_height}, {tr("Unit"), m_unit}};
+    int column = 0;
+    for (const auto& [title, control] : titles) {
+        auto* label = new QLabel(title, this);
+        label->setBuddy(control);
+        grid->addWidget(label, 2, column++);
+    }
     grid->addWidget(m_width, 3, 0);
     grid->addWidget(m_height, 3, 1);
     grid->addWidget(m_unit, 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral(" [1\" = 2.54 cm]"), this), 3, 3);
+    grid->addWidget(new QLabel(tr(" [1\" = 2.54 cm]"), this), 3, 3);
     grid->addWidget(buttons, 4, 0, 1, 4);
     m_interchange->setChecked(true);
+    m_interchange->setFocus();
     EnableTyping(false);
 }
 

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace quillon {
 
@@ -31,6 +32,9 @@ private:
     bool m_fileMissing = false;
     bool m_reported = false;
     QLabel* m_tip;
+    QPushButton* m_previous;
+    QPushButton* m_next;
+    QPushButton* m_ok;
     QCheckBox* m_showAtStartup;
 };
 

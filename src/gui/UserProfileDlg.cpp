@@ -4,6 +4,7 @@
 #include "gui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,8 +21,10 @@ namespace quillon {
 
 namespace {
 
-QPushButton* ExampleButton(int id, QWidget* parent, QString (*message)()) {
-    auto* button = new QPushButton(QStringLiteral("Example"), parent);
+// The example button of a field, described for a screen reader by the field's label.
+QPushButton* ExampleButton(int id, const QString& field, QWidget* parent, QString (*message)()) {
+    auto* button = new QPushButton(CUserProfileDlg::tr("Example"), parent);
+    button->setAccessibleDescription(CUserProfileDlg::tr("An example for %1").arg(field));
     button->setObjectName(QStringLiteral("ctl%1").arg(id));
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, parent, [parent, message] { ShowMessage(parent, message()); });
@@ -31,34 +34,37 @@ QPushButton* ExampleButton(int id, QWidget* parent, QString (*message)()) {
 }  // namespace
 
 CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
-    setWindowTitle(QStringLiteral("User Profile"));
+    setWindowTitle(tr("User Profile"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("It is recommended that you enter your business card data, for best results"), this));
+    layout->addWidget(new QLabel(tr("It is recommended that you enter your business card data, for best results"), this));
 
     // Every field of the table gets its row, in the column and with the control the table gives.
     auto* columns = new QHBoxLayout;
-    const std::pair<ProfileGroup, const char*> groups[] = {{ProfileGroup::Personal, "  Personal and Company data"},
-                                                           {ProfileGroup::Other, "Other Data"}};
+    const std::pair<ProfileGroup, QString> groups[] = {{ProfileGroup::Personal, tr("  Personal and Company data")},
+                                                       {ProfileGroup::Other, tr("Other Data")}};
     for (const auto& [group, title] : groups) {
-        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+        auto* box = new QGroupBox(title, this);
         auto* form = new QFormLayout(box);
         for (ProfileField field : ProfileDialogFields(group)) {
             const ProfileFieldInfo& info = ProfileFieldInfoOf(field);
-            const QString label = QString::fromLatin1(info.label);
+            auto* label = new QLabel(QCoreApplication::translate("Engine", info.label), this);
+            QWidget* edit = MakeField(field);
+            label->setBuddy(edit);
             if (!info.dialog.exampleMessage) {
-                form->addRow(label, MakeField(field));
+                form->addRow(label, edit);
                 continue;
             }
             auto* row = new QHBoxLayout;
-            row->addWidget(MakeField(field), 1);
-            row->addWidget(ExampleButton(info.dialog.exampleButtonId, this, info.dialog.exampleMessage));
+            row->addWidget(edit, 1);
+            row->addWidget(ExampleButton(info.dialog.exampleButtonId, label->text().trimmed(), this,
+                                         info.dialog.exampleMessage));
             form->addRow(label, row);
         }
         columns->addWidget(box, 1);
     }
     layout->addLayout(columns);
 
-    m_dontShow = new QCheckBox(QStringLiteral("Don't show this again"), this);
+    m_dontShow = new QCheckBox(tr("Don't show this again"), this);
     m_dontShow->setObjectName(QStringLiteral("ctl1163"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -71,6 +77,8 @@ CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDial
 
     const ProfileValues stored = ReadStoredProfile(m_store);
     for (std::size_t i = 0; i < kProfileFieldCount; ++i) SetFieldText(ProfileField(i), stored[i]);
+    // The first field of the first column is the first thing to fill in.
+    m_fields[std::size_t(ProfileDialogFields(groups[0].first).front())]->setFocus();
 }
 
 QWidget* CUserProfileDlg::MakeField(ProfileField field) {

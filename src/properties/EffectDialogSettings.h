@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -21,6 +22,9 @@ struct SliderDialogSetup {
     EffectSlider sliders[3] = {};
 };
 SliderDialogSetup SliderDialogFor(int code);
+
+// The edge dialog's heading, filled with the slider's title ("Torn").
+inline constexpr const char* kEdgeHeading = QT_TRANSLATE_NOOP("Engine", "%1 Edge Setting:");
 
 // The edge dialog of the edge effects.
 struct EdgeDialogSetup {

@@ -51,7 +51,7 @@ public:
 
 private:
     Group m_group = Group::EdgeEffects;
-    QString m_caption = QStringLiteral("Edge Effects");
+    QString m_caption = QString::fromLatin1(QT_TRANSLATE_NOOP("Engine", "Edge Effects"));
     uint32_t m_defaultBackColour = 0x00FFFFFF;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include <map>
 #include <set>
 #include <string>
@@ -13,10 +15,10 @@ class CUserDictionary;
 class IUndoStepRecorder;
 
 // The messages of the spell check.
-inline const char* const kSpellCompletedMessage = "Spelling check is completed.";
-inline const char* const kSpellCanceledMessage = "Spelling check is canceled.";
-inline const char* const kNoSuggestionsMessage = "No spelling suggestions found!";
-inline const char* const kSelectSuggestionMessage = "Please select a suggestion!";
+inline const char* const kSpellCompletedMessage = QT_TRANSLATE_NOOP("Engine", "Spelling check is completed.");
+inline const char* const kSpellCanceledMessage = QT_TRANSLATE_NOOP("Engine", "Spelling check is canceled.");
+inline const char* const kNoSuggestionsMessage = QT_TRANSLATE_NOOP("Engine", "No spelling suggestions found!");
+inline const char* const kSelectSuggestionMessage = QT_TRANSLATE_NOOP("Engine", "Please select a suggestion!");
 inline constexpr std::size_t kMaxSuggestions = 15;
 
 // One suspected word put to the user.

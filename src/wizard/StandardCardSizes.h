@@ -25,8 +25,8 @@ DisplayUnit DisplayUnitOf(const StandardCardSize& size);
 
 inline constexpr float kMinCardInches = 1.0f;
 inline constexpr float kMaxCardInches = 5.0f;
-inline constexpr const char* kCardSizeRangeMessage =
-    "Please enter a width and height between 1 inch (2.54 cm) and 5 inch (12.7 cm).";
+inline constexpr const char* kCardSizeRangeMessage = QT_TRANSLATE_NOOP(
+    "Engine", "Please enter a width and height between 1 inch (2.54 cm) and 5 inch (12.7 cm).");
 
 struct CardSizeInches {
     float width = 3.5f;

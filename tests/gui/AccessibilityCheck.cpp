@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -16,12 +19,15 @@ namespace quillon::test {
 namespace {
 
 // A widget that is part of a compound control: the control itself is the tab stop (an item
-// view's headers, scroll bars and corner button are parts of the view).
+// view's headers, scroll bars and corner button are parts of the view; so are a scroll area's
+// scroll bars: the keyboard scrolls through it).
 bool InsideCompound(const QWidget* w) {
+    const bool scrollPart = qobject_cast<const QScrollBar*>(w) || qobject_cast<const QHeaderView*>(w);
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractItemView*>(p))
             return true;
+        if (scrollPart && qobject_cast<const QAbstractScrollArea*>(p)) return true;
         if (p->isWindow()) break;
     }
     return false;

@@ -15,7 +15,8 @@ QList<QWidget*> TabChain(QWidget* window);
 // naming the control by class and object name (empty when nothing does):
 // - a control of the tab chain that a screen reader has no name for (neither its own text, an
 //   accessible name, nor a label whose buddy it is);
-// - an interactive control that Tab never reaches;
+// - an interactive control that Tab never reaches (the arrow keys reach the other buttons of a
+//   radio group from its tab stop; a list's scroll bars and headers are parts of the list);
 // - a step of the tab chain against reading order: back up the window within the same column, or
 //   leftwards within the same row. Moving up into a column further right is reading order.
 // The window must be shown (geometry is laid out) before it is checked.

@@ -28,7 +28,7 @@ bool IsPictureName(const QString& path) {
 }  // namespace
 
 CBmpDialog::CBmpDialog(QWidget* parent, const QString& filter, const QString& startPath)
-    : QFileDialog(parent, QStringLiteral("Open"), StartFolder(startPath)) {
+    : QFileDialog(parent, tr("Open"), StartFolder(startPath)) {
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -38,11 +38,11 @@ CBmpDialog::CBmpDialog(QWidget* parent, const QString& filter, const QString& st
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(QStringLiteral("Preview"), panel));
+    column->addWidget(new QLabel(tr("Preview"), panel));
     m_box = new CPicturePreviewBox(panel);
     m_box->setFixedSize(kBoxSide, kBoxSide);
     column->addWidget(m_box);
-    m_showPreview = new QCheckBox(QStringLiteral("Show Preview"), panel);
+    m_showPreview = new QCheckBox(tr("Show Preview"), panel);
     m_showPreview->setChecked(g_showPreview);
     column->addWidget(m_showPreview);
     for (QLabel*& line : m_lines) {
@@ -96,8 +96,8 @@ void CBmpDialog::Loaded(const PicturePreview& preview) {
     case PicturePreview::State::Decoded:
         m_box->SetPicture(preview.picture, preview.size);
         m_lines[0]->setText(QLocale().formattedDataSize(QFileInfo(preview.path).size()));
-        m_lines[1]->setText(QStringLiteral("Width: %1 pixels").arg(preview.size.width()));
-        m_lines[2]->setText(QStringLiteral("Height: %1 pixels").arg(preview.size.height()));
+        m_lines[1]->setText(tr("Width: %1 pixels").arg(preview.size.width()));
+        m_lines[2]->setText(tr("Height: %1 pixels").arg(preview.size.height()));
         return;
     }
 }

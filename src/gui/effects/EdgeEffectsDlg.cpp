@@ -1,9 +1,11 @@
 #include "gui/effects/EdgeEffectsDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include "core/ColorRef.h"
@@ -15,7 +17,8 @@ namespace quillon {
 CEdgeEffectsDlg::CEdgeEffectsDlg(const EdgeDialogSetup& setup, const EffectParams& start, QWidget* parent)
     : CEffectDlg(parent), m_start(start) {
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(setup.heading, this);
+    const QString title = QCoreApplication::translate("Engine", setup.slider.title);
+    auto* heading = new QLabel(QCoreApplication::translate("Engine", kEdgeHeading).arg(title), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -28,19 +31,21 @@ CEdgeEffectsDlg::CEdgeEffectsDlg(const EdgeDialogSetup& setup, const EffectParam
     size.start = start.value1;
     m_size = new CEffectSliderRow(size, QString(), *grid, 0, this);
     connect(m_size, &CEffectSliderRow::moved, this, &CEffectDlg::previewRequested);
+    heading->setBuddy(m_size->Slider());
+    m_size->Slider()->setFocus();
 
     const bool edges = setup.edgesAndColourEnabled;
     auto* edgeRow = new QHBoxLayout;
-    m_edges[0] = AddBox("Left", start.left != 0, edges);
-    m_edges[1] = AddBox("Top", start.top != 0, edges);
-    m_edges[2] = AddBox("Right", start.right != 0, edges);
-    m_edges[3] = AddBox("Bottom", start.bottom != 0, edges);
+    m_edges[0] = AddBox(tr("Left"), start.left != 0, edges);
+    m_edges[1] = AddBox(tr("Top"), start.top != 0, edges);
+    m_edges[2] = AddBox(tr("Right"), start.right != 0, edges);
+    m_edges[3] = AddBox(tr("Bottom"), start.bottom != 0, edges);
     for (QCheckBox* box : m_edges) edgeRow->addWidget(box);
     edgeRow->addStretch(1);
     layout->addLayout(edgeRow);
 
     auto* colourRow = new QHBoxLayout;
-    auto* colourLabel = new QLabel(QStringLiteral("Back Color:"), this);
+    auto* colourLabel = new QLabel(tr("Back Color:"), this);
     const QRgb back = ColorFromColorRef(start.backColour);
     m_backColor = new CColorButton(back, this);
     m_backColor->SetColor(back);
@@ -53,13 +58,13 @@ CEdgeEffectsDlg::CEdgeEffectsDlg(const EdgeDialogSetup& setup, const EffectParam
     colourRow->addStretch(1);
     layout->addLayout(colourRow);
 
-    m_shadow = AddBox("Shadow", start.shadow != 0, setup.shadowEnabled);
+    m_shadow = AddBox(tr("Shadow"), start.shadow != 0, setup.shadowEnabled);
     layout->addWidget(m_shadow);
     AddButtons(*layout);
 }
 
-QCheckBox* CEdgeEffectsDlg::AddBox(const char* text, bool checked, bool enabled) {
-    auto* box = new QCheckBox(QString::fromLatin1(text), this);
+QCheckBox* CEdgeEffectsDlg::AddBox(const QString& text, bool checked, bool enabled) {
+    auto* box = new QCheckBox(text, this);
     box->setChecked(checked);
     box->setEnabled(enabled);
     connect(box, &QCheckBox::clicked, this, &CEffectDlg::previewRequested);

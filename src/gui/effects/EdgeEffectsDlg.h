@@ -25,7 +25,7 @@ public:
     QCheckBox* ShadowBox() const { return m_shadow; }
 
 private:
-    QCheckBox* AddBox(const char* text, bool checked, bool enabled);
+    QCheckBox* AddBox(const QString& text, bool checked, bool enabled);
 
     EffectParams m_start;
     CEffectSliderRow* m_size;

@@ -1,6 +1,7 @@
 #include "gui/effects/EditorPictureRequests.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "elements/PictureElements.h"
 #include "gui/MessageBox.h"
@@ -31,7 +32,7 @@ EffectStatus CEditorPictureRequests::ApplyEffect(int code, const EffectParams& p
         m_editor.ApplyPictureEffect(code, [&](CBtImage& picture) { status = m_effects.Apply(picture, code, params); });
     }
     if (status == EffectStatus::Failed)
-        ShowMessage(m_parent, QString::fromLatin1(kEffectFailureMessage), QMessageBox::Critical);
+        ShowMessage(m_parent, QCoreApplication::translate("Engine", kEffectFailureMessage), QMessageBox::Critical);
     return status;
 }
 

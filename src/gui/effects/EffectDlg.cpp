@@ -6,7 +6,7 @@
 namespace quillon {
 
 CEffectDlg::CEffectDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Image  Edit"));
+    setWindowTitle(tr("Image  Edit"));
 }
 
 void CEffectDlg::AddButtons(QBoxLayout& layout) {

@@ -1,6 +1,9 @@
 #include "gui/effects/PicturePreviewBox.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "gui/effects/FocusFrame.h"
 
 namespace quillon {
 
@@ -9,18 +12,32 @@ CPicturePreviewBox::CPicturePreviewBox(QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Preview"));
+    Describe();
 }
 
 void CPicturePreviewBox::SetPicture(const QImage& picture, QSize size) {
     m_picture = picture;
     m_size = size;
+    Describe();
     update();
 }
 
 void CPicturePreviewBox::Clear() {
     m_picture = QImage();
     m_size = QSize();
+    Describe();
     update();
+}
+
+void CPicturePreviewBox::Describe() {
+    const QString text = m_picture.isNull() ? tr("No picture")
+                                            : tr("Picture of %1 by %2 pixels").arg(m_size.width()).arg(m_size.height());
+    if (text == accessibleDescription()) return;
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QRect CPicturePreviewBox::PlacePicture(QSize size, const QRect& box) {
@@ -35,10 +52,22 @@ QRect CPicturePreviewBox::PlacePicture(QSize size, const QRect& box) {
 
 void CPicturePreviewBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (m_picture.isNull()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PlacePicture(m_size, contentsRect()), m_picture);
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(PlacePicture(m_size, contentsRect()), m_picture);
+    }
+    if (hasFocus()) DrawFocusFrame(painter, *this, contentsRect());
+}
+
+void CPicturePreviewBox::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CPicturePreviewBox::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 }  // namespace quillon

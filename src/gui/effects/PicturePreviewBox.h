@@ -6,6 +6,8 @@ namespace quillon {
 
 // The preview box of the picture dialog. A picture that fits is drawn at its own size,
 // centred; a larger one is scaled down to fit, keeping its proportions, and centred.
+// The box takes the focus from Tab, so that a screen reader reads what it shows: its
+// accessible description is the picture's size, or that there is none.
 class CPicturePreviewBox : public QFrame {
     Q_OBJECT
 public:
@@ -21,8 +23,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void Describe();
+
     QImage m_picture;
     QSize m_size;
 };

@@ -1,6 +1,7 @@
 #include "gui/effects/PropImgEditWidget.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -27,15 +28,15 @@ struct GroupButton {
 
 // In the order of the page, two a row.
 constexpr GroupButton kGroupButtons[] = {
-    {Group::EdgeEffects, "Edge Effects"},
-    {Group::ColorAdjustment, "Color Adjustment"},
-    {Group::RotateFlip, "Rotate && Flip"},
-    {Group::OtherEffects, "Other Effects"},
+    {Group::EdgeEffects, QT_TRANSLATE_NOOP("quillon::CPropImgEditWidget", "Edge Effects")},
+    {Group::ColorAdjustment, QT_TRANSLATE_NOOP("quillon::CPropImgEditWidget", "Color Adjustment")},
+    {Group::RotateFlip, QT_TRANSLATE_NOOP("quillon::CPropImgEditWidget", "Rotate && Flip")},
+    {Group::OtherEffects, QT_TRANSLATE_NOOP("quillon::CPropImgEditWidget", "Other Effects")},
 };
 
 // Plain labels show every ampersand; the effect names double theirs as buttons do.
 QString LabelText(const char* text) {
-    return QString::fromLatin1(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return QCoreApplication::translate("Engine", text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ CPropImgEditWidget::CPropImgEditWidget(CPropertySheetWidget& sheet, QWidget* par
     m_groups = new QButtonGroup(this);
     int index = 0;
     for (const GroupButton& button : kGroupButtons) {
-        auto* radio = new QRadioButton(QString::fromLatin1(button.text), this);
+        auto* radio = new QRadioButton(tr(button.text), this);
         m_groups->addButton(radio, int(button.group));
         chooser->addWidget(radio, index / 2, index % 2);
         ++index;
@@ -90,7 +91,7 @@ CLabel* CPropImgEditWidget::EffectLabel(int code) const {
 void CPropImgEditWidget::Refresh() {
     const Group current = m_logic.CurrentGroup();
     m_groups->button(int(current))->setChecked(true);
-    m_box->setTitle(m_logic.Caption());
+    m_box->setTitle(QCoreApplication::translate("Engine", m_logic.Caption().toLatin1().constData()));
     for (const auto& [group, labels] : m_labelsOfGroup)
         for (CLabel* label : labels) label->setVisible(group == current);
 }

@@ -1,6 +1,7 @@
 #include "gui/spelling/SpellCheckCommand.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -19,7 +20,10 @@
 namespace quillon {
 namespace {
 
-const QString kSpellTitle = QStringLiteral("Spell Checker");
+// The title of the check's messages: the dialog's own.
+QString SpellTitle() { return QCoreApplication::translate("quillon::CSpellCheckDlg", "Spell Checker"); }
+
+QString Translated(const char* engineText) { return QCoreApplication::translate("Engine", engineText); }
 
 // Shows a cursor while it lives.
 class OverrideCursor {
@@ -51,7 +55,8 @@ private:
 void CheckSpelling(QWidget* parent, CChildFrame& design) {
     const auto checker = CHunspellChecker::Open(FindHunspellDictionary(SpellLanguage(CSettingsStore())));
     if (!checker) {
-        ShowMessage(parent, QStringLiteral("No spelling dictionary was found."), QMessageBox::Warning, QMessageBox::Ok, kSpellTitle);
+        ShowMessage(parent, QCoreApplication::translate("quillon::CSpellCheckDlg", "No spelling dictionary was found."),
+                    QMessageBox::Warning, QMessageBox::Ok, SpellTitle());
         return;
     }
     CheckSpelling(parent, design.Editor(), *checker, CUserDictionary(CUserDictionary::DefaultPath()),
@@ -71,14 +76,14 @@ void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checke
         OverrideCursor wait(Qt::WaitCursor);
         outcome = CSpellCheckRun(checker, prompt, &userDictionary).Run(editor.Document(), &undo);
     } catch (const std::exception&) {
-        ShowMessage(parent, QString::fromLatin1(kUnexpectedErrorMessage), QMessageBox::Critical, QMessageBox::Ok, kSpellTitle);
+        ShowMessage(parent, Translated(kUnexpectedErrorMessage), QMessageBox::Critical, QMessageBox::Ok, SpellTitle());
         return;
     }
     if (shown && shown->m_text != shownText && textChanged) textChanged(*shown);
     if (outcome == SpellOutcome::Canceled)
-        ShowMessage(parent, QString::fromLatin1(kSpellCanceledMessage), QMessageBox::Warning, QMessageBox::Ok, kSpellTitle);
+        ShowMessage(parent, Translated(kSpellCanceledMessage), QMessageBox::Warning, QMessageBox::Ok, SpellTitle());
     else
-        ShowMessage(parent, QString::fromLatin1(kSpellCompletedMessage), QMessageBox::Information, QMessageBox::Ok, kSpellTitle);
+        ShowMessage(parent, Translated(kSpellCompletedMessage), QMessageBox::Information, QMessageBox::Ok, SpellTitle());
 }
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #include "gui/spelling/SpellCheckDlg.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,17 +23,17 @@ struct ButtonInfo {
     const char* text;
 };
 constexpr ButtonInfo kButtons[] = {
-    {CSpellCheckDlg::kIgnore, "Ignore"},
-    {CSpellCheckDlg::kIgnoreAll, "Ignore All"},
-    {CSpellCheckDlg::kUseSelected, "Use Selected"},
-    {CSpellCheckDlg::kReplaceAll, "Replace All"},
-    {CSpellCheckDlg::kAddToDictionary, "Add to Dictionary"},
-    {CSpellCheckDlg::kCancelCheck, "Cancel Spell Check"},
+    {CSpellCheckDlg::kIgnore, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Ignore")},
+    {CSpellCheckDlg::kIgnoreAll, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Ignore All")},
+    {CSpellCheckDlg::kUseSelected, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Use Selected")},
+    {CSpellCheckDlg::kReplaceAll, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Replace All")},
+    {CSpellCheckDlg::kAddToDictionary, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Add to Dictionary")},
+    {CSpellCheckDlg::kCancelCheck, QT_TRANSLATE_NOOP("quillon::CSpellCheckDlg", "Cancel Spell Check")},
 };
 }  // namespace
 
 CSpellCheckDlg::CSpellCheckDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Spell Checker"));
+    setWindowTitle(tr("Spell Checker"));
 
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
@@ -49,12 +51,13 @@ CSpellCheckDlg::CSpellCheckDlg(QWidget* parent) : QDialog(parent) {
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, [this] {
         if (TakeSelection()) Finish(SpellAnswer::Action::Replace);
     });
-    auto* group = new QGroupBox(QStringLiteral("Spelling Suggestions:"), this);
+    auto* group = new QGroupBox(tr("Spelling Suggestions:"), this);
+    m_suggestions->setAccessibleName(group->title());
     (new QVBoxLayout(group))->addWidget(m_suggestions);
 
     auto* buttons = new QVBoxLayout;
     for (const ButtonInfo& info : kButtons) {
-        m_buttons[info.button] = new QPushButton(QString::fromLatin1(info.text), this);
+        m_buttons[info.button] = new QPushButton(tr(info.text), this);
         m_buttons[info.button]->setAutoDefault(false);
         buttons->addWidget(m_buttons[info.button]);
         if (info.button == kAddToDictionary) buttons->addSpacing(12);
@@ -75,9 +78,11 @@ CSpellCheckDlg::CSpellCheckDlg(QWidget* parent) : QDialog(parent) {
     connect(m_buttons[kCancelCheck], &QPushButton::clicked, this, &CSpellCheckDlg::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Your Text:"), this), 0, 0);
+    auto* textLabel = new QLabel(tr("Your Text:"), this);
+    textLabel->setBuddy(m_text);
+    grid->addWidget(textLabel, 0, 0);
     grid->addWidget(m_text, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Possible wrong spelling:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Possible wrong spelling:"), this), 2, 0);
     grid->addWidget(m_word, 3, 0);
     grid->addWidget(group, 4, 0);
     grid->addLayout(buttons, 0, 1, 5, 1);
@@ -98,17 +103,22 @@ void CSpellCheckDlg::SetQuestion(const SpellQuestion& question) {
     m_suggestions->clear();
     for (const std::string& s : question.suggestions) m_suggestions->addItem(FromText(s));
     if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
-    m_buttons[kIgnore]->setFocus();
+    // A screen reader hears the word with the list, where the choice is made; without a
+    // suggestion the choice is Ignore's.
+    m_suggestions->setAccessibleDescription(tr("Possible wrong spelling: %1").arg(m_word->text()));
+    QAccessibleEvent described(m_suggestions, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    (m_suggestions->count() > 0 ? static_cast<QWidget*>(m_suggestions) : m_buttons[kIgnore])->setFocus();
 }
 
 bool CSpellCheckDlg::TakeSelection() {
     if (m_suggestions->count() == 0) {
-        ShowMessage(this, QString::fromLatin1(kNoSuggestionsMessage));
+        ShowMessage(this, QCoreApplication::translate("Engine", kNoSuggestionsMessage));
         return false;
     }
     const QList<QListWidgetItem*> chosen = m_suggestions->selectedItems();
     if (chosen.isEmpty()) {
-        ShowMessage(this, QString::fromLatin1(kSelectSuggestionMessage));
+        ShowMessage(this, QCoreApplication::translate("Engine", kSelectSuggestionMessage));
         return false;
     }
     m_answer.replacement = ToText(chosen.front()->text());
