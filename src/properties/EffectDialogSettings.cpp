@@ -1,5 +1,7 @@
 #include "properties/EffectDialogSettings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quillon {
@@ -7,20 +9,20 @@ namespace quillon {
 SliderDialogSetup SliderDialogFor(int code) {
     switch (code) {
     case kEffectBrightness:
-        return {1, {{-250, 250, 20, 0, 10, 10, "Brightness :"}}};
+        return {1, {{-250, 250, 20, 0, 10, 10, QT_TRANSLATE_NOOP("Engine", "Brightness :")}}};
     case kEffectContrast:
-        return {1, {{-115, 115, 20, 0, 10, 10, "Contrast :"}}};
+        return {1, {{-115, 115, 20, 0, 10, 10, QT_TRANSLATE_NOOP("Engine", "Contrast :")}}};
     case kEffectColourBalance:
         return {3,
-                {{-250, 250, 20, 0, 10, 10, "Red :"},
-                 {-250, 250, 20, 0, 10, 10, "Green :"},
-                 {-250, 250, 20, 0, 10, 10, "Blue :"}}};
+                {{-250, 250, 20, 0, 10, 10, QT_TRANSLATE_NOOP("Engine", "Red :")},
+                 {-250, 250, 20, 0, 10, 10, QT_TRANSLATE_NOOP("Engine", "Green :")},
+                 {-250, 250, 20, 0, 10, 10, QT_TRANSLATE_NOOP("Engine", "Blue :")}}};
     case kEffectBlackAndWhite:
-        return {1, {{0, 255, 25, 100, 20, 20, "Threshold :"}}};
+        return {1, {{0, 255, 25, 100, 20, 20, QT_TRANSLATE_NOOP("Engine", "Threshold :")}}};
     case kEffectEmboss:
-        return {1, {{2, 10, 1, 3, 1, 1, "Emboss :"}}};
+        return {1, {{2, 10, 1, 3, 1, 1, QT_TRANSLATE_NOOP("Engine", "Emboss :")}}};
     case kEffectSolarize:
-        return {1, {{0, 128, 20, 10, 10, 10, "Solarize :"}}};
+        return {1, {{0, 128, 20, 10, 10, 10, QT_TRANSLATE_NOOP("Engine", "Solarize :")}}};
     default:
         return {};
     }
@@ -32,9 +34,9 @@ EdgeDialogSetup EdgeDialogFor(int code) {
         const char* title;
     };
     static constexpr Row rows[] = {
-        {kEffectFadeEdges, 50, 20, "Fade"},  {kEffectTornEdges, 50, 15, "Torn"},
-        {kEffectSawEdges, 50, 15, "Saw"},    {kEffectSharktoothEdges, 50, 15, "Shark"},
-        {kEffectWaveEdges, 10, 4, "Wave"},   {kEffectBevelledEdges, 50, 12, "Beveled"},
+        {kEffectFadeEdges, 50, 20, QT_TRANSLATE_NOOP("Engine", "Fade")},  {kEffectTornEdges, 50, 15, QT_TRANSLATE_NOOP("Engine", "Torn")},
+        {kEffectSawEdges, 50, 15, QT_TRANSLATE_NOOP("Engine", "Saw")},    {kEffectSharktoothEdges, 50, 15, QT_TRANSLATE_NOOP("Engine", "Shark")},
+        {kEffectWaveEdges, 10, 4, QT_TRANSLATE_NOOP("Engine", "Wave")},   {kEffectBevelledEdges, 50, 12, QT_TRANSLATE_NOOP("Engine", "Beveled")},
     };
     for (const Row& row : rows) {
         if (row.code != code)
@@ -42,7 +44,8 @@ EdgeDialogSetup EdgeDialogFor(int code) {
         EdgeDialogSetup setup;
         setup.valid = true;
         setup.slider = {2, row.maximum, 5, row.start, 5, 1, row.title};
-        setup.heading = QString::fromLatin1(row.title) + QStringLiteral(" Edge Setting:");
+        setup.heading = QCoreApplication::translate("Engine", "%1 Edge Setting:")
+                            .arg(QCoreApplication::translate("Engine", row.title));
         setup.edgesAndColourEnabled = code != kEffectBevelledEdges;
         setup.shadowEnabled = code != kEffectBevelledEdges && code != kEffectFadeEdges;
         return setup;

@@ -1,5 +1,7 @@
 #include "properties/PropImgEdit.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 #include "properties/EffectDialogSettings.h"
@@ -17,30 +19,30 @@ struct GroupRow {
 const std::vector<GroupRow>& Groups() {
     static const std::vector<GroupRow> groups = {
         {CPropImgEdit::Group::ColorAdjustment,
-         "Adjust Colors",
-         {{kEffectBrightness, " Brightness"},
-          {kEffectContrast, " Contrast"},
-          {kEffectColourBalance, " Color Balance"},
-          {kEffectInvert, " Invert Color"},
-          {kEffectGrey, " Convert To Gray"},
-          {kEffectBlackAndWhite, " Make Black && White"}}},
+         QT_TRANSLATE_NOOP("Engine", "Adjust Colors"),
+         {{kEffectBrightness, QT_TRANSLATE_NOOP("Engine", " Brightness")},
+          {kEffectContrast, QT_TRANSLATE_NOOP("Engine", " Contrast")},
+          {kEffectColourBalance, QT_TRANSLATE_NOOP("Engine", " Color Balance")},
+          {kEffectInvert, QT_TRANSLATE_NOOP("Engine", " Invert Color")},
+          {kEffectGrey, QT_TRANSLATE_NOOP("Engine", " Convert To Gray")},
+          {kEffectBlackAndWhite, QT_TRANSLATE_NOOP("Engine", " Make Black && White")}}},
         {CPropImgEdit::Group::OtherEffects,
-         "Apply Other Effects",
-         {{kEffectBlur, " Blur"}, {kEffectEmboss, " Emboss"}, {kEffectSharpen, " Sharpen"}, {kEffectSolarize, " Solarize"}}},
+         QT_TRANSLATE_NOOP("Engine", "Apply Other Effects"),
+         {{kEffectBlur, QT_TRANSLATE_NOOP("Engine", " Blur")}, {kEffectEmboss, QT_TRANSLATE_NOOP("Engine", " Emboss")}, {kEffectSharpen, QT_TRANSLATE_NOOP("Engine", " Sharpen")}, {kEffectSolarize, QT_TRANSLATE_NOOP("Engine", " Solarize")}}},
         {CPropImgEdit::Group::RotateFlip,
-         "Rotate && Flip Image",
-         {{kEffectFlipHorizontal, " Flip Horizontal"},
-          {kEffectFlipVertical, " Flip Vertical"},
-          {kEffectRotateRight, " Rotate Right"},
-          {kEffectRotateLeft, " Rotate Left"}}},
+         QT_TRANSLATE_NOOP("Engine", "Rotate && Flip Image"),
+         {{kEffectFlipHorizontal, QT_TRANSLATE_NOOP("Engine", " Flip Horizontal")},
+          {kEffectFlipVertical, QT_TRANSLATE_NOOP("Engine", " Flip Vertical")},
+          {kEffectRotateRight, QT_TRANSLATE_NOOP("Engine", " Rotate Right")},
+          {kEffectRotateLeft, QT_TRANSLATE_NOOP("Engine", " Rotate Left")}}},
         {CPropImgEdit::Group::EdgeEffects,
-         "Apply Edge Effects",
-         {{kEffectFadeEdges, " Fade Edges"},
-          {kEffectTornEdges, " Torn Edges"},
-          {kEffectSawEdges, " Saw Edges"},
-          {kEffectSharktoothEdges, " Sharktooth Edges"},
-          {kEffectWaveEdges, " Wave Edges"},
-          {kEffectBevelledEdges, " Beveled Edges"}}},
+         QT_TRANSLATE_NOOP("Engine", "Apply Edge Effects"),
+         {{kEffectFadeEdges, QT_TRANSLATE_NOOP("Engine", " Fade Edges")},
+          {kEffectTornEdges, QT_TRANSLATE_NOOP("Engine", " Torn Edges")},
+          {kEffectSawEdges, QT_TRANSLATE_NOOP("Engine", " Saw Edges")},
+          {kEffectSharktoothEdges, QT_TRANSLATE_NOOP("Engine", " Sharktooth Edges")},
+          {kEffectWaveEdges, QT_TRANSLATE_NOOP("Engine", " Wave Edges")},
+          {kEffectBevelledEdges, QT_TRANSLATE_NOOP("Engine", " Beveled Edges")}}},
     };
     return groups;
 }
@@ -62,7 +64,7 @@ bool IsPlainEffect(int code) {
 
 void CPropImgEdit::OnGroupChosen(Group group) {
     m_group = group;
-    m_caption = QString::fromLatin1(RowOf(group).caption);
+    m_caption = QCoreApplication::translate("Engine", RowOf(group).caption);
 }
 
 std::vector<CPropImgEdit::EffectLabel> CPropImgEdit::LabelsOf(Group group) {

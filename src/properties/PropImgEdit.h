@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -51,7 +52,7 @@ public:
 
 private:
     Group m_group = Group::EdgeEffects;
-    QString m_caption = QStringLiteral("Edge Effects");
+    QString m_caption = QCoreApplication::translate("Engine", "Edge Effects");
     uint32_t m_defaultBackColour = 0x00FFFFFF;
 };
 
