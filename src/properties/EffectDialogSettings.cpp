@@ -1,5 +1,6 @@
 #include "properties/EffectDialogSettings.h"
 
+
 #include <algorithm>
 
 namespace quillon {

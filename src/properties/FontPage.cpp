@@ -1,5 +1,7 @@
 #include "properties/FontPage.h"
 
+#include <QtGlobal>
+
 #include "core/Text.h"
 #include "core/MulDiv.h"
 #include "properties/PropertyUnits.h"
@@ -14,7 +16,7 @@ const QStringList& CFontPage::SizeChoices() {
 }
 
 const QStringList& CFontPage::StyleChoices() {
-    static const QStringList styles = {"Regular", "Bold", "Italic", "Bold Italic"};
+    static const QStringList styles = {QT_TRANSLATE_NOOP("Engine", "Regular"), QT_TRANSLATE_NOOP("Engine", "Bold"), QT_TRANSLATE_NOOP("Engine", "Italic"), QT_TRANSLATE_NOOP("Engine", "Bold Italic")};
     return styles;
 }
 

@@ -1,5 +1,7 @@
 #include "properties/ModelessPropSheet.h"
 
+#include <QtGlobal>
+
 #include <exception>
 
 #include "document/QuillonDoc.h"
@@ -16,17 +18,17 @@ const char* PropertyPageCaption(PropertyPage page) {
     case PropertyPage::Blank:
         return "";
     case PropertyPage::Line:
-        return "Line";
+        return QT_TRANSLATE_NOOP("Engine", "Line");
     case PropertyPage::Style:
-        return "Style";
+        return QT_TRANSLATE_NOOP("Engine", "Style");
     case PropertyPage::Image:
-        return "Image";
+        return QT_TRANSLATE_NOOP("Engine", "Image");
     case PropertyPage::SizePos:
-        return "Size && Pos";
+        return QT_TRANSLATE_NOOP("Engine", "Size && Pos");
     case PropertyPage::Text:
-        return "Text";
+        return QT_TRANSLATE_NOOP("Engine", "Text");
     case PropertyPage::Font:
-        return "Font";
+        return QT_TRANSLATE_NOOP("Engine", "Font");
     }
     return "";
 }

@@ -16,7 +16,12 @@ void CPositionSizeFields::Load(const ElementRect& rect, double unitFactor) {
     m_text[Height] = FormatShown(ShownLength(m_value[Height], unitFactor));
 }
 
-void CPositionSizeFields::OnFocusLost(Field field, const QString& typed) {
+QString CPositionSizeFields::Text(Field field, const QLocale& locale) const {
+    return ShownNumberText(m_text[field], locale);
+}
+
+void CPositionSizeFields::OnFocusLost(Field field, const QString& shown, const QLocale& locale) {
+    const QString typed = TypedNumberText(shown, locale);
     if (field == Left || field == Top) {
         const CheckedField checked = CheckPositionText(typed);
         m_text[field] = checked.text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 #include <utility>
@@ -17,10 +18,12 @@ public:
     explicit CPositionSizeFields(QString lengthFallback) : m_lengthFallback(std::move(lengthFallback)) {}
 
     void Load(const ElementRect& rect, double unitFactor);
-    // A field lost the focus: the text is checked and the logical value follows it.
-    void OnFocusLost(Field field, const QString& typed);
+    // A field lost the focus: the text, typed in `locale`, is checked and the logical value
+    // follows it.
+    void OnFocusLost(Field field, const QString& typed, const QLocale& locale = QLocale());
 
-    const QString& Text(Field field) const { return m_text[field]; }
+    // The text shown in a field, with the decimal point of `locale`.
+    QString Text(Field field, const QLocale& locale = QLocale()) const;
     int Value(Field field) const { return m_value[field]; }
     // (left, top, left + width, top + height).
     ElementRect Rect() const;

@@ -1,5 +1,6 @@
 #include "properties/PropImgEdit.h"
 
+
 #include <utility>
 
 #include "properties/EffectDialogSettings.h"

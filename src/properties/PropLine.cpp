@@ -1,5 +1,7 @@
 #include "properties/PropLine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -87,14 +89,14 @@ PageReaction CPropLine::OnShadowDialogOk(const ShadowBlock& block) {
     return PageReaction::Apply;
 }
 
-PageReaction CPropLine::OnEdgeFocusLost(Edge edge, const QString& typed, QString* message) {
-    const CheckedField checked = CheckPositionText(typed);
+PageReaction CPropLine::OnEdgeFocusLost(Edge edge, const QString& typed, QString* message, const QLocale& locale) {
+    const CheckedField checked = CheckPositionText(TypedNumberText(typed, locale));
     double x = checked.value;
     m_text[edge] = checked.text;
     const auto shown = [this](Edge e) { return ReadTypedNumber(m_text[e]); };
     if (shown(Left) == shown(Right) && shown(Top) == shown(Bottom)) {
         if (message)
-            *message = QString::fromLatin1(kInvalidLineMessage);
+            *message = QCoreApplication::translate("Engine", kInvalidLineMessage);
         x += 0.5;
         m_text[edge] = QString::asprintf("%2.2f", x);
     }
@@ -114,7 +116,8 @@ PageReaction CPropLine::OnApply() {
 }
 
 QString CPropLine::GroupTitle() const {
-    return m_unit == DisplayUnit::Centimetre ? QStringLiteral("Position (cm)") : QStringLiteral("Position (inch)");
+    return m_unit == DisplayUnit::Centimetre ? QCoreApplication::translate("Engine", "Position (cm)")
+                                             : QCoreApplication::translate("Engine", "Position (inch)");
 }
 
 }  // namespace quillon

@@ -5,6 +5,7 @@
 #include "app/DisplayUnit.h"
 #include "elements/Element.h"
 #include "properties/PageReaction.h"
+#include "properties/PropertyUnits.h"
 #include "properties/ShadowBlock.h"
 
 namespace quillon {
@@ -16,7 +17,8 @@ public:
     enum Edge { Left, Top, Right, Bottom };
     static constexpr int kMinWidth = 1;
     static constexpr int kMaxWidth = 30;
-    static constexpr const char* kInvalidLineMessage = "Invalid dimension for line. Please correct it.";
+    static constexpr const char* kInvalidLineMessage =
+        QT_TRANSLATE_NOOP("Engine", "Invalid dimension for line. Please correct it.");
 
     void Load(const CElement& line, DisplayUnit unit);
     // Writes the page and reloads it from the line (the rectangle comes back normalised).
@@ -32,7 +34,8 @@ public:
     PageReaction OnShadowDialogOk(const ShadowBlock& block);
     // When the edits then describe a single point, `message` receives the text to show
     // and the edited edge moves half a unit on.
-    PageReaction OnEdgeFocusLost(Edge edge, const QString& typed, QString* message = nullptr);
+    PageReaction OnEdgeFocusLost(Edge edge, const QString& typed, QString* message = nullptr,
+                                 const QLocale& locale = QLocale());
     void OnTransparencySliderMoved(int position) { m_transparencyPosition = position; }
     PageReaction OnTransparencySliderReleased(int position);
     PageReaction OnApply();
@@ -44,7 +47,8 @@ public:
     bool Locked() const { return m_locked; }
     bool EdgeEditsEnabled() const { return !m_locked; }
     const ShadowBlock& Shadow() const { return m_shadowBlock; }
-    const QString& EdgeText(Edge edge) const { return m_text[edge]; }
+    // The text shown for an edge, with the locale's decimal point.
+    QString EdgeText(Edge edge, const QLocale& locale = QLocale()) const { return ShownNumberText(m_text[edge], locale); }
     int EdgeValue(Edge edge) const { return m_value[edge]; }
     int TransparencySliderPosition() const { return m_transparencyPosition; }
     int Transparency() const { return m_transparency; }

@@ -1,5 +1,7 @@
 #include "properties/PropShape.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "elements/Element.h"
@@ -12,7 +14,10 @@
 namespace quillon {
 
 const QStringList& DashStyleNames() {
-    static const QStringList names = {"Solid Line", "Dashed Line", "Dotted Line", "Dash Dot", "Dash Dot Dot"};
+    static const QStringList names = {
+        QT_TRANSLATE_NOOP("Engine", "Solid Line"), QT_TRANSLATE_NOOP("Engine", "Dashed Line"),
+        QT_TRANSLATE_NOOP("Engine", "Dotted Line"), QT_TRANSLATE_NOOP("Engine", "Dash Dot"),
+        QT_TRANSLATE_NOOP("Engine", "Dash Dot Dot")};
     return names;
 }
 
@@ -116,11 +121,13 @@ bool CPropShape::ShadowButtonVisible() const { return !IsPicture(); }
 bool CPropShape::AspectTextVisible() const { return IsPicture(); }
 
 QString CPropShape::ShadowCheckLabel() const {
-    return IsPicture() ? QStringLiteral("Based on Width") : QStringLiteral("Show Shadow");
+    return IsPicture() ? QCoreApplication::translate("Engine", "Based on Width")
+                       : QCoreApplication::translate("Engine", "Show Shadow");
 }
 
 QString CPropShape::NoFillCheckLabel() const {
-    return IsPicture() ? QStringLiteral("Based on Height") : QStringLiteral("No Fill Inside");
+    return IsPicture() ? QCoreApplication::translate("Engine", "Based on Height")
+                       : QCoreApplication::translate("Engine", "No Fill Inside");
 }
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #include "properties/PropShapeGeneral.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "elements/LineElements.h"
@@ -33,7 +35,7 @@ void CPropShapeGeneral::Load(const CElement& e, DisplayUnit unit) {
     m_locked = e.m_locked != 0;
     m_actualSize.clear();
     if (const auto* picture = dynamic_cast<const CBtImage*>(&e))
-        m_actualSize = QStringLiteral("Actual Size: %1 x %2 Pixels").arg(picture->m_pixelWidth).arg(picture->m_pixelHeight);
+        m_actualSize = QCoreApplication::translate("Engine", "Actual Size: %1 x %2 Pixels").arg(picture->m_pixelWidth).arg(picture->m_pixelHeight);
 }
 
 void CPropShapeGeneral::Write(CElement& e, const CPropShape& style) const {
@@ -70,13 +72,13 @@ PageReaction CPropShapeGeneral::OnLock(bool on) {
 
 
 QString CPropShapeGeneral::GroupTitle() const {
-    return m_unit == DisplayUnit::Centimetre ? QStringLiteral("Position && Size (cm)")
-                                             : QStringLiteral("Position && Size (inch)");
+    return m_unit == DisplayUnit::Centimetre ? QCoreApplication::translate("Engine", "Position && Size (cm)")
+                                             : QCoreApplication::translate("Engine", "Position && Size (inch)");
 }
 
 QString CPropShapeGeneral::UnitHint() const {
-    return m_unit == DisplayUnit::Centimetre ? QStringLiteral("Go to Tools ->Options menu to view in US Unit (inch)")
-                                             : QStringLiteral("Go to Tools ->Options menu to view in metric unit (cm)");
+    return m_unit == DisplayUnit::Centimetre ? QCoreApplication::translate("Engine", "Go to Tools ->Options menu to view in US Unit (inch)")
+                                             : QCoreApplication::translate("Engine", "Go to Tools ->Options menu to view in metric unit (cm)");
 }
 
 }  // namespace quillon

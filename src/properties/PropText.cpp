@@ -1,5 +1,7 @@
 #include "properties/PropText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "elements/Element.h"
@@ -110,14 +112,21 @@ QString CPropText::TransparencyLabel() const { return SliderLabel(m_transparency
 
 AlignmentLabels CPropText::Labels() const {
     static constexpr AlignmentLabels normal{
-        "Vertical Align", {"Top", "Middle", "Bottom"}, "Horizontal Align", {"Left", "Center", "Right"}};
+        QT_TRANSLATE_NOOP("Engine", "Vertical Align"),
+        {QT_TRANSLATE_NOOP("Engine", "Top"), QT_TRANSLATE_NOOP("Engine", "Middle"), QT_TRANSLATE_NOOP("Engine", "Bottom")},
+        QT_TRANSLATE_NOOP("Engine", "Horizontal Align"),
+        {QT_TRANSLATE_NOOP("Engine", "Left"), QT_TRANSLATE_NOOP("Engine", "Center"), QT_TRANSLATE_NOOP("Engine", "Right")}};
     static constexpr AlignmentLabels swapped{
-        "Horizontal Align", {"Left", "Center", "Right"}, "Vertical Align", {"Top", "Middle", "Bottom"}};
+        QT_TRANSLATE_NOOP("Engine", "Horizontal Align"),
+        {QT_TRANSLATE_NOOP("Engine", "Left"), QT_TRANSLATE_NOOP("Engine", "Center"), QT_TRANSLATE_NOOP("Engine", "Right")},
+        QT_TRANSLATE_NOOP("Engine", "Vertical Align"),
+        {QT_TRANSLATE_NOOP("Engine", "Top"), QT_TRANSLATE_NOOP("Engine", "Middle"), QT_TRANSLATE_NOOP("Engine", "Bottom")}};
     return m_labelsSwapped ? swapped : normal;
 }
 
 QString CPropText::PositionGroupTitle() const {
-    return m_unit == DisplayUnit::Centimetre ? QStringLiteral("Pos. && Size (cm)") : QStringLiteral("Pos. && Size (Inch)");
+    return m_unit == DisplayUnit::Centimetre ? QCoreApplication::translate("Engine", "Pos. && Size (cm)")
+                                             : QCoreApplication::translate("Engine", "Pos. && Size (Inch)");
 }
 
 }  // namespace quillon

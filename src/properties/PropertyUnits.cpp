@@ -27,6 +27,16 @@ int LengthFromShown(double shown, double c) { return TruncateTypedUnits(100 * sh
 
 QString FormatShown(double value) { return QString::number(value, 'g', 6); }
 
+QString ShownNumberText(const QString& text, const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point == QLatin1String(".") ? text : QString(text).replace(QLatin1Char('.'), point);
+}
+
+QString TypedNumberText(const QString& typed, const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point == QLatin1String(".") ? typed : QString(typed).replace(point, QLatin1String("."));
+}
+
 QString CleanTypedNumber(const QString& typed, const QString& allowed) {
     QString cleaned;
     for (QChar ch : typed)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -29,6 +30,12 @@ int SaturatedInt(qint64 value);
 
 // The float text form of the pages: six significant digits ("1.25", "0.15").
 QString FormatShown(double value);
+
+// The pages keep decimals in the C form ("1.25") and show them with the locale's decimal
+// point ("1,25" in German); what is typed is read with either point. The values kept and
+// stored never depend on the locale.
+QString ShownNumberText(const QString& text, const QLocale& locale = QLocale());
+QString TypedNumberText(const QString& typed, const QLocale& locale = QLocale());
 
 // Keeps only the characters of `allowed`; an empty result or "-" becomes "0".
 QString CleanTypedNumber(const QString& typed, const QString& allowed);

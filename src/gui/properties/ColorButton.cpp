@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QWidgetAction>
 #include <iterator>
+
+#include "gui/properties/PickerChrome.h"
 
 namespace quillon {
 
@@ -15,52 +18,52 @@ namespace {
 constexpr int kColumns = 8;
 
 const CColorButton::NamedColor kPalette[] = {
-    {"Black", 0xFF000000},
-    {"Brown", 0xFF993300},
-    {"Olive Green", 0xFF333300},
-    {"Dark Green", 0xFF003300},
-    {"Dark Teal", 0xFF003366},
-    {"Dark Blue", 0xFF000080},
-    {"Indigo", 0xFF333399},
-    {"Gray-80%", 0xFF333333},
-    {"Dark Red", 0xFF800000},
-    {"Orange", 0xFFFF6600},
-    {"Dark Yellow", 0xFF808000},
-    {"Green", 0xFF008000},
-    {"Teal", 0xFF008080},
-    {"Blue", 0xFF0000FF},
-    {"Blue-Gray", 0xFF666699},
-    {"Gray-50%", 0xFF808080},
-    {"Red", 0xFFFF0000},
-    {"Light Orange", 0xFFFF9900},
-    {"Lime", 0xFF99CC00},
-    {"Sea Green", 0xFF339966},
-    {"Aqua", 0xFF33CCCC},
-    {"Light Blue", 0xFF3366FF},
-    {"Violet", 0xFF800080},
-    {"Gray-40%", 0xFF969696},
-    {"Pink", 0xFFFF00FF},
-    {"Gold", 0xFFFFCC00},
-    {"Yellow", 0xFFFFFF00},
-    {"Bright Green", 0xFF00FF00},
-    {"Turquoise", 0xFF00FFFF},
-    {"Sky Blue", 0xFF00CCFF},
-    {"Plum", 0xFF993366},
-    {"Gray-25%", 0xFFC0C0C0},
-    {"Rose", 0xFFFF99CC},
-    {"Tan", 0xFFFFCC99},
-    {"Light Yellow", 0xFFFFFF99},
-    {"Light Green", 0xFFCCFFCC},
-    {"Light Turquoise", 0xFFCCFFFF},
-    {"Pale Blue", 0xFF99CCFF},
-    {"Lavender", 0xFFCC99FF},
-    {"White", 0xFFFFFFFF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Black"), 0xFF000000},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Brown"), 0xFF993300},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Olive Green"), 0xFF333300},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Dark Green"), 0xFF003300},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Dark Teal"), 0xFF003366},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Dark Blue"), 0xFF000080},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Indigo"), 0xFF333399},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Gray-80%"), 0xFF333333},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Dark Red"), 0xFF800000},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Orange"), 0xFFFF6600},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Dark Yellow"), 0xFF808000},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Green"), 0xFF008000},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Teal"), 0xFF008080},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Blue"), 0xFF0000FF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Blue-Gray"), 0xFF666699},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Gray-50%"), 0xFF808080},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Red"), 0xFFFF0000},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Light Orange"), 0xFFFF9900},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Lime"), 0xFF99CC00},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Sea Green"), 0xFF339966},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Aqua"), 0xFF33CCCC},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Light Blue"), 0xFF3366FF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Violet"), 0xFF800080},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Gray-40%"), 0xFF969696},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Pink"), 0xFFFF00FF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Gold"), 0xFFFFCC00},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Yellow"), 0xFFFFFF00},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Bright Green"), 0xFF00FF00},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Turquoise"), 0xFF00FFFF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Sky Blue"), 0xFF00CCFF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Plum"), 0xFF993366},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Gray-25%"), 0xFFC0C0C0},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Rose"), 0xFFFF99CC},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Tan"), 0xFFFFCC99},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Light Yellow"), 0xFFFFFF99},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Light Green"), 0xFFCCFFCC},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Light Turquoise"), 0xFFCCFFFF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Pale Blue"), 0xFF99CCFF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "Lavender"), 0xFFCC99FF},
+    {QT_TRANSLATE_NOOP("quillon::CColorButton", "White"), 0xFFFFFFFF},
 };
 
 const char* kColorProperty = "quillonColor";
 
-// A colour rectangle with a thin dark frame, drawn for the sharpest screen.
-QIcon SwatchIcon(QRgb color, QSize size) {
+// A colour rectangle framed in `frame`, drawn for the sharpest screen.
+QIcon SwatchIcon(QRgb color, QSize size, const QColor& frame) {
     const qreal ratio = qApp->devicePixelRatio();
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -68,12 +71,24 @@ QIcon SwatchIcon(QRgb color, QSize size) {
     QPainter painter(&pixmap);
     const QRectF rect(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
     painter.fillRect(rect, QColor::fromRgba(color | 0xFF000000u));
-    painter.setPen(QColor(96, 96, 96));
+    painter.setPen(frame);
     painter.drawRect(rect);
     return QIcon(pixmap);
 }
 
 }  // namespace
+
+QString CColorButton::ColorName(QRgb color) {
+    for (const NamedColor& entry : kPalette)
+        if (entry.color == (color | 0xFF000000u)) return tr(entry.name);
+    return {};
+}
+
+QString CColorButton::ColorText(QRgb color) {
+    const QString hex = QColor::fromRgb(color).name(QColor::HexRgb).toUpper();
+    const QString name = ColorName(color);
+    return name.isEmpty() ? hex : tr("%1 (%2)").arg(name, hex);
+}
 
 const CColorButton::NamedColor* CColorButton::Palette(int* count) {
     *count = static_cast<int>(std::size(kPalette));
@@ -98,12 +113,12 @@ void CColorButton::SetColor(QRgb color) {
 
 void CColorButton::SetAutomatic(QRgb automatic) {
     m_automatic = automatic;
-    if (QAction* action = m_menu->actions().value(0)) action->setIcon(SwatchIcon(automatic, {16, 16}));
+    if (QAction* action = m_menu->actions().value(0)) action->setIcon(SwatchIcon(automatic, {16, 16}, FrameColor()));
 }
 
 void CColorButton::BuildMenu() {
     QAction* automaticAction =
-        m_menu->addAction(SwatchIcon(m_automatic, {16, 16}), QStringLiteral("Automatic"));
+        m_menu->addAction(SwatchIcon(m_automatic, {16, 16}, FrameColor()), tr("Automatic"));
     connect(automaticAction, &QAction::triggered, this, [this] { Choose(std::nullopt); });
     m_menu->addSeparator();
 
@@ -117,8 +132,8 @@ void CColorButton::BuildMenu() {
         cell->setAutoRaise(true);
         cell->setCheckable(true);
         cell->setIconSize(QSize(14, 14));
-        cell->setIcon(SwatchIcon(entry.color, {14, 14}));
-        cell->setToolTip(QString::fromLatin1(entry.name));
+        cell->setIcon(SwatchIcon(entry.color, {14, 14}, FrameColor()));
+        cell->setToolTip(tr(entry.name));
         cell->setAccessibleName(cell->toolTip());
         cell->setProperty(kColorProperty, static_cast<uint>(entry.color));
         const QRgb color = entry.color;
@@ -134,7 +149,7 @@ void CColorButton::BuildMenu() {
     m_menu->addAction(gridAction);
 
     m_menu->addSeparator();
-    QAction* more = m_menu->addAction(QStringLiteral("More Colors..."));
+    QAction* more = m_menu->addAction(tr("More Colors..."));
     connect(more, &QAction::triggered, this, &CColorButton::ChooseMore);
 }
 
@@ -147,7 +162,7 @@ void CColorButton::MarkCurrentCell() {
 
 void CColorButton::ChooseMore() {
     QColorDialog dialog(QColor::fromRgb(m_color), window());
-    dialog.setWindowTitle(QStringLiteral("Colors"));
+    dialog.setWindowTitle(tr("Colors"));
     if (dialog.exec() != QDialog::Accepted) return;
     Choose(dialog.selectedColor().rgb());
 }
@@ -157,9 +172,23 @@ void CColorButton::Choose(ColorChoice choice) {
     Q_EMIT colorChosen(choice);
 }
 
+QColor CColorButton::FrameColor() const { return palette().color(QPalette::WindowText); }
+
 void CColorButton::UpdateSwatch() {
-    setIcon(SwatchIcon(m_color, iconSize()));
+    setIcon(SwatchIcon(m_color, iconSize(), FrameColor()));
     setToolTip(QColor::fromRgb(m_color).name(QColor::HexRgb).toUpper());
+    SetAccessibleValue(*this, ColorText(m_color));
+}
+
+void CColorButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    QPainter painter(this);
+    DrawFocusFrame(painter, *this);
+}
+
+void CColorButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) UpdateSwatch();
 }
 
 }  // namespace quillon

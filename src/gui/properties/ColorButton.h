@@ -30,6 +30,15 @@ public:
         QRgb color;
     };
     static const NamedColor* Palette(int* count);
+    // The palette's name of a colour (translated), empty for a colour off the palette.
+    static QString ColorName(QRgb color);
+    // What a screen reader reads as the button's value: "Red (#FF0000)", or the hex
+    // form alone for a colour off the palette.
+    static QString ColorText(QRgb color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 Q_SIGNALS:
     void colorChosen(quillon::ColorChoice choice);
@@ -40,6 +49,7 @@ private:
     void BuildMenu();
     void MarkCurrentCell();
     void UpdateSwatch();
+    QColor FrameColor() const;
 
     QRgb m_color = 0xFF000000;
     QRgb m_automatic = 0xFF000000;

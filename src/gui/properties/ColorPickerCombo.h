@@ -21,8 +21,14 @@ public:
 Q_SIGNALS:
     void colorChosen(QRgb color);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void OnActivated(int index);
+    // The colour's name, or its hex form for "More...", as the screen reader's value.
+    void ShowValue();
     void SetEntryColor(int index, QRgb color);
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,14 @@ QComboBox* MakeList(const QStringList& items, bool editable, QWidget* parent) {
     return list;
 }
 
+// The style list shows the styles translated; the page keeps them in English.
+QStringList ShownStyles() {
+    QStringList shown;
+    for (const QString& style : CFontPage::StyleChoices())
+        shown << QCoreApplication::translate("Engine", qPrintable(style));
+    return shown;
+}
+
 void SetListText(QComboBox* list, const QString& text) {
     const QSignalBlocker block(list);
     const int index = list->findText(text, Qt::MatchFixedString);
@@ -40,8 +49,8 @@ void SetListText(QComboBox* list, const QString& text) {
     }
 }
 
-QLabel* Label(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* Label(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -66,7 +75,7 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
     m_face = MakeList(InstalledFaces(), true, this);
     m_face->setMinimumContentsLength(8);
     m_face->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_style = MakeList(CFontPage::StyleChoices(), false, this);
+    m_style = MakeList(ShownStyles(), false, this);
     m_size = MakeList(CFontPage::SizeChoices(), true, this);
     m_size->lineEdit()->setMaxLength(CFontPage::kMaxSizeTextLength);
     m_size->setMinimumContentsLength(3);
@@ -77,9 +86,9 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
             connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this] { FontControlsChanged(false); });
     }
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
-    m_strikeOut = new QCheckBox(QStringLiteral("Stri&keout"), effects);
-    m_underline = new QCheckBox(QStringLiteral("&Underline"), effects);
+    auto* effects = new QGroupBox(tr("Effects"), this);
+    m_strikeOut = new QCheckBox(tr("Stri&keout"), effects);
+    m_underline = new QCheckBox(tr("&Underline"), effects);
     auto* effectsRow = new QHBoxLayout(effects);
     effectsRow->addWidget(m_strikeOut);
     effectsRow->addWidget(m_underline);
@@ -91,24 +100,24 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
     connect(m_color, &CColorButton::colorChosen, this,
             [this](ColorChoice choice) { React(m_logic.OnColorChosen(choice)); });
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(Label("Font Color:", m_color, this));
+    colorRow->addWidget(Label(tr("Font Color:"), m_color, this));
     colorRow->addWidget(m_color);
     colorRow->addStretch();
 
-    auto* tip = new QGroupBox(QStringLiteral("Tip:"), this);
-    auto* tipText = new QLabel(QStringLiteral("Some fonts\nmay work on \nBold Italic"), tip);
+    auto* tip = new QGroupBox(tr("Tip:"), this);
+    auto* tipText = new QLabel(tr("Some fonts\nmay work on \nBold Italic"), tip);
     (new QVBoxLayout(tip))->addWidget(tipText);
 
-    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
+    auto* apply = new QPushButton(tr("Apply"), this);
     connect(apply, &QPushButton::clicked, this, [this] { React(m_logic.OnApply()); });
 
     auto* grid = new QGridLayout(this);
     // Alt+F stays with the main window's File menu: a mnemonic on a docked page would
     // make that key ambiguous whenever the page is shown.
-    grid->addWidget(Label("Font:", m_face, this), 0, 0, 1, 2);
+    grid->addWidget(Label(tr("Font:"), m_face, this), 0, 0, 1, 2);
     grid->addWidget(m_face, 1, 0, 1, 2);
-    grid->addWidget(Label("Font St&yle:", m_style, this), 2, 0);
-    grid->addWidget(Label("&Size:", m_size, this), 2, 1);
+    grid->addWidget(Label(tr("Font St&yle:"), m_style, this), 2, 0);
+    grid->addWidget(Label(tr("&Size:"), m_size, this), 2, 1);
     grid->addWidget(m_style, 3, 0);
     grid->addWidget(m_size, 3, 1);
     grid->addWidget(effects, 4, 0, 1, 2);
@@ -126,7 +135,10 @@ CFontPageWidget::CFontPageWidget(CFontPage& logic, QWidget* parent) : CPropertyP
 
 void CFontPageWidget::Refresh() {
     SetListText(m_face, m_logic.FaceName());
-    SetListText(m_style, m_logic.StyleText());
+    {
+        const QSignalBlocker block(m_style);
+        m_style->setCurrentIndex(std::max<int>(CFontPage::StyleChoices().indexOf(m_logic.StyleText()), 0));
+    }
     SetListText(m_size, m_logic.SizeText());
     for (auto [box, on] : {std::pair{m_strikeOut, m_logic.StrikeOut()}, std::pair{m_underline, m_logic.Underline()}}) {
         const QSignalBlocker block(box);
@@ -138,7 +150,7 @@ void CFontPageWidget::Refresh() {
 void CFontPageWidget::FontControlsChanged(bool always) {
     const QString face = m_face->currentText();
     const QString size = m_size->currentText();
-    const QString style = m_style->currentText();
+    const QString style = CFontPage::StyleChoices().value(m_style->currentIndex());
     const bool strikeOut = m_strikeOut->isChecked();
     const bool underline = m_underline->isChecked();
     if (!always && face == m_logic.FaceName() && size == m_logic.SizeText() && style == m_logic.StyleText())

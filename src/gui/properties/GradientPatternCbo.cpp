@@ -7,6 +7,7 @@
 
 #include "elements/FillShape.h"
 #include "elements/graphics/Graphics.h"
+#include "gui/properties/PickerChrome.h"
 
 namespace quillon {
 
@@ -43,12 +44,22 @@ private:
 }  // namespace
 
 CGradientPatternCbo::CGradientPatternCbo(QWidget* parent) : QComboBox(parent) {
-    for (int i = 0; i < kFillPatternCount; ++i)
+    for (int i = 0; i < kFillPatternCount; ++i) {
         addItem(i == 0 ? QStringLiteral("00:") : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), i);
+        setItemData(i, PatternName(i), Qt::AccessibleTextRole);
+    }
     setItemDelegate(new PatternDelegate(*this));
     setMaxVisibleItems(12);
     view()->setMinimumWidth(160);  // swatches wide enough to tell the gradients apart
     setMinimumHeight(kRowHeight + 4);
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetAccessibleValue(*this, PatternName(index)); });
+    SetAccessibleValue(*this, PatternName(currentIndex()));
+}
+
+QString CGradientPatternCbo::PatternName(int index) {
+    if (index < 0) return {};
+    return index == 0 ? tr("None") : tr("Pattern %1").arg(index);
 }
 
 void CGradientPatternCbo::SetColors(QRgb fill, QRgb pattern) {
@@ -66,10 +77,10 @@ void CGradientPatternCbo::PaintEntry(QPainter& painter, const QRect& rect, int i
     const QRect swatch(rect.left() + n + 2, rect.top() + 3, rect.width() - n - 6, rect.height() - 6);
     if (swatch.width() <= 2 || swatch.height() <= 2) return;
     if (index == 0) {
-        painter.fillRect(swatch, Qt::white);
+        painter.fillRect(swatch, palette().color(QPalette::Base));
         painter.save();
-        painter.setPen(Qt::black);
-        painter.drawText(swatch, Qt::AlignCenter, QStringLiteral("None"));
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(swatch, Qt::AlignCenter, tr("None"));
         painter.restore();
     } else {
         CGraphics g(painter, 1.0);
@@ -77,7 +88,7 @@ void CGradientPatternCbo::PaintEntry(QPainter& painter, const QRect& rect, int i
         FillShape(g, QRectF(swatch), index, m_fill, m_pattern, 102, {}, nullptr);
     }
     painter.save();
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(palette().color(QPalette::Text), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
@@ -96,6 +107,8 @@ void CGradientPatternCbo::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (!isEnabled()) painter.setOpacity(0.45);
     if (currentIndex() >= 0) PaintEntry(painter, field, currentIndex());
+    painter.setOpacity(1.0);
+    DrawFocusFrame(painter, *this);
 }
 
 }  // namespace quillon

@@ -17,6 +17,9 @@ public:
     QRgb FillColor() const { return m_fill; }
     QRgb PatternColor() const { return m_pattern; }
 
+    // The name a screen reader reads for an entry: "None" or "Pattern 7".
+    static QString PatternName(int index);
+
     // One entry drawn into rect: number, then the outlined swatch.
     void PaintEntry(QPainter& painter, const QRect& rect, int index) const;
 

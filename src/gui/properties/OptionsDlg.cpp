@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,9 +39,10 @@ QGroupBox* RadioPair(const QString& title, QRadioButton* first, QRadioButton* se
 }  // namespace
 
 COptionsDlg::COptionsDlg(COptionsGeneral& page, QWidget* parent) : QDialog(parent), m_page(page) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     auto* tabs = new QTabWidget(this);
-    tabs->addTab(MakeGeneralPage(), QStringLiteral("General"));
+    tabs->addTab(MakeGeneralPage(), tr("General"));
+    tabs->tabBar()->setAccessibleName(tr("Option pages"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -48,24 +50,26 @@ COptionsDlg::COptionsDlg(COptionsGeneral& page, QWidget* parent) : QDialog(paren
     layout->addWidget(tabs);
     layout->addWidget(buttons);
     EnableGridControls();
+    m_background->setFocus();
 }
 
 QWidget* COptionsDlg::MakeGeneralPage() {
     auto* general = new QWidget(this);
 
-    auto* background = new QGroupBox(QStringLiteral("Background Color"), general);
+    auto* background = new QGroupBox(tr("Background Color"), general);
     m_background = new CColorPickerCombo(background);
     m_background->SetColor(m_page.backgroundColor);
+    m_background->setAccessibleName(background->title());
     connect(m_background, &CColorPickerCombo::colorChosen, this, [this](QRgb c) { m_page.backgroundColor = c; });
     auto* note = new QLabel(
-        QStringLiteral("[To See background color, you may have to remove background image, if any.]"), background);
+        tr("[To See background color, you may have to remove background image, if any.]"), background);
     note->setWordWrap(true);
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->addWidget(m_background);
     backgroundLayout->addWidget(note);
 
-    auto* grid = new QGroupBox(QStringLiteral("Grid"), general);
-    m_displayGrid = new QCheckBox(QStringLiteral("Display Grid"), grid);
+    auto* grid = new QGroupBox(tr("Grid"), general);
+    m_displayGrid = new QCheckBox(tr("Display &Grid"), grid);
     m_displayGrid->setChecked(m_page.displayGrid);
     connect(m_displayGrid, &QCheckBox::clicked, this, [this](bool on) {
         m_page.displayGrid = on;
@@ -78,31 +82,35 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     m_gridSize->addItems(COptionsGeneral::GridSizeChoices());
     m_gridSize->setCurrentIndex(m_gridSize->findText(m_page.gridSizeText));
     connect(m_gridSize, &QComboBox::currentTextChanged, this, [this](const QString& t) { m_page.gridSizeText = t; });
-    m_dotted = new QRadioButton(QStringLiteral("Dotted Grid"));
-    m_solid = new QRadioButton(QStringLiteral("Solid Grid"));
-    auto* gridType = RadioPair(QStringLiteral("Grid Type"), m_dotted, m_solid, m_page.gridType == 0 ? 0 : 1,
+    m_dotted = new QRadioButton(tr("&Dotted Grid"));
+    m_solid = new QRadioButton(tr("S&olid Grid"));
+    auto* gridType = RadioPair(tr("Grid Type"), m_dotted, m_solid, m_page.gridType == 0 ? 0 : 1,
                                [this](int type) { m_page.gridType = type; }, grid);
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->addWidget(m_displayGrid, 0, 0, 1, 2);
-    gridLayout->addWidget(new QLabel(QStringLiteral("Grid Color"), grid), 1, 0);
+    auto* gridColorLabel = new QLabel(tr("Grid &Color"), grid);
+    gridColorLabel->setBuddy(m_gridColor);
+    gridLayout->addWidget(gridColorLabel, 1, 0);
     gridLayout->addWidget(m_gridColor, 1, 1);
-    gridLayout->addWidget(new QLabel(QStringLiteral("Grid Size"), grid), 2, 0);
+    auto* gridSizeLabel = new QLabel(tr("Grid Si&ze"), grid);
+    gridSizeLabel->setBuddy(m_gridSize);
+    gridLayout->addWidget(gridSizeLabel, 2, 0);
     gridLayout->addWidget(m_gridSize, 2, 1);
     gridLayout->addWidget(gridType, 3, 0, 1, 2);
     gridLayout->setColumnStretch(1, 1);
 
-    m_innerBorder = new QCheckBox(QStringLiteral("Display Inner Border"), general);
+    m_innerBorder = new QCheckBox(tr("Display &Inner Border"), general);
     m_innerBorder->setChecked(m_page.innerBorder);
     connect(m_innerBorder, &QCheckBox::clicked, this, [this](bool on) { m_page.innerBorder = on; });
-    m_showTip = new QCheckBox(QStringLiteral("Show Tip at Startup"), general);
+    m_showTip = new QCheckBox(tr("Show &Tip at Startup"), general);
     m_showTip->setChecked(m_page.showTip);
     connect(m_showTip, &QCheckBox::clicked, this, [this](bool on) { m_page.showTip = on; });
-    m_inch = new QRadioButton(QStringLiteral("Imperial Units (inch)"));
-    m_cm = new QRadioButton(QStringLiteral("Metric Units (cm)"));
-    auto* unit = RadioPair(QStringLiteral("Measurement Unit"), m_inch, m_cm, m_page.unitType != 0 ? 1 : 0,
+    m_inch = new QRadioButton(tr("Imperial &Units (inch)"));
+    m_cm = new QRadioButton(tr("&Metric Units (cm)"));
+    auto* unit = RadioPair(tr("Measurement Unit"), m_inch, m_cm, m_page.unitType != 0 ? 1 : 0,
                            [this](int type) { m_page.unitType = type; }, general);
 
-    auto* spelling = new QGroupBox(QStringLiteral("Spell Check"), general);
+    auto* spelling = new QGroupBox(tr("Spell Check"), general);
     m_spellLanguage = new QComboBox(spelling);
     m_spellLanguage->addItems(m_page.spellLanguages);
     m_spellLanguage->setCurrentIndex(m_spellLanguage->findText(m_page.spellLanguage));
@@ -110,7 +118,9 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     connect(m_spellLanguage, &QComboBox::currentTextChanged, this,
             [this](const QString& language) { m_page.spellLanguage = language; });
     auto* spellingLayout = new QHBoxLayout(spelling);
-    spellingLayout->addWidget(new QLabel(QStringLiteral("Dictionary"), spelling));
+    auto* dictionaryLabel = new QLabel(tr("Dictio&nary"), spelling);
+    dictionaryLabel->setBuddy(m_spellLanguage);
+    spellingLayout->addWidget(dictionaryLabel);
     spellingLayout->addWidget(m_spellLanguage, 1);
 
     auto* layout = new QVBoxLayout(general);
@@ -121,6 +131,10 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     layout->addWidget(m_showTip);
     layout->addWidget(spelling);
     layout->addStretch();
+    // The unit buttons join the chain when their group is made, after "Show Tip at Startup".
+    setTabOrder(m_innerBorder, m_inch);
+    setTabOrder(m_inch, m_cm);
+    setTabOrder(m_cm, m_showTip);
     return general;
 }
 

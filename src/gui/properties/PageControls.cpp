@@ -1,6 +1,7 @@
 #include "gui/properties/PageControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSlider>
@@ -11,7 +12,7 @@ namespace quillon {
 
 QComboBox* MakeDashStyleList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->addItems(DashStyleNames());
+    for (const QString& name : DashStyleNames()) list->addItem(QCoreApplication::translate("Engine", qPrintable(name)));
     return list;
 }
 
@@ -26,6 +27,14 @@ QLineEdit* MakeNumberEdit(QWidget* parent) {
     return edit;
 }
 
+void SetTabChain(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void ShowText(QLineEdit& edit, const QString& text) {
     if (edit.text() != text) edit.setText(text);
 }
@@ -37,6 +46,7 @@ QSlider* MakeRotationSlider(QWidget* parent, std::function<void(int)> moved, std
     slider->setPageStep(20);
     slider->setTickInterval(20);
     slider->setTickPosition(QSlider::TicksBelow);
+    slider->setAccessibleName(QCoreApplication::translate("PageControls", "Rotation in degrees"));
     QObject::connect(slider, &QSlider::sliderMoved, parent, std::move(moved));
     QObject::connect(slider, &QSlider::sliderReleased, parent, [slider, released] { released(slider->value()); });
     QObject::connect(slider, &QSlider::valueChanged, parent, [slider, released](int position) {

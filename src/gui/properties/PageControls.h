@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QFormLayout;
@@ -25,6 +26,9 @@ QLineEdit* MakeNumberEdit(QWidget* parent);
 // page steps of 20. `moved` follows a drag; `released` comes when the drag ends and for
 // keys and clicks on the groove, which move the slider without a drag.
 QSlider* MakeRotationSlider(QWidget* parent, std::function<void(int)> moved, std::function<void(int)> released);
+
+// Sets the Tab order of `widgets` to the order given.
+void SetTabChain(std::initializer_list<QWidget*> widgets);
 
 // Shows text in an edit, leaving the edit (and its cursor) alone when it already reads so.
 void ShowText(QLineEdit& edit, const QString& text);

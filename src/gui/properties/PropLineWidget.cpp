@@ -22,26 +22,30 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     : CPropertyPageWidget(parent),
       m_page(page),
       m_sheet(sheet),
-      m_rows(MakeStyleRows(this, {"Line", "Line color:", "Line width:", "Line style:", "Show Shadow"},
+      m_rows(MakeStyleRows(this,
+                           {QT_TRANSLATE_NOOP("StyleRows", "Line"), QT_TRANSLATE_NOOP("StyleRows", "Line color:"),
+                            QT_TRANSLATE_NOOP("StyleRows", "Line width:"), QT_TRANSLATE_NOOP("StyleRows", "Line style:"),
+                            QT_TRANSLATE_NOOP("StyleRows", "Show Shadow")},
                            CPropLine::kMinWidth, CPropLine::kMaxWidth)),
       m_types(new QButtonGroup(this)),
       m_position(new QGroupBox(this)),
-      m_lock(new QCheckBox(QStringLiteral("Lock shape"), this)) {
-    auto* direction = new QGroupBox(QStringLiteral("Line Type"), this);
+      m_lock(new QCheckBox(tr("Lock shape"), this)) {
+    auto* direction = new QGroupBox(tr("Line Type"), this);
     auto* directionColumn = new QVBoxLayout(direction);
-    static constexpr const char* kTypes[] = {"Horizontal [--]", "Vertical [|]", "Diagonal Up [/]",
-                                             "Diagonal Dn [\\]"};
+    static constexpr const char* kTypes[] = {QT_TR_NOOP("Horizontal [--]"), QT_TR_NOOP("Vertical [|]"),
+                                             QT_TR_NOOP("Diagonal Up [/]"), QT_TR_NOOP("Diagonal Dn [\\]")};
     for (int type = 0; type < 4; ++type) {
-        auto* radio = new QRadioButton(QString::fromLatin1(kTypes[type]), direction);
+        auto* radio = new QRadioButton(tr(kTypes[type]), direction);
         m_types->addButton(radio, type);
         directionColumn->addWidget(radio);
     }
 
-    static constexpr const char* kEdges[] = {"Left", "Top", "Right", "Bottom"};
+    static constexpr const char* kEdges[] = {QT_TR_NOOP("Left"), QT_TR_NOOP("Top"), QT_TR_NOOP("Right"),
+                                             QT_TR_NOOP("Bottom")};
     auto* edgeGrid = new QGridLayout(m_position);
     for (int edge = CPropLine::Left; edge <= CPropLine::Bottom; ++edge) {
         m_edges[edge] = MakeNumberEdit(m_position);
-        auto* label = new QLabel(QString::fromLatin1(kEdges[edge]), m_position);
+        auto* label = new QLabel(tr(kEdges[edge]), m_position);
         label->setBuddy(m_edges[edge]);
         // Left and Top in the first row, Right and Bottom in the second.
         edgeGrid->addWidget(label, edge / 2, (edge % 2) * 2);
@@ -61,6 +65,12 @@ CPropLineWidget::CPropLineWidget(CPropLine& page, CPropertySheetWidget& sheet, Q
     layout->addWidget(m_lock);
     layout->addLayout(m_rows.applyRow);
     layout->addStretch(1);
+
+    // Keys go through the page as it reads, from top to bottom.
+    SetTabChain({m_rows.color, m_rows.width, m_rows.style, m_types->button(0), m_types->button(1), m_types->button(2),
+                 m_types->button(3), m_edges[CPropLine::Left], m_edges[CPropLine::Top], m_edges[CPropLine::Right],
+                 m_edges[CPropLine::Bottom], m_rows.transparency->Slider(), m_rows.shadow, m_rows.shadowButton, m_lock,
+                 m_rows.apply});
 
     const auto take = [this] { TakeControls(); };
     ConnectReaction(*this, m_rows.width, &CStepSpinBox::stepped, take,

@@ -27,14 +27,15 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
               ShowText(*m_rotation, m_page.RotationText());
           },
           [this](int position) { Q_EMIT reacted(m_page.OnRotationSliderReleased(position)); })),
-      m_lock(new QCheckBox(QStringLiteral("Lock Shape"), this)),
+      m_lock(new QCheckBox(tr("Lock Shape"), this)),
       m_actualSize(new QLabel(this)) {
     using Field = CPositionSizeFields::Field;
-    static constexpr const char* kLabels[] = {"Left:", "Top:", "Width:", "Height:"};
+    static constexpr const char* kLabels[] = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Top:"), QT_TR_NOOP("Width:"),
+                                              QT_TR_NOOP("Height:")};
     auto* form = new QFormLayout;
     for (int f = Field::Left; f <= Field::Height; ++f) {
         m_fields[f] = MakeNumberEdit(m_group);
-        form->addRow(QString::fromLatin1(kLabels[f]), m_fields[f]);
+        form->addRow(tr(kLabels[f]), m_fields[f]);
         connect(m_fields[f], &QLineEdit::editingFinished, this,
                 [this, f] { Q_EMIT reacted(m_page.OnPositionFocusLost(Field(f), m_fields[f]->text())); });
     }
@@ -48,7 +49,7 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
     groupLayout->addWidget(m_unitHint);
 
     auto* rotationForm = new QFormLayout;
-    rotationForm->addRow(QStringLiteral("Rotation (Degree): "), m_rotation);
+    rotationForm->addRow(tr("Rotation (Degree): "), m_rotation);
     m_actualSize->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -58,6 +59,10 @@ CPropShapeGeneralWidget::CPropShapeGeneralWidget(CPropShapeGeneral& page, QWidge
     layout->addWidget(m_lock);
     layout->addWidget(m_actualSize);
     layout->addStretch(1);
+
+    // The fields first, as the page reads; the rotation edit was made before them.
+    SetTabChain({m_fields[Field::Left], m_fields[Field::Top], m_fields[Field::Width], m_fields[Field::Height], m_rotation,
+                 m_rotationSlider, m_lock});
 
     connect(m_rotation, &QLineEdit::editingFinished, this,
             [this] { Q_EMIT reacted(m_page.OnRotationFocusLost(m_rotation->text())); });

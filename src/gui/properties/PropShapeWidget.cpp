@@ -20,24 +20,25 @@ CPropShapeWidget::CPropShapeWidget(CPropShape& page, CPropertySheetWidget& sheet
     : CPropertyPageWidget(parent),
       m_page(page),
       m_sheet(sheet),
-      m_rows(MakeStyleRows(this, {"Border", "Border color:", "Border width:", "Border Style:", ""}, 0,
+      m_rows(MakeStyleRows(this,
+                           {QT_TRANSLATE_NOOP("StyleRows", "Border"), QT_TRANSLATE_NOOP("StyleRows", "Border color:"),
+                            QT_TRANSLATE_NOOP("StyleRows", "Border width:"),
+                            QT_TRANSLATE_NOOP("StyleRows", "Border Style:"), ""},
+                           0,
                            CPropShape::kMaxBorderWidth)),
       m_fillColor(new CColorButton(0xFFFFFFFF, this)),
       m_patternColor(new CColorButton(0xFF0000FF, this)),
       m_fillPattern(new CGradientPatternCbo(this)),
-      m_aspectText(new QLabel(QStringLiteral("Fix Aspect Ratio => (width/height) "), this)),
+      m_aspectText(new QLabel(tr("Fix Aspect Ratio => (width/height) "), this)),
       m_noFill(new QCheckBox(this)) {
-    auto* fill = new QGroupBox(QStringLiteral("Fill"), this);
+    auto* fill = new QGroupBox(tr("Fill"), this);
     m_fillForm = new QFormLayout(fill);
-    m_fillForm->addRow(QStringLiteral("Fill color:"), m_fillColor);
-    m_fillForm->addRow(QStringLiteral("Pattern Color:"), m_patternColor);
-    m_fillForm->addRow(QStringLiteral("Fill Pattern:"), m_fillPattern);
+    m_fillForm->addRow(tr("Fill color:"), m_fillColor);
+    m_fillForm->addRow(tr("Pattern Color:"), m_patternColor);
+    m_fillForm->addRow(tr("Fill Pattern:"), m_fillPattern);
     // Keys go through the page from top to bottom.
-    setTabOrder(m_rows.style, m_fillColor);
-    setTabOrder(m_fillColor, m_patternColor);
-    setTabOrder(m_patternColor, m_fillPattern);
-    setTabOrder(m_fillPattern, m_rows.shadow);
-    setTabOrder(m_rows.shadowButton, m_noFill);
+    SetTabChain({m_rows.color, m_rows.width, m_rows.style, m_fillColor, m_patternColor, m_fillPattern, m_rows.shadow,
+                 m_rows.shadowButton, m_noFill, m_rows.transparency->Slider(), m_rows.apply});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_rows.stroke);

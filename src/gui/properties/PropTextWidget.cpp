@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -57,7 +58,7 @@ CPropTextWidget::CPropTextWidget(CPropText& logic, CPropertySheetWidget& sheet, 
     layout->addWidget(MakeAlignment());
     layout->addWidget(MakePositionGroup());
     layout->addWidget(MakeRotationAndLook());
-    auto* apply = new QPushButton(QStringLiteral("Apply"), content);
+    auto* apply = new QPushButton(tr("Apply"), content);
     connect(apply, &QPushButton::clicked, this, [this] { React(m_logic.OnApply()); });
     auto* applyRow = new QHBoxLayout;
     applyRow->addStretch();
@@ -69,6 +70,8 @@ CPropTextWidget::CPropTextWidget(CPropText& logic, CPropertySheetWidget& sheet, 
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page's controls take the focus, not the area around them; it scrolls to the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +83,7 @@ QWidget* CPropTextWidget::MakeTextArea() {
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Enter Text:"), area);
+    auto* label = new QLabel(tr("Enter Text:"), area);
     m_text = new QPlainTextEdit(area);
     m_text->setTabChangesFocus(true);
     m_text->setMinimumHeight(m_text->fontMetrics().lineSpacing() * 3 + 12);
@@ -88,7 +91,7 @@ QWidget* CPropTextWidget::MakeTextArea() {
     label->setBuddy(m_text);
     connect(m_text, &QPlainTextEdit::textChanged, this, &CPropTextWidget::OnTextEdited);
     m_text->installEventFilter(this);
-    m_addSymbols = new QPushButton(QStringLiteral("Add Symbols..."), area);
+    m_addSymbols = new QPushButton(tr("Add Symbols..."), area);
     connect(m_addSymbols, &QPushButton::clicked, this, &CPropTextWidget::OpenSymbols);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -122,7 +125,7 @@ QWidget* CPropTextWidget::MakeAlignment() {
         m_alignGroups[static_cast<std::size_t>(group)] = box;
         layout->addWidget(box);
     }
-    m_placeVertically = new QCheckBox(QStringLiteral("Place Vertically"), area);
+    m_placeVertically = new QCheckBox(tr("Place Vertically"), area);
     connect(m_placeVertically, &QCheckBox::clicked, this,
             [this](bool on) { React(m_logic.OnPlaceVertically(on)); });
     layout->addWidget(m_placeVertically);
@@ -132,17 +135,18 @@ QWidget* CPropTextWidget::MakeAlignment() {
 QWidget* CPropTextWidget::MakePositionGroup() {
     m_positionGroup = new QGroupBox(this);
     auto* form = new QFormLayout(m_positionGroup);
-    static constexpr const char* kLabels[] = {"Left:", "Top:", "Width:", "Height:"};
+    static constexpr const char* kLabels[] = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Top:"), QT_TR_NOOP("Width:"),
+                                              QT_TR_NOOP("Height:")};
     for (int field = 0; field < 4; ++field) {
         QLineEdit* edit = MakeNumberEdit(m_positionGroup);
-        form->addRow(QString::fromLatin1(kLabels[field]), edit);
+        form->addRow(tr(kLabels[field]), edit);
         const auto which = static_cast<CPositionSizeFields::Field>(field);
         OnEdited(edit, this, [this, which](const QString& typed) {
             React(m_logic.OnPositionFocusLost(which, typed));
         });
         m_position[static_cast<std::size_t>(field)] = edit;
     }
-    m_lock = new QCheckBox(QStringLiteral("Lock text"), m_positionGroup);
+    m_lock = new QCheckBox(tr("Lock text"), m_positionGroup);
     connect(m_lock, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnLock(on)); });
     form->addRow(m_lock);
     return m_positionGroup;
@@ -163,7 +167,7 @@ QWidget* CPropTextWidget::MakeRotationAndLook() {
         },
         [this](int position) { React(m_logic.OnRotationSliderReleased(position)); });
     auto* rotation = new QFormLayout;
-    rotation->addRow(QStringLiteral("Rotation:"), m_rotationEdit);
+    rotation->addRow(tr("Rotation:"), m_rotationEdit);
     layout->addLayout(rotation);
     layout->addWidget(m_rotationSlider);
 
@@ -174,10 +178,11 @@ QWidget* CPropTextWidget::MakeRotationAndLook() {
             [this](int position) { React(m_logic.OnTransparencySliderReleased(position)); });
     layout->addWidget(m_transparency);
 
-    m_shadow = new QCheckBox(QStringLiteral("Show Shadow"), area);
+    m_shadow = new QCheckBox(tr("Show Shadow"), area);
     connect(m_shadow, &QCheckBox::clicked, this, [this](bool on) { React(m_logic.OnShadowChecked(on)); });
     m_shadowSettings = new QPushButton(QStringLiteral("..."), area);
-    m_shadowSettings->setToolTip(QStringLiteral("Shadow Settings"));
+    m_shadowSettings->setToolTip(tr("Shadow Settings"));
+    m_shadowSettings->setAccessibleName(m_shadowSettings->toolTip());
     m_shadowSettings->setMaximumWidth(m_shadowSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     connect(m_shadowSettings, &QPushButton::clicked, this, [this] {
         EditShadow(*this, m_sheet, m_logic.Shadow(),
@@ -204,12 +209,13 @@ void CPropTextWidget::Refresh() {
     }
 
     const AlignmentLabels labels = m_logic.Labels();
-    m_alignGroups[0]->setTitle(QString::fromLatin1(labels.firstGroup));
-    m_alignGroups[1]->setTitle(QString::fromLatin1(labels.secondGroup));
+    const auto engineText = [](const char* text) { return QCoreApplication::translate("Engine", text); };
+    m_alignGroups[0]->setTitle(engineText(labels.firstGroup));
+    m_alignGroups[1]->setTitle(engineText(labels.secondGroup));
     const int checked[2] = {m_logic.VerticalAlign(), m_logic.HorizontalAlign()};
     for (std::size_t i = 0; i < 6; ++i) {
         QRadioButton* button = m_alignButtons[i];
-        button->setText(QString::fromLatin1(i < 3 ? labels.firstButtons[i] : labels.secondButtons[i - 3]));
+        button->setText(engineText(i < 3 ? labels.firstButtons[i] : labels.secondButtons[i - 3]));
         const QSignalBlocker block(button);
         button->setChecked(checked[i / 3] == static_cast<int>(i % 3));
     }

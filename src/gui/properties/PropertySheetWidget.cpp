@@ -1,8 +1,10 @@
 #include "gui/properties/PropertySheetWidget.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,16 +17,16 @@ namespace quillon {
 QWidget* MakeTipsPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
-    auto* group = new QGroupBox(QStringLiteral("Tips"), page);
+    auto* group = new QGroupBox(CPropertySheetWidget::tr("Tips"), page);
     auto* inner = new QVBoxLayout(group);
-    auto* heading = new QLabel(QStringLiteral(" What you can do: "), group);
+    auto* heading = new QLabel(CPropertySheetWidget::tr(" What you can do: "), group);
     QFont bold = heading->font();
     bold.setPointSize(10);
     bold.setBold(true);
     heading->setFont(bold);
     // Colours of the desktop's palette, so that the panel follows a dark or high-contrast one.
     heading->setStyleSheet(QStringLiteral("color: palette(link-visited); background: palette(base);"));
-    auto* text = new QLabel(QStringLiteral(
+    auto* text = new QLabel(CPropertySheetWidget::tr(
         "\n 1. To change a text - double click on it\n\n 2. To delete an item - click on it and hit delete key\n\n"
         " 3. To resize an item - click and drag the black dots\n\n 4. To add more text or objects - Go to Insert "
         "menu\n\n 5. For detailed help - Go to HELP menu"), group);
@@ -45,6 +47,7 @@ CPropertySheetWidget::CPropertySheetWidget(QWidget* parent) : QWidget(parent) {
     m_tips = MakeTipsPage(m_stack);
     m_tabs = new QTabWidget(m_stack);
     m_tabs->setDocumentMode(true);
+    m_tabs->tabBar()->setAccessibleName(tr("Property pages"));
     m_stack->addWidget(m_tips);
     m_stack->addWidget(m_tabs);
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +86,7 @@ void CPropertySheetWidget::ShowProperties(const CElement* element, bool makeVisi
     for (PropertyPage page : m_logic.Pages()) {
         if (page == PropertyPage::Blank) continue;
         if (CPropertyPageWidget* widget = EnsurePage(page)) {
-            m_tabs->addTab(widget, QString::fromLatin1(PropertyPageCaption(page)));
+            m_tabs->addTab(widget, QCoreApplication::translate("Engine", PropertyPageCaption(page)));
             anyTab = true;
         }
     }

@@ -51,17 +51,17 @@ CShadowDialog::CShadowDialog(CShadowDlg& logic, QWidget* parent)
       m_transparency(new CTransparencyRow(CShadowDlg::kSliderMax, this)),
       m_dx(new CStepSpinBox(-CShadowDlg::kMaxDepth, CShadowDlg::kMaxDepth, this)),
       m_dy(new CStepSpinBox(-CShadowDlg::kMaxDepth, CShadowDlg::kMaxDepth, this)),
-      m_applyToAll(new QCheckBox(QStringLiteral("Apply this to all objects"), this)) {
-    setWindowTitle(QStringLiteral("Shadow Settings"));
+      m_applyToAll(new QCheckBox(tr("&Apply this to all objects"), this)) {
+    setWindowTitle(tr("Shadow Settings"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Shadow Color:"), m_color);
+    form->addRow(tr("Shadow &Color:"), m_color);
     form->addRow(m_transparency);
     for (CStepSpinBox* depth : {m_dx, m_dy}) depth->SetTextReadOnly(true);
-    form->addRow(QStringLiteral("Horizontal Depth"), m_dx);
-    form->addRow(QStringLiteral("Vertical Depth"), m_dy);
+    form->addRow(tr("&Horizontal Depth"), m_dx);
+    form->addRow(tr("&Vertical Depth"), m_dy);
 
-    auto* previewBox = new QGroupBox(QStringLiteral("Preview"), this);
+    auto* previewBox = new QGroupBox(tr("Preview"), this);
     m_preview = new ShadowPreview(m_logic, previewBox);
     auto* previewLayout = new QVBoxLayout(previewBox);
     previewLayout->addWidget(m_preview);
@@ -82,6 +82,7 @@ CShadowDialog::CShadowDialog(CShadowDlg& logic, QWidget* parent)
     m_color->SetColor(ColorFromColorRef(m_logic.Block().color));
     m_transparency->SetPosition(m_logic.SliderPosition());
     ShowDepths();
+    m_color->setFocus();
 
     connect(m_color, &CColorButton::colorChosen, this, [this](ColorChoice choice) {
         m_logic.OnColorChosen(choice);

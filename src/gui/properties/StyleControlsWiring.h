@@ -35,7 +35,7 @@ struct StyleRows {
     QHBoxLayout* applyRow;
 };
 
-// The captions of the shared rows on one page.
+// The captions of the shared rows on one page, marked with QT_TRANSLATE_NOOP("StyleRows", ...).
 struct StyleRowTexts {
     const char* group;
     const char* color;

@@ -1,5 +1,6 @@
 #include "gui/properties/TextEntryDlgWidget.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,14 +24,22 @@ QToolButton* MakeCell(const CTextEntryDlg::Cell& cell, QWidget* parent) {
     // The five codes Windows-1252 leaves undefined show as empty cells.
     const QChar character = cell.text.back();
     button->setText(character.isPrint() ? QString(character) : QString());
+    // Cells a screen reader would read as nothing get a name.
+    if (!character.isPrint())
+        button->setAccessibleName(CTextEntryDlgWidget::tr("No symbol"));
+    else if (character.isSpace())
+        button->setAccessibleName(CTextEntryDlgWidget::tr("No-break space"));
     button->setFixedSize(kCellSize, kCellSize);
     button->setFont(QFont(QStringLiteral("Arial"), 9));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
+    // Colours of the desktop's palette, so that the grid follows a dark or high-contrast one;
+    // the focused cell is framed in the highlight colour.
     button->setStyleSheet(QStringLiteral(
-        "QToolButton { color: rgb(0, 0, 255); background: rgb(216, 216, 216); border: none; }"
-        "QToolButton:hover { background: rgb(236, 236, 236); }"
-        "QToolButton:pressed { background: rgb(196, 196, 196); }"));
+        "QToolButton { color: palette(link); background: palette(button); border: none; }"
+        "QToolButton:hover { background: palette(light); }"
+        "QToolButton:pressed { background: palette(mid); }"
+        "QToolButton:focus { border: 2px solid palette(highlight); }"));
     return button;
 }
 
@@ -38,8 +47,8 @@ QToolButton* MakeCell(const CTextEntryDlg::Cell& cell, QWidget* parent) {
 
 CTextEntryDlgWidget::CTextEntryDlgWidget(const std::string& text, QWidget* parent)
     : QDialog(parent), m_logic(text) {
-    setWindowTitle(QStringLiteral("Add Symbols"));
-    auto* prompt = new QLabel(QString::fromLatin1(CTextEntryDlg::kPrompt), this);
+    setWindowTitle(tr("Add Symbols"));
+    auto* prompt = new QLabel(QCoreApplication::translate("Engine", CTextEntryDlg::kPrompt), this);
 
     auto* cells = new QGridLayout;
     cells->setSpacing(1);
@@ -54,6 +63,10 @@ CTextEntryDlgWidget::CTextEntryDlgWidget(const std::string& text, QWidget* paren
     m_edit = new QPlainTextEdit(this);
     m_edit->setPlainText(TextForEditing(text));
     m_edit->setFixedHeight(m_edit->fontMetrics().lineSpacing() * 4 + 12);
+    m_edit->setTabChangesFocus(true);
+    m_edit->setAccessibleName(tr("Text"));
+    // The text is what the dialog is for: it has the focus first, the symbols are added to it.
+    m_edit->setFocus();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

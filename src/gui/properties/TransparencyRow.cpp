@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "gui/properties/PickerChrome.h"
 #include "properties/TransparencySlider.h"
 
 namespace quillon {
@@ -16,16 +17,16 @@ CTransparencyRow::CTransparencyRow(int maximum, QWidget* parent)
     m_slider->setTickInterval(20);
     m_slider->setSingleStep(5);
     m_slider->setPageStep(10);
-    auto* title = new QLabel(QStringLiteral("Transparency:"), this);
+    auto* title = new QLabel(tr("Transparency:"), this);
     title->setBuddy(m_slider);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title, 0, 0, 1, 2);
     layout->addWidget(m_value, 0, 2, Qt::AlignRight);
-    layout->addWidget(new QLabel(QStringLiteral("Min"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Min"), this), 1, 0);
     layout->addWidget(m_slider, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Max"), this), 1, 2);
+    layout->addWidget(new QLabel(tr("Max"), this), 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(m_slider, &QSlider::sliderMoved, this, [this](int position) {
@@ -46,6 +47,10 @@ void CTransparencyRow::SetPosition(int position) {
     ShowPosition(m_slider->value());
 }
 
-void CTransparencyRow::ShowPosition(int position) { m_value->setText(SliderLabel(position)); }
+void CTransparencyRow::ShowPosition(int position) {
+    m_value->setText(SliderLabel(position));
+    const int percent = m_slider->maximum() > 0 ? (position * 100 + m_slider->maximum() / 2) / m_slider->maximum() : 0;
+    SetAccessibleValue(*m_slider, tr("%1% transparent").arg(percent));
+}
 
 }  // namespace quillon
