@@ -108,7 +108,15 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     }
     std::optional<PersonFileNames> names;
     if (request.fileEach) {
-        std::variant<PersonFileNames, QString> parsed = PersonFileNames::Parse(request.outputPath);
+        // The pattern names columns of the file's header.
+        QString error;
+        const std::unique_ptr<PeopleReader> header = OpenPeople(peopleFile.Path(), request.format, error);
+        if (!header) {
+            result.message = error;
+            return result;
+        }
+        std::variant<PersonFileNames, QString> parsed =
+            PersonFileNames::Parse(request.outputPath, header->Columns(), QFileInfo(request.peoplePath).fileName());
         if (const QString* problem = std::get_if<QString>(&parsed)) {
             result.message = *problem;
             return result;
@@ -167,7 +175,9 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
             continue;
         std::optional<QString> failed;
         if (names) {
-            std::unique_ptr<MergeOutput> own = open(names->Next(person), person[static_cast<std::size_t>(ProfileField::Name)].trimmed(), error);
+            const QString path = names->Next([&](int column) { return people->ColumnValue(column, person); });
+            std::unique_ptr<MergeOutput> own =
+                open(path, person[static_cast<std::size_t>(ProfileField::Name)].trimmed(), error);
             if (!own) {
                 result.message = error;
                 return result;
