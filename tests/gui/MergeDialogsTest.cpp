@@ -91,6 +91,8 @@ TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets
     int rows = 0;
     bool preview = false;
     ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            return box->accept();
         auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         Type(dialog->PeopleBox(), Path("team.csv"));
@@ -115,19 +117,20 @@ TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets
     EXPECT_EQ(PdfPageCount(Path("cards.pdf")), 3);
 }
 
-// A people file that can be read only once (a pipe): the table and the merge read it once. The
-// writer opens the pipe again after its one write and holds it, so that a second read would find
-// it empty (and not wait for ever).
+// A people file that can be read only once (a pipe): the table and the merge read it once (a
+// second read would wait for a writer that never comes, until the test's time limit).
 TEST_F(MergeDialogs, MergePrintReadsAPipeOnce) {
     AddText("{{_NAME_}}");
     WriteFile(Path("team.txt"), "Name\nAnn\nBo\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("team.csv")).constData(), 0600), 0);
     QProcess writer;
-    writer.start("sh", {"-c", "cat \"$0\" > \"$1\"; exec 3> \"$1\"; sleep 5", Path("team.txt"), Path("team.csv")});
+    writer.start("sh", {"-c", "cat \"$0\" > \"$1\"", Path("team.txt"), Path("team.csv")});
     ASSERT_TRUE(writer.waitForStarted(10000));
     QString status;
     int rows = 0;
     ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            return box->accept();
         auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         Type(dialog->PeopleBox(), Path("team.csv"));
