@@ -91,8 +91,6 @@ TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets
     int rows = 0;
     bool preview = false;
     ModalAnswerer answerer([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            return box->accept();
         auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         Type(dialog->PeopleBox(), Path("team.csv"));
