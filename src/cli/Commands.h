@@ -1,11 +1,14 @@
 #pragma once
 #include <QStringList>
 
+#include <vector>
+
 // One function per quillon-cli command. Each takes the arguments after the
 // command name and returns the exit code: 0 success, 1 a refused file or a
 // failed operation (the message is on stderr), 2 bad usage.
 namespace quillon {
 class CQuillonDoc;
+struct PreflightFinding;
 }
 
 namespace quillon::cli {
@@ -34,6 +37,8 @@ void PrintError(const QString& message);
 // An operation's outcome as the exit code: its message on stdout when it succeeded,
 // on stderr when it failed.
 int ReportOutcome(bool ok, const QString& message);
+// The print-shop preflight's findings and the colour conversion, as warnings on stderr.
+void PrintPreflight(const std::vector<PreflightFinding>& findings, const QString& colourConversion);
 // A command that is not built yet.
 int NotAvailable(const char* command);
 // "OUT.(pdf|bmp|...)": the output files export and merge write, from the table of export file types.

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "app/DisplayUnit.h"
+#include "app/SettingsStore.h"
 #include "cli/Commands.h"
 #include "cli/SheetOptions.h"
 #include "document/QuillonDoc.h"
@@ -98,9 +100,11 @@ int RunMerge(const QStringList& args) {
         PrintError(*problem);
         return kFailed;
     }
+    request.unit = DisplayUnitFromStored(CSettingsStore().ReadUnitType());
     const MergeResult result = quillon::RunMerge(doc, request);
     for (const QString& warning : result.warnings)
         PrintError("warning: " + warning);
+    PrintPreflight(result.preflight, result.colourConversion);
     if (!result.ok) {
         PrintError(result.message);
         return kFailed;

@@ -59,11 +59,15 @@ int RunPrintShopExport(const QStringList& args) {
     const DisplayUnit unit = DisplayUnitFromStored(CSettingsStore().ReadUnitType());
     const PrintShopResult result =
         ExportPrintShopPdf(doc, request, QFileInfo(input).completeBaseName(), unit);
-    for (const QString& line : PreflightLines(result.preflight))
-        PrintError("warning: " + line);
-    if (!result.colourConversion.isEmpty())
-        PrintError("warning: " + result.colourConversion);
+    PrintPreflight(result.preflight, result.colourConversion);
     return ReportOutcome(result.ok, result.message);
+}
+
+void PrintPreflight(const std::vector<PreflightFinding>& findings, const QString& colourConversion) {
+    for (const QString& line : PreflightLines(findings))
+        PrintError("warning: " + line);
+    if (!colourConversion.isEmpty())
+        PrintError("warning: " + colourConversion);
 }
 
 }  // namespace quillon::cli

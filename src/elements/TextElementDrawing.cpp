@@ -47,9 +47,9 @@ QPolygonF CText::InkCorners() const
     const QRectF rect(m_rect.left, m_rect.top, m_rect.width(), m_rect.height());
     const CStringFormat format{Alignment(m_hAlign), Alignment(m_vAlign), m_vertical != 0};
     const LaidOutText laidOut = LayOutText(FromText(m_text), TextFont(m_font), rect.size(), format);
-    if (laidOut.outlines.isEmpty())
+    if (laidOut.IsEmpty())
         return {};
-    QRectF ink = laidOut.outlines.boundingRect().translated(rect.topLeft());
+    QRectF ink = laidOut.bounds.translated(rect.topLeft());
     if (laidOut.overflows)
         ink = ink.intersected(rect);
     const QPointF c = rect.center();

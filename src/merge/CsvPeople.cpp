@@ -17,6 +17,7 @@ CsvPeople::CsvPeople(const QString& path) : m_file(path) {
     }
     const auto& fields = ProfileFields();
     for (const QString& column : header) {
+        m_header.append(column.trimmed());
         int index = -1;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (column.trimmed().compare(QLatin1StringView(fields[i].valueName), Qt::CaseInsensitive) == 0)
@@ -34,23 +35,22 @@ CsvPeople::CsvPeople(const QString& path) : m_file(path) {
 bool CsvPeople::Next(ProfileValues& person) {
     if (m_error)
         return false;
-    QStringList row;
-    if (!m_csv->Next(row)) {
+    if (!m_csv->Next(m_row)) {
         m_error = m_csv->Error();
         return false;
     }
-    if (row.size() > static_cast<qsizetype>(m_columnField.size())) {
+    if (m_row.size() > static_cast<qsizetype>(m_columnField.size())) {
         m_error = LineMessage(m_csv->RecordLine(), QStringLiteral("the row has %1 fields but the header has %2")
-                                                       .arg(row.size())
+                                                       .arg(m_row.size())
                                                        .arg(m_columnField.size()));
         return false;
     }
     person = {};
-    for (qsizetype i = 0; i < row.size(); ++i) {
+    for (qsizetype i = 0; i < m_row.size(); ++i) {
         // A field named twice takes its first non-empty value.
         const int field = m_columnField[static_cast<std::size_t>(i)];
         if (field >= 0 && person[static_cast<std::size_t>(field)].isEmpty())
-            person[static_cast<std::size_t>(field)] = row[i];
+            person[static_cast<std::size_t>(field)] = m_row[i];
     }
     return true;
 }

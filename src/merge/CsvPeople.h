@@ -23,12 +23,16 @@ public:
     bool Next(ProfileValues& person) override;
     const std::optional<QString>& Error() const override { return m_error; }
     QStringList Warnings() const override;
+    QStringList Columns() const override { return m_header; }
+    QString ColumnValue(int column, const ProfileValues&) const override { return m_row.value(column); }
 
 private:
     QFile m_file;
     std::unique_ptr<Utf8Transcoder> m_transcoder;  // for a file that is not UTF-8
     QString m_encodingWarning;
     std::optional<CsvReader> m_csv;
+    QStringList m_header;            // trimmed
+    QStringList m_row;               // the last person's
     std::vector<int> m_columnField;  // profile field index per column, -1 for none
     QStringList m_unknown;
     std::optional<QString> m_error;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "document/QuillonDoc.h"
+#include "export/printshop/CmykProfile.h"
 #include "merge/MergeOutput.h"
 #include "merge/MergedCard.h"
 #include "merge/PeopleFileCopy.h"
@@ -108,21 +109,36 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     }
     std::optional<PersonFileNames> names;
     if (request.fileEach) {
-        std::variant<PersonFileNames, QString> parsed = PersonFileNames::Parse(request.outputPath);
+        // The pattern names columns of the file's header.
+        QString error;
+        const std::unique_ptr<PeopleReader> header = OpenPeople(peopleFile.Path(), request.format, error);
+        if (!header) {
+            result.message = error;
+            return result;
+        }
+        std::variant<PersonFileNames, QString> parsed =
+            PersonFileNames::Parse(request.outputPath, header->Columns(), QFileInfo(request.peoplePath).fileName());
         if (const QString* problem = std::get_if<QString>(&parsed)) {
             result.message = *problem;
             return result;
         }
         names = std::move(std::get<PersonFileNames>(parsed));
     }
+    std::optional<CmykProfile> profile;
     if (request.printShop) {
         std::optional<QString> problem = BleedProblem(request.printShop->bleedMm);
         if (!problem && request.printShop->side == 2 && design.SideCount() < 2)
             problem = QStringLiteral("This design has no back side.");
+        std::variant<CmykProfile, QString> chosen = ChosenCmykProfile(request.printShop->profilePath);
+        if (const QString* refused = std::get_if<QString>(&chosen); refused && !problem)
+            problem = *refused;
         if (problem) {
             result.message = *problem;
             return result;
         }
+        profile = std::move(std::get<CmykProfile>(chosen));
+        result.preflight = RunPreflight(design, request.printShop->side, request.unit, request.printShop->bleedMm);
+        result.colourConversion = CmykConversionText(*profile);
     }
     const RangeScan scan = ScanRange(design, request, peopleFile.Path());
     result.warnings = scan.warnings;
@@ -137,7 +153,7 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     const bool sheetEach = request.fileEach || request.mode == MergeMode::SheetEach;
     const auto open = [&](const QString& path, const QString& title, QString& error) -> std::unique_ptr<MergeOutput> {
         if (request.printShop)
-            return OpenPrintShopOutput(design, *request.printShop, path, title, error);
+            return OpenPrintShopOutput(design, *request.printShop, *profile, path, title);
         return OpenSheetOutput(design, settings, sheetEach, path, request.dpi, error);
     };
     if (!request.printShop && !sheetEach && scan.inFile >= qint64(request.first) + scan.inRange) {
@@ -167,7 +183,9 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
             continue;
         std::optional<QString> failed;
         if (names) {
-            std::unique_ptr<MergeOutput> own = open(names->Next(person), person[static_cast<std::size_t>(ProfileField::Name)].trimmed(), error);
+            const QString path = names->Next([&](int column) { return people->ColumnValue(column, person); });
+            std::unique_ptr<MergeOutput> own =
+                open(path, person[static_cast<std::size_t>(ProfileField::Name)].trimmed(), error);
             if (!own) {
                 result.message = error;
                 return result;

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/DisplayUnit.h"
 #include "export/ExportRequest.h"
+#include "export/printshop/Preflight.h"
 #include "export/printshop/PrintShopRequest.h"
 #include "merge/PeopleReader.h"
 #include "printing/PrintSettings.h"
@@ -29,6 +31,7 @@ struct MergeRequest {
     // Print-shop pages (one card side a page, with bleed and crop marks) in place of sheets; the mode
     // and the sheet layout are then not used, and its output path is `outputPath`.
     std::optional<PrintShopRequest> printShop;
+    DisplayUnit unit = DisplayUnit::Inch;  // names positions in the print-shop preflight
     // One file per person: `outputPath` is a pattern such as "cards/{Name}.pdf" (PersonFileNames),
     // and each file holds a full sheet of the person's card, or their print-shop pages.
     bool fileEach = false;
@@ -49,6 +52,10 @@ struct MergeResult {
     QString message;       // why it failed
     QStringList warnings;  // from reading the people, or about the range
     QStringList files;     // what was written
+    // For print-shop pages: the print-shop preflight of the design, run once for all the people,
+    // and how colours were converted.
+    std::vector<PreflightFinding> preflight;
+    QString colourConversion;
     int people = 0;
     int pages = 0;
 };

@@ -132,14 +132,10 @@ std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const Pr
 }
 
 std::unique_ptr<MergeOutput> OpenPrintShopOutput(const CQuillonDoc& design, const PrintShopRequest& request,
-                                                 const QString& path, const QString& title, QString& error) {
-    std::variant<CmykProfile, QString> profile = ChosenCmykProfile(request.profilePath);
-    if (const QString* problem = std::get_if<QString>(&profile)) {
-        error = *problem;
-        return nullptr;
-    }
+                                                 const CmykProfile& profile, const QString& path,
+                                                 const QString& title) {
     PdfX4Settings settings;
-    settings.profile = std::move(std::get<CmykProfile>(profile));
+    settings.profile = profile;
     settings.title = title;
     settings.fileKey = path;
     return std::make_unique<PrintShopOutput>(design, request, path, std::move(settings));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "export/printshop/CmykProfile.h"
 #include "export/printshop/PrintShopRequest.h"
 #include "merge/MergedCard.h"
 #include "printing/PrintSettings.h"
@@ -32,11 +33,11 @@ public:
 std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const PrintSettings& settings, bool sheetEach,
                                              const QString& path, int dpi, QString& error);
 
-// A print-shop PDF: one page for each person's card side, with the request's bleed and crop marks.
-// PDF/X-4 for the request's output profile. The whole PDF is held in memory until it is saved.
-// nullptr with `error` set when the profile cannot be used.
+// A print-shop PDF: one page for each person's card side, with the request's bleed and crop marks,
+// PDF/X-4 for the output `profile`.
 std::unique_ptr<MergeOutput> OpenPrintShopOutput(const CQuillonDoc& design, const PrintShopRequest& request,
-                                                 const QString& path, const QString& title, QString& error);
+                                                 const CmykProfile& profile, const QString& path,
+                                                 const QString& title);
 
 // The number of cards on a sheet of the layout, the cells of page 1 starting at the first.
 int CardsPerSheet(const CQuillonDoc& design, const PrintSettings& settings);

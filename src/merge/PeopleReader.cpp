@@ -7,6 +7,18 @@
 
 namespace quillon {
 
+QStringList PeopleReader::Columns() const {
+    QStringList columns;
+    for (const ProfileFieldInfo& info : ProfileFields())
+        columns.append(QString::fromLatin1(info.valueName));
+    return columns;
+}
+
+QString PeopleReader::ColumnValue(int column, const ProfileValues& person) const {
+    return column >= 0 && static_cast<std::size_t>(column) < person.size() ? person[static_cast<std::size_t>(column)]
+                                                                             : QString();
+}
+
 PeopleFormat PeopleFormatForPath(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == "vcf" || suffix == "vcard" ? PeopleFormat::VCard : PeopleFormat::Csv;

@@ -20,6 +20,11 @@ public:
     virtual const std::optional<QString>& Error() const = 0;
     // Things worth telling that do not stop the reading, such as columns no field takes.
     virtual QStringList Warnings() const { return {}; }
+    // The file's columns as its header names them; a file without a header has the profile
+    // fields' value names ("Name", "WorkPhone"...).
+    virtual QStringList Columns() const;
+    // The value in column `column` of Columns() of the person `Next` gave last, as given.
+    virtual QString ColumnValue(int column, const ProfileValues& person) const;
 };
 
 enum class PeopleFormat { Csv, VCard };

@@ -3,23 +3,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
-std::optional<ProfileField> FieldNamed(const QString& name) {
-    for (const ProfileFieldInfo& info : ProfileFields())
-        if (name.trimmed().compare(QLatin1StringView(info.valueName), Qt::CaseInsensitive) == 0)
-            return info.field;
-    return std::nullopt;
-}
-
-QString ColumnNames() {
-    QStringList names;
-    for (const ProfileFieldInfo& info : ProfileFields())
-        names.append(QString::fromLatin1(info.valueName));
-    return names.join(", ");
-}
-
 bool Unsafe(QChar c) {
     return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
            QStringLiteral("/\\:*?\"<>|").contains(c);
@@ -41,7 +29,8 @@ QString SafeFileNamePart(const QString& value) {
     return part.isEmpty() ? QStringLiteral("_") : part;
 }
 
-std::variant<PersonFileNames, QString> PersonFileNames::Parse(const QString& pattern) {
+std::variant<PersonFileNames, QString> PersonFileNames::Parse(const QString& pattern, const QStringList& columns,
+                                                             const QString& fileName) {
     PersonFileNames names;
     bool namesAColumn = false;
     qsizetype at = 0;
@@ -49,17 +38,19 @@ std::variant<PersonFileNames, QString> PersonFileNames::Parse(const QString& pat
         const qsizetype open = pattern.indexOf('{', at);
         const qsizetype close = open < 0 ? -1 : pattern.indexOf('}', open);
         if (open < 0 || close < 0) {
-            names.m_pieces.push_back({pattern.mid(at), std::nullopt});
+            names.m_pieces.push_back({pattern.mid(at)});
             break;
         }
-        names.m_pieces.push_back({pattern.mid(at, open - at), std::nullopt});
+        names.m_pieces.push_back({pattern.mid(at, open - at)});
         const QString column = pattern.mid(open + 1, close - open - 1);
-        const std::optional<ProfileField> field = FieldNamed(column);
-        if (!field)
-            return QStringLiteral("The file name pattern names the column {%1}, which a team file does not have. "
-                                  "Columns: %2.")
-                .arg(column, ColumnNames());
-        names.m_pieces.push_back({QString(), field});
+        const auto named = std::find_if(columns.begin(), columns.end(), [&](const QString& c) {
+            return c.trimmed().compare(column.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (named == columns.end())
+            return QStringLiteral("The file name pattern names the column {%1}, which %2 does not have. "
+                                  "Its columns: %3.")
+                .arg(column, fileName, columns.join(", "));
+        names.m_pieces.push_back({QString(), static_cast<int>(named - columns.begin())});
         namesAColumn = true;
         at = close + 1;
     }
@@ -69,10 +60,10 @@ std::variant<PersonFileNames, QString> PersonFileNames::Parse(const QString& pat
     return names;
 }
 
-QString PersonFileNames::Next(const ProfileValues& person) {
+QString PersonFileNames::Next(const std::function<QString(int column)>& valueOf) {
     QString path;
     for (const Piece& piece : m_pieces)
-        path += piece.field ? SafeFileNamePart(person[static_cast<std::size_t>(*piece.field)]) : piece.text;
+        path += piece.column >= 0 ? SafeFileNamePart(valueOf(piece.column)) : piece.text;
     const QFileInfo info(path);
     const QString folder = info.path() == "." && !path.startsWith("./") ? QString() : info.path() + "/";
     const QString stem = info.completeBaseName();

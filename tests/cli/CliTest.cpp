@@ -665,6 +665,11 @@ TEST_F(Cli, APerPersonCodeScansToEachPersonOfAFileEach) {
                               Path("out/{Name}.pdf"), "--print-shop", "--bleed", "2"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "5 people in 5 files\n");
+    // The print-shop export's preflight, once for the whole team.
+    const Outcome exported = RunCli({"export", Path("team.qcd"), "-o", Path("team.pdf"), "--print-shop", "--bleed", "2"});
+    ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.err.startsWith("warning: ")) << exported.err.toStdString();
+    EXPECT_EQ(r.err, exported.err);
     for (const quillon::ProfileValues& person : people) {
         const QString pdf = Path("out/" + person[static_cast<std::size_t>(quillon::ProfileField::Name)] + ".pdf");
         const QImage page = quillon::test::RasterisePdfPage(pdf, 1, 300);

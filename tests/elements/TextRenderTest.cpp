@@ -107,11 +107,11 @@ TEST(TextRenderTest, LongTextWrapsIsClippedAndTrimmedInTheMiddle)
     const LaidOutText roomy = LayOutText(text, font, {120, 400}, {});
     const LaidOutText tight = LayOutText(text, font, {120, 40}, {});
     EXPECT_FALSE(roomy.overflows);
-    EXPECT_GT(roomy.outlines.boundingRect().height(), 60) << "wrapped into several lines";
-    EXPECT_LE(roomy.outlines.boundingRect().right(), 120.01);
+    EXPECT_GT(roomy.bounds.height(), 60) << "wrapped into several lines";
+    EXPECT_LE(roomy.bounds.right(), 120.01);
     EXPECT_TRUE(tight.overflows);
-    EXPECT_LE(tight.outlines.boundingRect().bottom(), 40.01) << "whole lines only";
-    EXPECT_LE(tight.outlines.boundingRect().right(), 120.01);
+    EXPECT_LE(tight.bounds.bottom(), 40.01) << "whole lines only";
+    EXPECT_LE(tight.bounds.right(), 120.01);
 
     const QRect ink = InkBounds(RenderAlone(Text(text.toLatin1().constData(), 20, 20, 120, 40)));
     EXPECT_TRUE(QRect(20, 20, 120, 40).contains(ink));
@@ -126,7 +126,7 @@ TEST(TextRenderTest, AHugeTextCostsWhatTheBoxShows)
     const CTextFont font{"Arial", 12, 0};
     const LaidOutText laidOut = LayOutText(text, font, {120, 40}, {});
     EXPECT_TRUE(laidOut.overflows);
-    EXPECT_LE(laidOut.outlines.boundingRect().bottom(), 40.01);
+    EXPECT_LE(laidOut.bounds.bottom(), 40.01);
     EXPECT_LT(laidOut.glyphs.size(), 200u) << "two lines of a small box";
     EXPECT_EQ(laidOut.glyphs.back().index, laidOut.glyphs.back().font.glyphIndexesForString("D").value(0));
 }

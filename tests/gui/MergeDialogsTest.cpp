@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace quillon;
 using namespace quillon::test;
 
@@ -111,6 +113,38 @@ TEST_F(MergeDialogs, MergePrintFromTheFileMenuShowsThePeopleAndWritesTheirSheets
     EXPECT_TRUE(preview);
     EXPECT_TRUE(status.startsWith("3 people on 3 pages saved as")) << status.toStdString();
     EXPECT_EQ(PdfPageCount(Path("cards.pdf")), 3);
+}
+
+// A people file that can be read only once (a pipe): the table and the merge read it once (a
+// second read would wait for a writer that never comes, until the test's time limit).
+TEST_F(MergeDialogs, MergePrintReadsAPipeOnce) {
+    AddText("{{_NAME_}}");
+    WriteFile(Path("team.txt"), "Name\nAnn\nBo\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("team.csv")).constData(), 0600), 0);
+    QProcess writer;
+    writer.start("sh", {"-c", "cat \"$0\" > \"$1\"", Path("team.txt"), Path("team.csv")});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    QString status;
+    int rows = 0;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            return box->accept();
+        auto* dialog = qobject_cast<CMergePrintDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Type(dialog->PeopleBox(), Path("team.csv"));
+        rows = dialog->Table()->rowCount();
+        Type(dialog->OutputBox(), Path("cards.pdf"));
+        dialog->MergeButton()->click();
+        status = dialog->Status()->text();
+        dialog->CloseButton()->click();
+    });
+    app->MainFrame().Action(cmd::kMergePrint)->trigger();
+    writer.kill();
+    writer.waitForFinished(10000);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join('|').toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(status.startsWith("2 people on 1 pages saved as")) << status.toStdString();
+    EXPECT_EQ(PdfPageCount(Path("cards.pdf")), 1);
 }
 
 // A design of the wizard has no merge fields: Merge Print offers a template instead, chosen in

@@ -154,14 +154,11 @@ TEST_F(TeamMerge, FileNamesFromHostileValuesStayInTheFolderAndAreNumberedOnRepea
         {"Ann Lee", "out/Ann Lee-3.pdf"},
         {"x.", "out/x.pdf"},
     };
-    std::variant<PersonFileNames, QString> parsed = PersonFileNames::Parse("out/{name}.pdf");
+    std::variant<PersonFileNames, QString> parsed = PersonFileNames::Parse("out/{name}.pdf", {"Name"}, "team.csv");
     ASSERT_TRUE(std::holds_alternative<PersonFileNames>(parsed));
     PersonFileNames& names = std::get<PersonFileNames>(parsed);
-    for (const auto& c : cases) {
-        ProfileValues person;
-        person[static_cast<std::size_t>(ProfileField::Name)] = QString::fromUtf8(c.value);
-        EXPECT_EQ(names.Next(person).toStdString(), c.file) << c.value;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(names.Next([&](int) { return QString::fromUtf8(c.value); }).toStdString(), c.file) << c.value;
     EXPECT_EQ(SafeFileNamePart(QString(300, 'y')).size(), PersonFileNames::kMaxPartLength);
 }
 
@@ -183,6 +180,14 @@ TEST_F(TeamMerge, AFileEachWritesEveryPersonsSheetUnderTheirName) {
               ContactVCard(Person("Ann Lee", "3", "")));
 }
 
+TEST_F(TeamMerge, APatternNamesAnyColumnOfTheHeader) {
+    MergeRequest request = Request(Write("team.csv", "Name,Badge\nAnn,A1\nBo,B/2\n"), "{ badge }-{NAME}.pdf");
+    request.fileEach = true;
+    const MergeResult result = RunMerge(design, request);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(Written(), (QStringList{"A1-Ann.pdf", "B_2-Bo.pdf"}));
+}
+
 TEST_F(TeamMerge, BadPatternsAndRangesAreRefusedWithNothingWritten) {
     const QString people = Write("team.csv", "Name\nAnn\nBo\nCy\n");
     const struct {
@@ -193,6 +198,8 @@ TEST_F(TeamMerge, BadPatternsAndRangesAreRefusedWithNothingWritten) {
         const char* message;
     } cases[] = {
         {"unknown column", "{Nickname}.pdf", true, 1, 0, "The file name pattern names the column {Nickname}"},
+        {"a field the file has no column for", "{Email}.pdf", true, 1, 0,
+         "The file name pattern names the column {Email}, which team.csv does not have. Its columns: Name."},
         {"no column", "cards.pdf", true, 1, 0, "The file name pattern names no column"},
         {"first beyond the file", "out.pdf", false, 4, 0, "The range starts at person 4, but team.csv lists only 3 people."},
         {"far beyond", "out.pdf", false, 2147483647, 2147483647, "The range starts at person 2147483647"},

@@ -48,22 +48,24 @@ GlyphKey KeyOf(const QRawFont& font, quint32 glyphIndex)
 
 }  // namespace
 
-QPainterPath CachedGlyphPath(const QRawFont& font, quint32 glyphIndex)
+CachedGlyph CachedGlyphOutline(const QRawFont& font, quint32 glyphIndex)
 {
     // Outlines come from the font engine under the lock: an engine is not safe to use on
     // two threads at once.
     static std::mutex mutex;
-    static QHash<GlyphKey, QPainterPath> cache;
+    static QHash<GlyphKey, CachedGlyph> cache;
     const GlyphKey key = KeyOf(font, glyphIndex);
     std::lock_guard lock(mutex);
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QPainterPath path = font.pathForGlyph(glyphIndex);
+    CachedGlyph glyph;
+    glyph.path = font.pathForGlyph(glyphIndex);
+    glyph.bounds = glyph.path.boundingRect();
     if (cache.size() >= kMaxGlyphs)
         cache.clear();
-    cache.insert(key, path);
-    return path;
+    cache.insert(key, glyph);
+    return glyph;
 }
 
 GlyphImage CachedGlyphImage(const QRawFont& font, quint32 glyphIndex, double scale, QPointF phase, QRgb colour)
@@ -80,7 +82,7 @@ GlyphImage CachedGlyphImage(const QRawFont& font, quint32 glyphIndex, double sca
             return *it;
     }
     GlyphImage result;
-    QPainterPath path = QTransform::fromScale(scale, scale).map(CachedGlyphPath(font, glyphIndex));
+    QPainterPath path = QTransform::fromScale(scale, scale).map(CachedGlyphOutline(font, glyphIndex).path);
     path.translate(key.phaseX / 4.0, key.phaseY / 4.0);
     const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!path.isEmpty() && box.width() <= 4096 && box.height() <= 4096) {

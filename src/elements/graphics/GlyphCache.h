@@ -6,10 +6,14 @@
 
 namespace quillon {
 
-// The outline of one glyph of a raw font at its pixel size, kept after the
+// The outline of one glyph of a raw font at its pixel size, and its bounds, kept after the
 // first request: outlines come from the font engine slowly, and Qt's own glyph
 // cache gives up on glyphs larger than about 64 device pixels.
-QPainterPath CachedGlyphPath(const QRawFont& font, quint32 glyphIndex);
+struct CachedGlyph {
+    QPainterPath path;
+    QRectF bounds;
+};
+CachedGlyph CachedGlyphOutline(const QRawFont& font, quint32 glyphIndex);
 
 // A glyph rendered in one colour at `scale` device pixels per font pixel, its
 // origin shifted by a subpixel phase (quarters of a pixel). offset is where the

@@ -51,9 +51,9 @@ QString WithLineSeparators(const QString& text)
     return result;
 }
 
-// Adds the glyph outlines of one laid-out line, shifted down by dy, and its
-// underline and strike-out.
-void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line, double dy, const CTextFont& textFont,
+// Adds the glyphs of one laid-out line, shifted down by dy, with their ink to `ink` (layout
+// pixels), and its underline and strike-out.
+void AppendLine(LaidOutText& out, QRectF& ink, const QTextLine& line, double dy, const CTextFont& textFont,
                 const QFontMetricsF& metrics)
 {
     for (const QGlyphRun& run : line.glyphRuns()) {
@@ -61,11 +61,10 @@ void AppendLine(LaidOutText& out, QPainterPath& outlines, const QTextLine& line,
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            QPainterPath glyph = CachedGlyphPath(raw, glyphs[i]);
-            if (!glyph.isEmpty()) {
+            const CachedGlyph glyph = CachedGlyphOutline(raw, glyphs[i]);
+            if (!glyph.path.isEmpty()) {
                 const QPointF origin(positions[i].x(), positions[i].y() + dy);
-                glyph.translate(origin);
-                outlines.addPath(glyph);
+                ink |= glyph.bounds.translated(origin);
                 out.glyphs.push_back({raw, glyphs[i], origin});
             }
         }
@@ -152,10 +151,9 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
     const double slack = height - blockHeight;
     const double dy = format.lineAlign == 1 ? slack / 2 : format.lineAlign == 2 ? slack : 0.0;
 
-    QPainterPath outlines;
-    outlines.setFillRule(Qt::WindingFill);
+    QRectF ink;
     for (int i = 0; i < visible - 1; ++i)
-        AppendLine(result, outlines, layout.lineAt(i), dy, textFont, metrics);
+        AppendLine(result, ink, layout.lineAt(i), dy, textFont, metrics);
     if (visible < layout.lineCount() || cut) {
         // The last line shown stands for everything after it: its start and
         // the text's end, with an ellipsis in the middle. Of a long rest only as much of either
@@ -178,28 +176,39 @@ LaidOutText LayOutText(const QString& text, const CTextFont& textFont, QSizeF si
         }
         trimmed.endLayout();
         if (line.isValid())
-            AppendLine(result, outlines, line, dy, textFont, metrics);
+            AppendLine(result, ink, line, dy, textFont, metrics);
         result.overflows = true;
     } else {
-        AppendLine(result, outlines, last, dy, textFont, metrics);
+        AppendLine(result, ink, last, dy, textFont, metrics);
     }
 
     QTransform toUnits = QTransform::fromScale(1 / f, 1 / f);
     if (format.vertical)  // turn a quarter clockwise: the first line along the right edge
         toUnits = toUnits * QTransform(0, 1, -1, 0, size.width(), 0);
+    // The layout turns by quarters at most, so the bounds of the turned ink are the turned bounds.
+    result.bounds = toUnits.mapRect(ink | result.decorations.boundingRect());
     result.decorations = toUnits.map(result.decorations);
-    outlines.addPath(result.decorations);
-    result.outlines = toUnits.map(outlines);
     for (LaidOutText::Glyph& glyph : result.glyphs)
         glyph.origin = toUnits.map(glyph.origin);
     result.layoutToUnits = toUnits;
     result.fontPixelsPerUnit = f;
     result.emUnits = emUnits;
     result.vertical = format.vertical;
-    const QRectF bounds = result.outlines.boundingRect();
-    if (!QRectF(QPointF(0, 0), size).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(bounds))
+    if (!QRectF(QPointF(0, 0), size).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(result.bounds))
         result.overflows = true;
     return result;
+}
+
+QPainterPath LaidOutText::Outlines() const
+{
+    const QTransform toLayout = layoutToUnits.inverted();
+    QPainterPath outlines;
+    outlines.setFillRule(Qt::WindingFill);
+    for (const Glyph& glyph : glyphs)
+        outlines.addPath(CachedGlyphOutline(glyph.font, glyph.index).path.translated(toLayout.map(glyph.origin)));
+    outlines = layoutToUnits.map(outlines);
+    outlines.addPath(decorations);
+    return outlines;
 }
 
 namespace {
@@ -262,7 +271,7 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& fon
             cache.insert(key, laidOut);
         }
     }
-    if (laidOut.outlines.isEmpty())
+    if (laidOut.IsEmpty())
         return;
     painter.save();
     if (laidOut.overflows)
@@ -294,7 +303,7 @@ void DrawTextInRect(QPainter& painter, const QString& text, const CTextFont& fon
         if (!laidOut.decorations.isEmpty())
             painter.fillPath(toDevice.map(laidOut.decorations), QColor::fromRgba(color));
     } else {
-        painter.fillPath(laidOut.outlines, QColor::fromRgba(color));
+        painter.fillPath(laidOut.Outlines(), QColor::fromRgba(color));
     }
     painter.restore();
 }

@@ -16,7 +16,8 @@ namespace quillon {
 // the rectangle's top-left corner. Layout does not depend on the device, so a
 // text breaks its lines alike on screen, on paper and in an export.
 struct LaidOutText {
-    QPainterPath outlines;
+    // The ink's bounds (glyph outlines and decorations) in logical units.
+    QRectF bounds;
     bool overflows = false;  // something reaches outside the rectangle: clip
 
     // The same glyph by glyph, for drawing from cached glyph pictures: each
@@ -34,6 +35,12 @@ struct LaidOutText {
     bool vertical = false;
     // Layout pixels (the fonts' own units) to logical units.
     QTransform layoutToUnits;
+
+    bool IsEmpty() const { return glyphs.empty() && decorations.isEmpty(); }
+    // The glyph outlines and the decorations as one path in logical units. Made on request: a
+    // PDF keeps glyphs as text and pictures draw them from cached glyph pictures, so most
+    // layouts never need it.
+    QPainterPath Outlines() const;
 };
 
 LaidOutText LayOutText(const QString& text, const CTextFont& font, QSizeF size, const CStringFormat& format);

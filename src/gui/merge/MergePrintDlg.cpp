@@ -17,8 +17,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/DisplayUnit.h"
 #include "document/QuillonDoc.h"
 #include "export/ExportFileTypes.h"
+#include "export/printshop/Preflight.h"
 #include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "merge/MergeJob.h"
@@ -181,8 +183,11 @@ void CMergePrintDlg::LoadPeople(const QString& path) {
     m_table->setRowCount(0);
     m_preview->clear();
     m_status->clear();
-    PeopleList list = ReadPeopleList(path, PeopleFormatForPath(path), kMaxRowsShown);
+    m_peopleFile = std::make_unique<PeopleFileCopy>(path);
+    PeopleList list = m_peopleFile->Error() ? PeopleList{{}, 0, {}, m_peopleFile->Error()}
+                                            : ReadPeopleList(m_peopleFile->Path(), PeopleFormatForPath(path), kMaxRowsShown);
     if (list.error) {
+        m_peopleFile.reset();
         m_loadedPath.clear();
         UpdateButtons();
         ShowMessage(this, EngineText(*list.error), QMessageBox::Warning);
@@ -272,6 +277,7 @@ void CMergePrintDlg::Merge() {
         m_status->setText(tr("%n people saved in %1 files, %2 ... %3", nullptr, result.people)
                               .arg(result.files.size())
                               .arg(result.files.front(), result.files.back()));
+        ShowPreflight(result);
         return;
     }
     const QString files = result.files.size() == 1
@@ -279,12 +285,21 @@ void CMergePrintDlg::Merge() {
                               : result.files.front() + QStringLiteral(" ... ") + result.files.back();
     m_status->setText(
         tr("%n people on %1 pages saved as %2", nullptr, result.people).arg(result.pages).arg(files));
+    ShowPreflight(result);
+}
+
+void CMergePrintDlg::ShowPreflight(const MergeResult& result) {
+    QStringList lines = PreflightLines(result.preflight);
+    if (!result.colourConversion.isEmpty())
+        lines.append(result.colourConversion);
+    if (!lines.isEmpty())
+        m_status->setText(m_status->text() + "\n" + lines.join("\n"));
 }
 
 MergeRequest CMergePrintDlg::Request(const QString& output) const {
     MergeRequest request;
-    request.peoplePath = m_peoplePath->text();
-    request.format = PeopleFormatForPath(request.peoplePath);
+    request.peoplePath = m_peopleFile ? m_peopleFile->Path() : m_peoplePath->text();
+    request.format = PeopleFormatForPath(m_peoplePath->text());
     request.mode = m_sheetEach->isChecked() ? MergeMode::SheetEach : MergeMode::OneCardEach;
     request.fileEach = m_fileEach->isChecked();
     request.settings = m_settings;
@@ -296,6 +311,7 @@ MergeRequest CMergePrintDlg::Request(const QString& output) const {
         printShop.cropMarks = m_cropMarks->isChecked();
         printShop.side = m_settings.sideToPrint == PrintSide::Both ? 0 : m_settings.sideToPrint == PrintSide::Back ? 2 : 1;
         request.printShop = printShop;
+        request.unit = CurrentDisplayUnit();
     }
     return request;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <QDialog>
 
+#include <memory>
+
 #include "merge/MergeJob.h"
+#include "merge/PeopleFileCopy.h"
 #include "merge/PeopleReader.h"
 #include "printing/PrintSettings.h"
 
@@ -55,6 +58,8 @@ private:
     void BrowseOutput();
     void ShowPreview(int row);
     void Merge();
+    // The print-shop preflight of a merge below its outcome.
+    void ShowPreflight(const MergeResult& result);
     void UpdateButtons();
     MergeRequest Request(const QString& output) const;
 
@@ -62,6 +67,8 @@ private:
     PrintSettings m_settings;
     std::vector<ProfileValues> m_people;
     QString m_loadedPath;
+    // What the table and the merge read: a pipe or device is read once, into a copy.
+    std::unique_ptr<PeopleFileCopy> m_peopleFile;
     bool m_peoplePathTyped = false;  // the people path was typed since it was last read
     bool m_running = false;
     bool m_cancelled = false;
