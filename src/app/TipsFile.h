@@ -11,9 +11,9 @@ namespace quillon {
 class CSettingsStore;
 
 inline constexpr const char* kTipsFileName = "tips.dat";
-inline constexpr const char* kTipsOpenFailedMessage =
-    "File could not be opened. \nIf it is opened by another application, please close it.";
-inline constexpr const char* kNoTipsText = "File tips.dat not found!";
+inline constexpr const char* kTipsOpenFailedMessage = QT_TRANSLATE_NOOP(
+    "Engine", "File could not be opened. \nIf it is opened by another application, please close it.");
+inline constexpr const char* kNoTipsText = QT_TRANSLATE_NOOP("Engine", "File tips.dat not found!");
 // The file is small text; anything past this is not read.
 inline constexpr qsizetype kMaxTipsFileBytes = 1 << 20;
 

@@ -3,16 +3,24 @@
 
 #include "app/DisplayUnit.h"
 #include "app/SettingsStore.h"
+#include "app/UiLanguage.h"
 #include "core/Leftovers.h"
 #include "core/ScratchFolder.h"
 #include "gui/CommandIcon.h"
 #include "gui/FirstPaintQuit.h"
 #include "gui/QuillonApp.h"
+#include "gui/Translators.h"
+
+#include <QLocale>
+
+#include <clocale>
 
 int main(int argc, char** argv) {
     quillon::InstallInterruptCleanup();
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication app(argc, argv);
+    // Numbers the C library reads and writes (PDF operators, parsed values) never follow the locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Quillon");
     QApplication::setOrganizationName("Morvane");
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
@@ -33,6 +41,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(quitAfterFirstPaint)) new quillon::CFirstPaintQuit(&app);
 
     quillon::CSettingsStore store;
+    const quillon::CTranslators translators(
+        quillon::ChooseUiLanguage(quillon::StoredUiLanguage(store), QLocale::system().uiLanguages()));
     quillon::SetCurrentDisplayUnit(quillon::DisplayUnitFromStored(store.ReadUnitType()));
     quillon::CQuillonApp quillonApp(store);
     const QStringList files = parser.positionalArguments();

@@ -118,7 +118,7 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     if (request.printShop) {
         std::optional<QString> problem = BleedProblem(request.printShop->bleedMm);
         if (!problem && request.printShop->side == 2 && design.SideCount() < 2)
-            problem = QStringLiteral("This design has no back side.");
+            problem = QStringLiteral(QT_TRANSLATE_NOOP("Engine", "This design has no back side."));
         if (problem) {
             result.message = *problem;
             return result;

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "gui/LanguageChoice.h"
 #include "gui/properties/ColorPickerCombo.h"
 #include "properties/OptionsGeneral.h"
 
@@ -120,6 +121,7 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     layout->addWidget(unit);
     layout->addWidget(m_showTip);
     layout->addWidget(spelling);
+    m_uiLanguage = AddLanguageChoice(*layout, m_page.uiLanguage, general);
     layout->addStretch();
     return general;
 }

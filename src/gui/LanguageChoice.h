@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+class QBoxLayout;
+class QComboBox;
+class QWidget;
+
+namespace quillon {
+
+// The "Language" group of the Options dialog, added to `layout`: the system's language first,
+// then the offered languages by their own names, with a note that the choice shows from the next
+// start. `code` holds the choice ("" for the system's) and follows the list. Returns the list.
+QComboBox* AddLanguageChoice(QBoxLayout& layout, QString& code, QWidget* parent);
+
+}  // namespace quillon
