@@ -740,16 +740,16 @@ Wenn ein anderes Programm sie geöffnet hat, schließen Sie es bitte.</translati
     <context>
         <name>LanguageChoice</name>
         <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
             <source>The system's language</source>
             <translation>Sprache des Systems</translation>
         </message>
         <message>
             <source>The language changes at the next start.</source>
             <translation>Die Sprache wechselt beim nächsten Start.</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Sprache:</translation>
         </message>
     </context>
     <context>

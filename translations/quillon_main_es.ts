@@ -740,16 +740,16 @@ Si otra aplicación lo tiene abierto, ciérrelo.</translation>
     <context>
         <name>LanguageChoice</name>
         <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
             <source>The system's language</source>
             <translation>Idioma del sistema</translation>
         </message>
         <message>
             <source>The language changes at the next start.</source>
             <translation>El idioma cambia en el próximo inicio.</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Idioma:</translation>
         </message>
     </context>
     <context>

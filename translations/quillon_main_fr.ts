@@ -740,16 +740,16 @@ S’il est ouvert dans une autre application, fermez-le.</translation>
     <context>
         <name>LanguageChoice</name>
         <message>
-            <source>Language</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
             <source>The system's language</source>
             <translation>Langue du système</translation>
         </message>
         <message>
             <source>The language changes at the next start.</source>
             <translation>La langue change au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Langue :</translation>
         </message>
     </context>
     <context>

@@ -740,16 +740,16 @@ Jeśli jest otwarty w innym programie, zamknij go.</translation>
     <context>
         <name>LanguageChoice</name>
         <message>
-            <source>Language</source>
-            <translation>Język</translation>
-        </message>
-        <message>
             <source>The system's language</source>
             <translation>Język systemu</translation>
         </message>
         <message>
             <source>The language changes at the next start.</source>
             <translation>Język zmieni się przy następnym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Język:</translation>
         </message>
     </context>
     <context>

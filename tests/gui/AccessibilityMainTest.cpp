@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -78,7 +79,7 @@ TEST_F(AccessibilityMain, TheProgramsOwnBoxesAreUsableWithTheKeyboard) {
     EXPECT_EQ(focused, "OK");
 }
 
-// The Language row of the Options dialog: a named list that starts on the stored choice.
+// The Language row of the Options dialog: a list named by its label that starts on the stored choice.
 TEST(AccessibilityMainOptions, TheLanguageListIsNamedAndShowsTheChoice) {
     COptionsGeneral page;
     page.uiLanguage = "pl";
@@ -86,7 +87,10 @@ TEST(AccessibilityMainOptions, TheLanguageListIsNamedAndShowsTheChoice) {
     dialog.show();
     QComboBox* list = dialog.UiLanguageList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(AccessibleName(list), "Language");
+    auto* label = qobject_cast<QLabel*>(list->parentWidget()->findChild<QLabel*>());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), list);  // the screen reader's name for the list
+    EXPECT_EQ(label->text(), "&Language:");
     EXPECT_EQ(list->currentText(), "Polski");
     EXPECT_EQ(list->itemData(0).toString(), QString());  // the system's language comes first
     list->setCurrentIndex(list->findData("de"));
