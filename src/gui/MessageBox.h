@@ -8,8 +8,9 @@ namespace quillon {
 // with no translation stays as it is.
 QString EngineText(const QString& text);
 
-// A modal message box (its text an engine text or one already translated) titled by its task: `title` where given, else the title of the
-// dialog it is asked from ("Spell Checker", "Merge Print"), else the program's name.
+// A modal message box (its text an engine text or one already translated) titled by its task:
+// `title` where given, else the title of the dialog it is asked from ("Spell Checker", "Merge
+// Print"), else the program's name.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
                                         QMessageBox::Icon icon = QMessageBox::NoIcon,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -56,9 +56,11 @@ TEST_F(CliLocale, DumpAndPrintShopPdfAreTheSameUnderAGermanLocale) {
     QStringList boxes;
     for (const QProcessEnvironment* env : {&plain, &german}) {
         const QString pdf = dir.filePath(env == &plain ? "c.pdf" : "de.pdf");
-        const Outcome exported = RunIn(QUILLON_CLI, {"export", Sampler(), "-o", pdf, "--print-shop", "--crop-marks"}, *env);
+        const Outcome exported =
+            RunIn(QUILLON_CLI, {"export", Sampler(), "-o", pdf, "--print-shop", "--crop-marks"}, *env);
         ASSERT_EQ(exported.code, 0);
-        EXPECT_TRUE(exported.out.startsWith("PDF file has been successfully created at:")) << exported.out.toStdString();
+        EXPECT_TRUE(exported.out.startsWith("PDF file has been successfully created at:"))
+            << exported.out.toStdString();
         QPDF read;
         read.processFile(pdf.toLocal8Bit().constData());
         contents.push_back(quillon::test::ContentStreams(read));
