@@ -36,7 +36,7 @@ set(CPACK_STRIP_FILES ON)  # the build keeps its debug information; the package 
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
 # Fonts that the designs' fonts fall back on: Greek, Cyrillic, Arabic and Hebrew (DejaVu), Chinese,
 # Japanese and Korean (WenQuanYi Micro Hei). ghostscript's CMYK profile is the print-shop PDF's
-# default output profile.
+# default output profile. Qt's own translations show its standard dialogs in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "hunspell-en-us, fonts-liberation, fonts-dejavu-core, fonts-wqy-microhei, libgs-common")
+    "hunspell-en-us, fonts-liberation, fonts-dejavu-core, fonts-wqy-microhei, libgs-common, qt6-translations-l10n")
 include(CPack)

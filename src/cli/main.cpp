@@ -1,9 +1,11 @@
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
             qputenv("XDG_RUNTIME_DIR", runtime.c_str());
     }
     QGuiApplication app(argc, argv);
+    // What the tool writes is the same under every locale: the C library's numbers (PDF operators,
+    // parsed values) and Qt's default locale are C; no translator is ever installed.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
     QGuiApplication::setApplicationName("Quillon");
     QGuiApplication::setOrganizationName("Morvane");
     quillon::RemoveStaleScratchFolders();

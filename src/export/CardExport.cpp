@@ -20,7 +20,7 @@ const QString CardExport::kUnexpectedError =
     "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
 
 namespace {
-const QString kFailedToSave = "Failed to save.";
+const QString kFailedToSave = QT_TRANSLATE_NOOP("Engine", "Failed to save.");
 const QString kProducer = "https://quillon.example.org";
 
 // A page picture lives only until its PDF is written, in a private folder: it is written
@@ -93,7 +93,7 @@ ExportResult CardExport::ExportPdf(const ExportRequest& request, const std::vect
     const QSize page(int(std::lround(inches.width() * 100000)), int(std::lround(inches.height() * 100000)));
     const int pdf = pdf::CreatePdf(0, 0);
     if (pdf == 0)
-        return {false, "Could not create PDF file"};
+        return {false, QT_TRANSLATE_NOOP("Engine", "Could not create PDF file")};
     pdf::SetStrProp(pdf, pdf::kProducer, kProducer);
     pdf::SetNumProp(pdf, pdf::kMeasureUnit, pdf::kInch100000);
     pdf::SetNumProp(pdf, pdf::kPageWidth, page.width());

@@ -11,14 +11,16 @@ const QString kSheetAmount = "Export many cards on a sheet (for printing in your
 const QString kOneCardAmount = "Export just one card (mostly for printing by a printshop)";
 const QString kOneCardSummary =
     "Only 1 card will be exported. You can send this to your printshop for printing multiple cards.";
-const QString kPdfOnly = "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ";
-const QString kEnterFileName = "Please type a file name, or choose one with the Browse button.";
-const QString kFileTypeHelp = "You can export your card as an image or pdf file.\nHere are some tips:\n"
+const QString kPdfOnly = QT_TRANSLATE_NOOP(
+    "Engine", "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ");
+const QString kEnterFileName =
+    QT_TRANSLATE_NOOP("Engine", "Please type a file name, or choose one with the Browse button.");
+const QString kFileTypeHelp = QT_TRANSLATE_NOOP("Engine", "You can export your card as an image or pdf file.\nHere are some tips:\n"
                               "\nPDF - this is for opening and printing from Adobe Acrobat."
                               "\nPNG - this does not lose any image quality and also file size becomes less."
                               "\nJPG - this reduces file size but loses image quality."
                               "\nBMP - this does not lose any image quality but image size becomes huge."
-                              "\nGIF - this saves limited color.";
+                              "\nGIF - this saves limited color.");
 const QString kDpiHelp = "DPI (dots per inch)\n============================\n"
                          "DPI is a print quality measure.\nHere are some tips:\n"
                          "If you want to print your cards from this image or pdf file\nat your local store (e.g. "

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -97,6 +98,8 @@ void CMainFrame::CreateActions() {
     for (const CommandInfo& info : CommandTable()) {
         auto* action = new QAction(this);
         action->setIcon(CommandIcon(info.id));
+        // Buttons of commands no menu names are known by their tooltip; a menu gives the others its text.
+        action->setText(ToolTip(info));
         action->setStatusTip(StatusPrompt(info));
         action->setToolTip(ToolTip(info));
         action->setShortcuts(Shortcuts(info));
@@ -116,7 +119,7 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::CreateToolBars() {
     for (const ToolbarInfo& info : Toolbars()) {
-        auto* bar = new QToolBar(QString::fromLatin1(info.title), this);
+        auto* bar = new QToolBar(QCoreApplication::translate("Toolbar", info.title), this);
         bar->setObjectName(QString::fromLatin1(info.objectName));
         bar->setIconSize(QSize(16, 16));
         bar->toggleViewAction()->setVisible(false);
@@ -149,7 +152,7 @@ void CMainFrame::ResetToolBarPositions() {
 }
 
 void CMainFrame::CreatePropertiesDock() {
-    m_properties = new QDockWidget(QStringLiteral("Properties"), this);
+    m_properties = new QDockWidget(tr("Properties"), this);
     m_properties->setObjectName(QStringLiteral("properties"));
     m_sheet = new CPropertySheetWidget(m_properties);
     RegisterPropertyPages(*m_sheet);
@@ -166,7 +169,7 @@ void CMainFrame::CreatePropertiesDock() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     // The message pane: its text shows whenever no menu or button prompt is shown.
-    m_panes[0] = new QLabel(QStringLiteral("Ready"), bar);
+    m_panes[0] = new QLabel(tr("Ready"), bar);
     bar->addWidget(m_panes[0], 1);
     m_progress = std::make_unique<CProgressBar>(*bar, *m_panes[0]);
     for (std::size_t i = 0; i < kPaneWidths.size(); ++i) {
@@ -192,7 +195,7 @@ QString CMainFrame::PaneText(int pane) const {
 
 void CMainFrame::BuildMenuBar(const std::vector<MenuNode>& menu) {
     menuBar()->clear();
-    for (const MenuNode& node : menu) FillMenu(menuBar()->addMenu(node.text), node.children);
+    for (const MenuNode& node : menu) FillMenu(menuBar()->addMenu(MenuText(node)), node.children);
     RefreshRecentActions();
 }
 
@@ -203,11 +206,11 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuNode>& nodes) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillDesignList(*menu, *m_mdi); });
         switch (node.kind) {
         case MenuNode::Kind::Separator: menu->addSeparator(); break;
-        case MenuNode::Kind::Popup: FillMenu(menu->addMenu(node.text), node.children); break;
+        case MenuNode::Kind::Popup: FillMenu(menu->addMenu(MenuText(node)), node.children); break;
         case MenuNode::Kind::Item:
             QAction* action = Action(node.id);
-            action->setText(node.text);
-            m_menuTexts.insert(node.id, node.text);
+            action->setText(MenuText(node));
+            m_menuTexts.insert(node.id, action->text());
             menu->addAction(action);
             if (node.id == kFileMru1)
                 for (int id = kFileMru1 + 1; id <= kFileMru4; ++id) menu->addAction(Action(id));
@@ -224,7 +227,7 @@ void CMainFrame::RefreshRecentActions() {
             action->setStatusTip(m_recent[i]);
             action->setVisible(true);
         } else {
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(QCoreApplication::translate("Menu", "Recent File"));
             action->setVisible(i == 0);
         }
     }
@@ -402,10 +405,11 @@ void CMainFrame::FillPopup(QMenu& menu, const std::vector<MenuNode>& nodes) {
     for (const MenuNode& node : nodes) {
         switch (node.kind) {
         case MenuNode::Kind::Separator: menu.addSeparator(); break;
-        case MenuNode::Kind::Popup: FillPopup(*menu.addMenu(node.text), node.children); break;
+        case MenuNode::Kind::Popup: FillPopup(*menu.addMenu(MenuText(node)), node.children); break;
         case MenuNode::Kind::Item: {
             const auto changed = frame ? frame->CommandText(node.id) : std::nullopt;
-            QAction* item = menu.addAction(changed ? KeepMnemonic(*changed, node.text) : node.text);
+            const QString text = MenuText(node);
+            QAction* item = menu.addAction(changed ? KeepMnemonic(*changed, text) : text);
             bool enabled = false, checked = false;
             CommandUiState(node.id, enabled, checked);
             item->setEnabled(enabled);

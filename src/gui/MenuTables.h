@@ -5,7 +5,8 @@
 
 namespace quillon {
 
-// One entry of a menu resource: a command item, a separator or a popup.
+// One entry of a menu resource: a command item, a separator or a popup. Its text is the
+// source text, translated in the context "Menu" where it is shown.
 struct MenuNode {
     enum class Kind { Item, Separator, Popup };
     Kind kind = Kind::Item;
@@ -15,6 +16,9 @@ struct MenuNode {
 };
 
 // Menu 128 (no design open) and menu 129 (a design window active), as top-level popups.
+// The text a node shows: its source text (the English one) in the program's language.
+QString MenuText(const MenuNode& node);
+
 const std::vector<MenuNode>& MenuNoDesign();
 const std::vector<MenuNode>& MenuWithDesign();
 // The design view's popup menus: 133 over a selected element, 138 elsewhere.

@@ -1,9 +1,27 @@
 #include "gui/MessageBox.h"
 
+#include "document/FileMessages.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
 namespace quillon {
+
+QString EngineText(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    const QString translated = QCoreApplication::translate("Engine", source.constData());
+    if (translated != text) return translated;
+    // A message with a file's path: its template translated, the path put back.
+    for (const char* message : file_messages::kPathMessages) {
+        const QStringList around = QString::fromLatin1(message).split(QStringLiteral("%1"));
+        if (around.size() != 2 || !text.startsWith(around[0]) || !text.endsWith(around[1])) continue;
+        if (text.size() < around[0].size() + around[1].size()) continue;
+        const QString path = text.mid(around[0].size(), text.size() - around[0].size() - around[1].size());
+        return QCoreApplication::translate("Engine", message).arg(path);
+    }
+    return text;
+}
 
 QString MessageTitle(const QWidget* parent) {
     const QWidget* window = parent ? parent->window() : nullptr;
@@ -13,19 +31,19 @@ QString MessageTitle(const QWidget* parent) {
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons, const QString& title) {
-    QMessageBox box(icon, title.isEmpty() ? MessageTitle(parent) : title, text, buttons, parent);
+    QMessageBox box(icon, title.isEmpty() ? MessageTitle(parent) : title, EngineText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     return QMessageBox::StandardButton(box.exec());
 }
 
 SaveAnswer AskToSave(QWidget* parent, const QString& designTitle) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Design"),
-                    QStringLiteral("Save changes to %1?").arg(designTitle),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageBox", "Close Design"),
+                    QCoreApplication::translate("MessageBox", "Save changes to %1?").arg(designTitle),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Do&n't Save"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("MessageBox", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("MessageBox", "Do&n't Save"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MessageBox", "Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -47,7 +47,7 @@ QString ProposedName(const CQuillonDoc& doc, const QString& title) {
     if (!doc.PathName().isEmpty()) return doc.PathName();
     static const QString forbidden = QStringLiteral("#%;/\\");
     for (QChar c : title)
-        if (forbidden.contains(c)) return QStringLiteral("Untitled");
+        if (forbidden.contains(c)) return CQuillonApp::tr("Untitled");
     return title;
 }
 
@@ -112,12 +112,12 @@ CChildFrame* CQuillonApp::NewDesign() {
     // Cancel makes no design.
     if (wizard.exec() != QDialog::Accepted) return nullptr;
     const FileResult result = NewDesignFromChoice(*doc, wizard.Choice(), m_store);
-    const QString title = QStringLiteral("New Design");
+    const QString title = tr("New Design");
     for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning, {}, QMessageBox::Ok, title);
     if (!result.ok) ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, title);
     // The wizard may have switched the program-wide unit.
     for (CChildFrame* open : m_mainFrame->DesignWindows()) open->SetUnit(m_store.ReadUnitType());
-    return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
+    return AddFrame(std::move(doc), tr("Untitled%1").arg(++m_untitledCount));
 }
 
 CChildFrame* CQuillonApp::OpenDesign(const QString& path) {
@@ -132,14 +132,14 @@ CChildFrame* CQuillonApp::OpenDesign(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult result = LoadDesignFile(full, *doc);
     QApplication::restoreOverrideCursor();
-    const QString title = QStringLiteral("Open Design");
+    const QString title = tr("Open Design");
     for (const QString& warning : result.warnings) ShowMessage(m_mainFrame.get(), warning, {}, QMessageBox::Ok, title);
     if (!result.ok) {
         ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, title);
         m_mainFrame->RemoveRecentFile(full);
         return nullptr;
     }
-    if (asNew) return AddFrame(std::move(doc), QStringLiteral("Untitled%1").arg(++m_untitledCount));
+    if (asNew) return AddFrame(std::move(doc), tr("Untitled%1").arg(++m_untitledCount));
     doc->SetPathName(full);
     m_mainFrame->AddRecentFile(full);
     return AddFrame(std::move(doc), QFileInfo(full).fileName());
@@ -157,7 +157,7 @@ bool CQuillonApp::SaveTo(CChildFrame& frame, const QString& path) {
     const FileResult result = SaveDocumentAs(path, frame.Document());
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
-        ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, QStringLiteral("Save Design"));
+        ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, tr("Save Design"));
         return false;
     }
     frame.SetTitle(QFileInfo(path).fileName());
@@ -194,7 +194,7 @@ void CQuillonApp::SaveAsTemplate(CChildFrame& frame) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult result = SaveTemplateFile(dialog.Chosen().path, frame.Document());
     QApplication::restoreOverrideCursor();
-    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, QStringLiteral("Save As Template"));
+    if (!result.ok) ShowMessage(m_mainFrame.get(), result.message, {}, QMessageBox::Ok, tr("Save As Template"));
 }
 
 void CQuillonApp::OpenWithDialog() {
@@ -205,7 +205,7 @@ void CQuillonApp::OpenWithDialog() {
 }
 
 CChildFrame* CQuillonApp::ChooseTemplate() {
-    CFileChooser dialog(m_mainFrame.get(), QStringLiteral("Choose a Template"), ProgramFolders::Templates(),
+    CFileChooser dialog(m_mainFrame.get(), tr("Choose a Template"), ProgramFolders::Templates(),
                         NameFilters(design_choosers::kTemplatesFilter));
     QList<QUrl> places = dialog.sidebarUrls();
     for (const QString& folder : ProgramFolders::TemplateFolders()) places << QUrl::fromLocalFile(folder);
@@ -233,8 +233,8 @@ bool CQuillonApp::RunCommand(int id) {
         OpenHelpContents(m_mainFrame.get());
         return true;
     case kAppAbout:
-        QMessageBox::about(m_mainFrame.get(), QStringLiteral("About Quillon"),
-                           QStringLiteral("Morvane Quillon\nBusiness card designer\nVersion %1 (Qt %2)")
+        QMessageBox::about(m_mainFrame.get(), tr("About Quillon"),
+                           tr("Morvane Quillon\nBusiness card designer\nVersion %1 (Qt %2)")
                                .arg(QStringLiteral(QUILLON_VERSION), QString::fromLatin1(qVersion())));
         return true;
     case kFilePrintSetup: {

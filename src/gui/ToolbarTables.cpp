@@ -2,25 +2,27 @@
 
 #include "gui/CommandIds.h"
 
+#include <QtGlobal>
+
 namespace quillon {
 
 using namespace cmd;
 
 std::span<const ToolbarInfo> Toolbars() {
     static const std::vector<ToolbarInfo> bars = {
-        {"Standard", "toolbar128", kToolbarStandard, Qt::TopToolBarArea, false,
+        {QT_TRANSLATE_NOOP("Toolbar", "Standard"), "toolbar128", kToolbarStandard, Qt::TopToolBarArea, false,
          {kFileNew, kFileOpen, kFileSave, kExportPdf, 0, kCut, kCopy, kPaste, 0, kClearSelection, 0,
           kUndo, kRedo, kFilePrint, kFilePrintPreview, 0, kProperties, kInsertBackground, 0, kZoomIn, kZoomOut,
           kGrid, kHelp}},
-        {"Formatting", "toolbar255", kToolbarFormatting, Qt::TopToolBarArea, false,
+        {QT_TRANSLATE_NOOP("Toolbar", "Formatting"), "toolbar255", kToolbarFormatting, Qt::TopToolBarArea, false,
          {kSpelling, 0, kBold, kItalic, kUnderline, 0, kAlignLeft, kAlignRight, kAlignTop, kAlignBottom, 0, kRotateClockwise,
           kRotateAntiClockwise, kCenterHorizontally, kCenterVertically, kCenterBoth}},
-        {"Shapebar", "toolbar130", kToolbarShapes, Qt::LeftToolBarArea, false,
+        {QT_TRANSLATE_NOOP("Toolbar", "Shapebar"), "toolbar130", kToolbarShapes, Qt::LeftToolBarArea, false,
          {kPointer, kRectangle, kRoundRect, kEllipse, kDiamond, kTriangle, kClosedCurve, 0, kText, kLine, kFreeform,
           kInsertPicture}},
-        {"More Shapebar", "toolbar302", 0, Qt::LeftToolBarArea, true,
+        {QT_TRANSLATE_NOOP("Toolbar", "More Shapebar"), "toolbar302", 0, Qt::LeftToolBarArea, true,
          {kArrowRight, kArrowLeft, kCalloutLeft, kCalloutRight, kSkewedRect, 0, kExplosion, kStar, kSun, kMoon}},
-        {"Actions", "toolbar248", kToolbarActions, Qt::BottomToolBarArea, false,
+        {QT_TRANSLATE_NOOP("Toolbar", "Actions"), "toolbar248", kToolbarActions, Qt::BottomToolBarArea, false,
          {kLock, kUnlock, kLockAll, kUnlockAll, 0, kFront, kBack}},
     };
     return bars;

@@ -9,7 +9,7 @@ namespace quillon {
 // A toolbar resource: its title, the command that toggles it (0 for none), where it
 // docks by default and its buttons in order, 0 standing for a separator.
 struct ToolbarInfo {
-    const char* title;
+    const char* title;  // translated in the context "Toolbar" where shown
     const char* objectName;  // key of the saved bar layout
     int toggleCommand;
     Qt::ToolBarArea area;

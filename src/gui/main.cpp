@@ -3,6 +3,7 @@
 
 #include "app/DisplayUnit.h"
 #include "app/SettingsStore.h"
+#include "app/UiLanguage.h"
 #include "core/Leftovers.h"
 #include "core/ScratchFolder.h"
 #include "document/FileMessages.h"
@@ -10,11 +11,18 @@
 #include "gui/FirstPaintQuit.h"
 #include "gui/MessageBox.h"
 #include "gui/QuillonApp.h"
+#include "gui/Translators.h"
+
+#include <QLocale>
+
+#include <clocale>
 
 int main(int argc, char** argv) {
     quillon::InstallInterruptCleanup();
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication app(argc, argv);
+    // Numbers the C library reads and writes (PDF operators, parsed values) never follow the locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Quillon");
     QApplication::setOrganizationName("Morvane");
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
@@ -41,6 +49,8 @@ int main(int argc, char** argv) {
                              messages::WriteFailureMessage(failure, store.Path(), messages::kWriteFailed),
                              QMessageBox::Warning);
     });
+    const quillon::CTranslators translators(
+        quillon::ChooseUiLanguage(quillon::StoredUiLanguage(store), QLocale::system().uiLanguages()));
     quillon::SetCurrentDisplayUnit(quillon::DisplayUnitFromStored(store.ReadUnitType()));
     quillon::CQuillonApp quillonApp(store);
     const QStringList files = parser.positionalArguments();

@@ -128,7 +128,7 @@ MergeResult RunMerge(const CQuillonDoc& design, const MergeRequest& request, con
     if (request.printShop) {
         std::optional<QString> problem = BleedProblem(request.printShop->bleedMm);
         if (!problem && request.printShop->side == 2 && design.SideCount() < 2)
-            problem = QStringLiteral("This design has no back side.");
+            problem = QStringLiteral(QT_TRANSLATE_NOOP("Engine", "This design has no back side."));
         std::variant<CmykProfile, QString> chosen = ChosenCmykProfile(request.printShop->profilePath);
         if (const QString* refused = std::get_if<QString>(&chosen); refused && !problem)
             problem = *refused;

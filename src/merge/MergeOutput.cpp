@@ -115,7 +115,7 @@ std::unique_ptr<MergeOutput> OpenSheetOutput(const CQuillonDoc& design, const Pr
                                              const QString& path, int dpi, QString& error) {
     const int cells = CardsPerSheet(design, settings);
     if (cells == 0) {
-        error = QStringLiteral("The sheet layout holds no cards.");
+        error = QStringLiteral(QT_TRANSLATE_NOOP("Engine", "The sheet layout holds no cards."));
         return nullptr;
     }
     const QSizeF sheetInches = SheetInches(settings, design);

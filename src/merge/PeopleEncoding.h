@@ -12,8 +12,8 @@ namespace quillon {
 // (what spreadsheet programs on other systems often save).
 enum class PeopleEncoding { Utf8, Utf16, Windows1252 };
 
-inline constexpr const char* kWindows1252Warning =
-    "The file is not UTF-8 and was read as Windows-1252: check that accented letters came out right.";
+inline constexpr const char* kWindows1252Warning = QT_TRANSLATE_NOOP(
+    "Engine", "The file is not UTF-8 and was read as Windows-1252: check that accented letters came out right.");
 
 // Tells the file's character set from its byte-order mark or, without one, from one pass over it
 // (bounded memory); `file` is at its start again afterwards.

@@ -44,6 +44,9 @@ public:
     // caller fills and stores them).
     QString spellLanguage;
     QStringList spellLanguages;
+    // The program's language: a code of UiLanguages(), empty for the system's (the caller fills
+    // and stores it; it shows from the next start).
+    QString uiLanguage;
 };
 
 }  // namespace quillon

@@ -35,7 +35,7 @@ int QrCapacity(QrLevel level) {
 QrEncoding EncodeQr(const QByteArray& data, QrLevel level) {
     QrEncoding result;
     if (data.isEmpty()) {
-        result.message = QStringLiteral("There is nothing to put in the QR code.");
+        result.message = QStringLiteral(QT_TRANSLATE_NOOP("Engine", "There is nothing to put in the QR code."));
         return result;
     }
     const auto tooLong = [&] {

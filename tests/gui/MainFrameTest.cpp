@@ -1,4 +1,6 @@
 #include "app/SettingsStore.h"
+#include "app/UiLanguage.h"
+#include "gui/Translators.h"
 #include "gui/ChildFrame.h"
 #include "gui/CommandIds.h"
 #include "gui/GuiTestSupport.h"
@@ -96,29 +98,33 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDesignWindow) {
 }
 
 // Every item of a menu has a key of its own (the recent files and the design list are
-// numbered); checked on the tables, so that items added to them are checked too.
+// numbered), in every language; checked on the tables, so that items added to them are checked too.
 namespace {
 void ExpectOwnKeys(const std::vector<MenuNode>& items, const QString& where) {
     QHash<QChar, QString> taken;
     for (const MenuNode& node : items) {
         if (node.kind == MenuNode::Kind::Separator || node.id == cmd::kFileMru1) continue;
-        const QChar key = MnemonicOf(node.text);
-        EXPECT_FALSE(key.isNull()) << where.toStdString() << ": \"" << node.text.toStdString() << "\" has no key";
+        const QString text = MenuText(node);
+        const QChar key = MnemonicOf(text);
+        EXPECT_FALSE(key.isNull()) << where.toStdString() << ": \"" << text.toStdString() << "\" has no key";
         if (!key.isNull() && taken.contains(key))
-            ADD_FAILURE() << where.toStdString() << ": \"" << node.text.toStdString() << "\" and \""
+            ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" and \""
                           << taken[key].toStdString() << "\" share the key " << QString(key).toStdString();
-        taken.insert(key, node.text);
-        if (node.kind == MenuNode::Kind::Popup) ExpectOwnKeys(node.children, where + " > " + node.text);
+        taken.insert(key, text);
+        if (node.kind == MenuNode::Kind::Popup) ExpectOwnKeys(node.children, where + " > " + text);
     }
 }
 }  // namespace
 
 TEST(MenuTables, EveryItemOfEveryMenuHasAKeyOfItsOwn) {
     struct Table { const char* name; const std::vector<MenuNode>& menu; };
-    for (const Table& t : {Table{"no design", MenuNoDesign()}, Table{"design", MenuWithDesign()},
-                           Table{"element popup", PopupMenu(kElementPopupMenu)},
-                           Table{"view popup", PopupMenu(kViewPopupMenu)}})
-        ExpectOwnKeys(t.menu, QString::fromLatin1(t.name));
+    for (const UiLanguage& language : UiLanguages()) {
+        const CTranslators translators(QString::fromLatin1(language.code));
+        for (const Table& t : {Table{"no design", MenuNoDesign()}, Table{"design", MenuWithDesign()},
+                               Table{"element popup", PopupMenu(kElementPopupMenu)},
+                               Table{"view popup", PopupMenu(kViewPopupMenu)}})
+            ExpectOwnKeys(t.menu, QString::fromLatin1(language.code) + ": " + QString::fromLatin1(t.name));
+    }
 }
 
 // The texts a design changes while it runs keep the key of their menu text.

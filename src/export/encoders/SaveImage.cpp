@@ -65,7 +65,7 @@ std::optional<ImageFileType> ImageFileTypeForPath(const QString& path) {
 }
 
 SaveImageResult WriteImage(const QImage& image, AtomicFile& file, int dpi) {
-    const SaveImageResult failed{false, QStringLiteral("Failed to save.")};
+    const SaveImageResult failed{false, QStringLiteral(QT_TRANSLATE_NOOP("Engine", "Failed to save."))};
     if (image.isNull() || dpi <= 0)
         return failed;
     const std::optional<ImageFileType> type = ImageFileTypeForPath(file.Path());
@@ -83,7 +83,7 @@ SaveImageResult SaveImage(const QImage& image, const QString& path, int dpi) {
     AtomicFile file(path);
     const SaveImageResult written = WriteImage(image, file, dpi);
     if (written && !file.Commit())
-        return {false, QStringLiteral("Failed to save.")};
+        return {false, QStringLiteral(QT_TRANSLATE_NOOP("Engine", "Failed to save."))};
     return written;
 }
 

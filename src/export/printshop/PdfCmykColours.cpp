@@ -5,7 +5,7 @@
 #include <qpdf/QPDFTokenizer.hh>
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,10 +25,18 @@ struct RgbNames {
     std::set<std::string> pattern;
 };
 
+// Numbers are written and read in the C locale's form whatever the program's locale is.
+double ParseNumber(const std::string& text) {
+    const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
+    double value = 0;
+    std::from_chars(first, text.data() + text.size(), value);
+    return value;
+}
+
 std::string Number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5f", v);
-    std::string s = text;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 5);
+    std::string s(text, written.ptr);
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.')
         s.pop_back();
@@ -74,7 +82,7 @@ private:
         std::vector<double> values;
         for (const auto& t : m_operands)
             if (t.getType() == QPDFTokenizer::tt_integer || t.getType() == QPDFTokenizer::tt_real)
-                values.push_back(std::stod(t.getValue()));
+                values.push_back(ParseNumber(t.getValue()));
         return values;
     }
 

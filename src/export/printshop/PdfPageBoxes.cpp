@@ -7,7 +7,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 namespace quillon {
@@ -21,10 +21,10 @@ QPDFObjectHandle Box(const QRectF& r) {
     return QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(r.left(), r.top(), r.right(), r.bottom()));
 }
 
+// In the C locale's form whatever the program's locale is.
 std::string Number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", v);
-    return text;
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 4).ptr);
 }
 
 // Ink on every plate: the tint runs from no ink to all four inks in full.

@@ -15,7 +15,7 @@ PrintShopResult ExportPrintShopPdf(CQuillonDoc& doc, const PrintShopRequest& req
         return result;
     }
     if (request.side == 2 && doc.SideCount() < 2) {
-        result.message = QStringLiteral("This design has no back side.");
+        result.message = QStringLiteral(QT_TRANSLATE_NOOP("Engine", "This design has no back side."));
         return result;
     }
     const std::variant<CmykProfile, QString> profile = ChosenCmykProfile(request.profilePath);

@@ -2,6 +2,7 @@
 
 #include "app/SettingsStore.h"
 #include "app/TipsFile.h"
+#include "app/UiLanguage.h"
 #include "document/QuillonDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/GuiEditorHost.h"
@@ -21,6 +22,7 @@ bool RunOptions(CChildFrame& design, CSettingsStore& store, const std::vector<CC
     COptionsGeneral page;
     page.Load(state, doc.BackgroundColor(doc.CurrentSide()));
     page.spellLanguage = SpellLanguage(store);
+    page.uiLanguage = StoredUiLanguage(store);
     for (const HunspellDictionary& dictionary : InstalledHunspellDictionaries())
         page.spellLanguages.append(dictionary.Language());
     COptionsDlg dialog(page, parent);
@@ -29,6 +31,7 @@ bool RunOptions(CChildFrame& design, CSettingsStore& store, const std::vector<CC
     const bool unitChanged = (page.unitType != 0) != (state.settings.unitType != 0);
     page.TakeOver(state, doc, &store);
     if (page.spellLanguages.contains(page.spellLanguage)) StoreSpellLanguage(store, page.spellLanguage);
+    StoreUiLanguage(store, page.uiLanguage);
     view.SetSettings(state.settings);
     view.SetInnerBorder(state.innerBorder);
     // The unit is program-wide: the other designs keep their grids but show the new unit.

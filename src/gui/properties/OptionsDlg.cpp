@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "gui/LanguageChoice.h"
 #include "gui/properties/ColorPickerCombo.h"
 #include "properties/OptionsGeneral.h"
 
@@ -130,6 +131,7 @@ QWidget* COptionsDlg::MakeGeneralPage() {
     layout->addWidget(unit);
     layout->addWidget(m_showTip);
     layout->addWidget(spelling);
+    m_uiLanguage = AddLanguageChoice(*layout, m_page.uiLanguage, general);
     layout->addStretch();
     // The unit buttons join the chain when their group is made, after "Show Tip at Startup".
     setTabOrder(m_innerBorder, m_inch);

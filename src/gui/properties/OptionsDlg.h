@@ -26,6 +26,7 @@ public:
     QCheckBox* ShowTipBox() const { return m_showTip; }
     QRadioButton* UnitButton(int unit) const { return unit == 0 ? m_inch : m_cm; }
     QComboBox* SpellLanguageList() const { return m_spellLanguage; }
+    QComboBox* UiLanguageList() const { return m_uiLanguage; }
 
 private:
     QWidget* MakeGeneralPage();
@@ -43,6 +44,7 @@ private:
     QRadioButton* m_inch = nullptr;
     QRadioButton* m_cm = nullptr;
     QComboBox* m_spellLanguage = nullptr;
+    QComboBox* m_uiLanguage = nullptr;
 };
 
 }  // namespace quillon
