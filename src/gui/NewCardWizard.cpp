@@ -121,7 +121,7 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     m_sizes->setAccessibleName(tr("Standard size"));
     m_unitNote = new QLabel(tr("1 inch = 2.54 cm"), dimension);
     m_twoSided = new QCheckBox(tr("Create a 2-sided Card"), this);
-    auto* hidden = new QPushButton(QStringLiteral("Templates->Image"), this);
+    auto* hidden = new QPushButton(QStringLiteral("Templates->Image"), this);  // tr: not shown
     hidden->hide();
 
     auto* dimGrid = new QGridLayout(dimension);

@@ -30,7 +30,7 @@ CQrCodeDlg::CQrCodeDlg(ProfileValues profile, QWidget* parent) : QDialog(parent)
     m_fromText = new QRadioButton(tr("&Text or web address:"), this);
     m_fromProfile->setChecked(true);
     m_text = new QLineEdit(this);
-    m_text->setPlaceholderText(QStringLiteral("https://www.example.com"));
+    m_text->setPlaceholderText(QStringLiteral("https://www.example.com"));  // tr: not shown
     m_text->setAccessibleName(tr("Text or web address"));
     m_level = new QComboBox(this);
     m_level->addItems({tr("Low (7%)"), tr("Medium (15%)"), tr("Quartile (25%)"), tr("High (30%)")});

@@ -187,7 +187,8 @@ void CPrintShopDlg::Browse() {
     if (chosen.isEmpty())
         return;
     m_lastPath = chosen;
-    m_path->setText(chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? chosen : chosen + ".pdf");
+    const bool hasSuffix = chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    m_path->setText(hasSuffix ? chosen : chosen + ".pdf");  // tr: not shown
 }
 
 void CPrintShopDlg::accept() {
