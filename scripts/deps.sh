@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libdeflate-dev libgif-dev libturbojpeg0-dev libhunspell-dev hunspell-en-us libqpdf-dev
-  liblcms2-dev libgs-common qt6-tools-dev qt6-l10n-tools
+  liblcms2-dev libgs-common qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei xvfb xauth poppler-utils
   libqrencode-dev zbar-tools desktop-file-utils appstream file python3 locales
 )
