@@ -43,5 +43,7 @@ void PrintPreflight(const std::vector<PreflightFinding>& findings, const QString
 int NotAvailable(const char* command);
 // "OUT.(pdf|bmp|...)": the output files export and merge write, from the table of export file types.
 QString ExportOutputUsage();
+// The merge command's usage line, after "quillon-cli ".
+QString MergeUsageLine();
 
 }  // namespace quillon::cli

@@ -11,14 +11,18 @@
 #include "merge/MergeJob.h"
 
 namespace quillon::cli {
+
+QString MergeUsageLine() {
+    return "merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o " + ExportOutputUsage() +
+           " (--one-card-each | --sheet-each | --file-each) [--print-shop [--bleed MM]] [--first N] [--count M] "
+           "[--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] " +
+           SheetOptions::kUsage;
+}
+
 namespace {
 int MergeUsage() {
-    PrintError("usage: quillon-cli merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o " +
-               ExportOutputUsage() +
-               " (--one-card-each | --sheet-each | --file-each) [--print-shop [--bleed MM]] [--first N] [--count M] "
-               "[--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] " +
-               SheetOptions::kUsage + "\n  --file-each: -o names a pattern such as cards/{Name}.pdf; "
-                                      "--print-shop: one card side a page, --file-each optional");
+    PrintError("usage: quillon-cli " + MergeUsageLine() + "\n  --file-each: -o names a pattern such as cards/{Name}.pdf; "
+               "--print-shop: one card side a page, --file-each optional");
     return kUsage;
 }
 }  // namespace

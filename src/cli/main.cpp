@@ -44,10 +44,7 @@ const Command kCommands[] = {
      "[--pdf-x4 [--profile CMYK.icc]] [layout options]"},
     {"layouts", quillon::cli::RunLayouts, "layouts [--file FILE]"},
     {"spell", quillon::cli::RunSpell, "spell FILE"},
-    {"merge", quillon::cli::RunMerge,
-     "merge TEMPLATE_OR_DESIGN (--csv FILE.csv | --vcard FILE.vcf) -o " + quillon::cli::ExportOutputUsage() +
-         " (--one-card-each | --sheet-each) [--side 1|2|both] [--crop-marks] [--corner-marks] [--dpi N] "
-     "[layout options]"},
+    {"merge", quillon::cli::RunMerge, quillon::cli::MergeUsageLine()},
     {"qr", quillon::cli::RunQr,
      "qr FILE.qcd -o OUT.qcd (--vcard | --text TEXT) [--side 1|2] [--left IN --top IN --size IN] "
      "[--level L|M|Q|H]"},
