@@ -1,5 +1,7 @@
 #include "app/RulerScale.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace quillon {
@@ -29,7 +31,7 @@ std::vector<RulerTick> InchTicks(float zoom, int visibleOrigin, int rulerLength)
             break;
         RulerTick tick{position, i % 5 == 0, {}};
         if (tick.isLong)
-            tick.label = QString::asprintf("%2.1f", (i * 10 - kCardCorner) / 100.0);
+            tick.label = QLocale().toString((i * 10 - kCardCorner) / 100.0, 'f', 1);
         ticks.push_back(std::move(tick));
     }
     return ticks;

@@ -11,7 +11,8 @@ namespace quillon {
 struct RulerTick {
     int position = 0;
     bool isLong = false;  // a labelled tick
-    QString label;        // distance from the card's corner: "%2.1f" inches, or whole centimetres
+    QString label;        // distance from the card's corner: tenths of inches in the shown locale, or
+                          // whole centimetres
     bool isMedium = false;  // the half centimetre
 
     bool operator==(const RulerTick&) const = default;

@@ -9,6 +9,7 @@
 #include "elements/graphics/Graphics.h"
 #include "gui/MessageBox.h"
 #include "gui/effects/FocusFrame.h"
+#include "properties/PropertyUnits.h"
 #include "wizard/StandardCardSizes.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,8 +177,8 @@ CNewCardWizard::CNewCardWizard(CSettingsStore& store, QWidget* parent) : QDialog
     // Opening: the lists, the typed-size controls, the size list, "Standard Sizes:".
     ListFolders();
     m_unit->addItems({tr("Inch"), tr("Cm")});
-    m_width->setText(QStringLiteral("3.5"));
-    m_height->setText(QStringLiteral("2"));
+    m_width->setText(ShownNumberText(QStringLiteral("3.5")));
+    m_height->setText(ShownNumberText(QStringLiteral("2")));
     for (const StandardCardSize& size : StandardCardSizes()) m_sizes->addItem(QString::fromLatin1(size.label));
     m_sizes->setCurrentIndex(0);
     SetOther(false);
@@ -239,7 +241,7 @@ void CNewCardWizard::SelectionChanged() {
 
     const int w = m_templateSize.width(), h = m_templateSize.height();
     m_sizeText->setText(tr("Size: %1 X %2 Inch")
-                            .arg(QString::asprintf("%1.1f", w / 100.0), QString::asprintf("%1.1f", h / 100.0)));
+                            .arg(QLocale().toString(w / 100.0, 'f', 1), QLocale().toString(h / 100.0, 'f', 1)));
     const int entry = StandardSizeIndexFor(w, h);
     if (entry >= 0) {
         m_sizes->setCurrentIndex(entry);
@@ -247,15 +249,15 @@ void CNewCardWizard::SelectionChanged() {
         SetOther(false);
     } else {
         SetOther(true);
-        m_width->setText(FormatOtherSize(w));
-        m_height->setText(FormatOtherSize(h));
+        m_width->setText(ShownNumberText(FormatOtherSize(w)));
+        m_height->setText(ShownNumberText(FormatOtherSize(h)));
     }
 }
 
 void CNewCardWizard::SizeChosen(int index) {
     if (index < 0 || index >= int(kStandardCardSizeCount)) return;
-    m_width->setText(QString::fromLatin1(StandardCardSizes()[index].width));
-    m_height->setText(QString::fromLatin1(StandardCardSizes()[index].height));
+    m_width->setText(ShownNumberText(QString::fromLatin1(StandardCardSizes()[index].width)));
+    m_height->setText(ShownNumberText(QString::fromLatin1(StandardCardSizes()[index].height)));
     m_unit->setCurrentIndex(0);
 }
 
@@ -273,7 +275,8 @@ void CNewCardWizard::accept() {
     const bool standard = m_standard->isChecked();
     if (standard) SizeChosen(m_sizes->currentIndex());
     const DisplayUnit typedUnit = m_unit->currentIndex() == 1 ? DisplayUnit::Centimetre : DisplayUnit::Inch;
-    const CardSizeInches size = TypedCardSize(m_width->text(), m_height->text(), typedUnit);
+    const CardSizeInches size =
+        TypedCardSize(TypedNumberText(m_width->text()), TypedNumberText(m_height->text()), typedUnit);
     if (!IsCardSizeInRange(size)) {
         ShowMessage(this, QCoreApplication::translate("Engine", kCardSizeRangeMessage));
         return;

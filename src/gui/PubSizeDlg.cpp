@@ -1,5 +1,6 @@
 #include "gui/PubSizeDlg.h"
 
+#include "properties/PropertyUnits.h"
 #include "view/CardResize.h"
 
 #include <QComboBox>
@@ -55,8 +56,9 @@ void CPubSizeDlg::EnableTyping(bool enable) {
 }
 
 void CPubSizeDlg::accept() {
-    const CardResizeRequest request{m_interchange->isChecked(), ParseTypedNumber(m_width->text()),
-                                    ParseTypedNumber(m_height->text()), m_unit->currentIndex() == 1};
+    const CardResizeRequest request{m_interchange->isChecked(), ParseTypedNumber(TypedNumberText(m_width->text())),
+                                    ParseTypedNumber(TypedNumberText(m_height->text())),
+                                    m_unit->currentIndex() == 1};
     if (m_applyRequest(request)) QDialog::accept();
 }
 

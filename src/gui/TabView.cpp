@@ -5,6 +5,7 @@
 #include "view/SelectionDescription.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,17 @@ QFont ArialPixels(int px, bool underline = false) {
     f.setPixelSize(px);
     f.setUnderline(underline);
     return f;
+}
+
+// Draws `text` in `rect` with the painter's font made smaller, down to a floor, until it fits
+// the width; below the floor the end is elided. Longer translations keep the panel's size.
+void DrawFittedText(QPainter& p, const QRect& rect, int flags, const QString& text) {
+    constexpr int kSmallestPixels = 10;
+    QFont font = p.font();
+    while (QFontMetrics(font).horizontalAdvance(text) > rect.width() && font.pixelSize() > kSmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.drawText(rect, flags, QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 bool AnyBackgroundPicture(const CQuillonDoc& doc) {
@@ -122,7 +134,7 @@ void CTabView::DrawTab(QPainter& p, const QRect& r, int side, const QString& lab
     p.drawRect(chosen ? QRectF(r).adjusted(0, 0, 0, 0) : QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
     p.setFont(ArialPixels(14));
     p.setPen(colours.color(QPalette::WindowText));
-    p.drawText(QRect(r.center().x() - 50, r.bottom() + 2, 100, 16), Qt::AlignHCenter | Qt::AlignTop, label);
+    DrawFittedText(p, QRect(0, r.bottom() + 2, width(), 16), Qt::AlignHCenter | Qt::AlignTop, label);
 }
 
 void CTabView::paintEvent(QPaintEvent*) {
@@ -143,13 +155,14 @@ void CTabView::paintEvent(QPaintEvent*) {
     p.fillRect(R(0, 125, 145, 140), colours.color(QPalette::Button));
     p.setFont(ArialPixels(14));
     p.setPen(colours.color(QPalette::ButtonText));
-    p.drawText(R(0, 125, 145, 140).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Common Tasks:"));
+    DrawFittedText(p, R(0, 125, 145, 140).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Common Tasks:"));
 
     p.fillRect(R(0, 140, 155, 285), colours.color(QPalette::Base));
-    p.setFont(ArialPixels(14, true));
     p.setPen(colours.color(QPalette::Link));
-    for (std::size_t i = 0; i < kLinks.size(); ++i)
-        p.drawText(kLinks[i].rect, Qt::AlignLeft | Qt::AlignVCenter, LinkText(int(i)));
+    for (std::size_t i = 0; i < kLinks.size(); ++i) {
+        p.setFont(ArialPixels(14, true));
+        DrawFittedText(p, kLinks[i].rect, Qt::AlignLeft | Qt::AlignVCenter, LinkText(int(i)));
+    }
 }
 
 bool CTabView::OverActiveItem(QPoint pos) const {

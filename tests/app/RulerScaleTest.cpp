@@ -1,3 +1,5 @@
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include "app/RulerScale.h"
@@ -21,6 +23,15 @@ TEST(RulerScale, LabelsMeasureFromTheCardCorner) {
     EXPECT_EQ(ticks[1], (RulerTick{10, false, {}}));
     EXPECT_EQ(*TickAt(ticks, 50), (RulerTick{50, true, "0.0"}));
     EXPECT_EQ(TickAt(ticks, 150)->label, "1.0");
+}
+
+TEST(RulerScale, InchLabelsFollowTheShownLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto ticks = RulerTicks(1.0f, 0, 400, DisplayUnit::Inch);
+    QLocale::setDefault(before);
+    EXPECT_EQ(ticks[0].label, "-0,5");
+    EXPECT_EQ(TickAt(ticks, 150)->label, "1,0");
 }
 
 TEST(RulerScale, CentimetresNumberWholeCentimetresWithMillimetreTicks) {
