@@ -1,5 +1,6 @@
 #include "export/ExportOptionRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "wizard/StandardCardSizes.h"
@@ -7,10 +8,12 @@
 namespace quillon {
 
 namespace export_texts {
-const QString kSheetAmount = "Export many cards on a sheet (for printing in your printer)";
-const QString kOneCardAmount = "Export just one card (mostly for printing by a printshop)";
-const QString kOneCardSummary =
-    "Only 1 card will be exported. You can send this to your printshop for printing multiple cards.";
+const QString kSheetAmount =
+    QT_TRANSLATE_NOOP("Engine", "Export many cards on a sheet (for printing in your printer)");
+const QString kOneCardAmount =
+    QT_TRANSLATE_NOOP("Engine", "Export just one card (mostly for printing by a printshop)");
+const QString kOneCardSummary = QT_TRANSLATE_NOOP(
+    "Engine", "Only 1 card will be exported. You can send this to your printshop for printing multiple cards.");
 const QString kPdfOnly = QT_TRANSLATE_NOOP(
     "Engine", "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ");
 const QString kEnterFileName =
@@ -21,14 +24,15 @@ const QString kFileTypeHelp = QT_TRANSLATE_NOOP("Engine", "You can export your c
                               "\nJPG - this reduces file size but loses image quality."
                               "\nBMP - this does not lose any image quality but image size becomes huge."
                               "\nGIF - this saves limited color.");
-const QString kDpiHelp = "DPI (dots per inch)\n============================\n"
+const QString kDpiHelp = QT_TRANSLATE_NOOP("Engine", "DPI (dots per inch)\n============================\n"
                          "DPI is a print quality measure.\nHere are some tips:\n"
                          "If you want to print your cards from this image or pdf file\nat your local store (e.g. "
                          "Kinko's), we recommend an DPI resolution \nof at least 300."
                          "\n\nImages with higher DPI resolution produces better \nprint quality, but the file size "
                          "becomes bigger."
-                         "\n\nNote: This dpi setting only affects the vector elements \nlike text, lines, boxes etc.";
-const QString kDpiNote = "100 = Draft quality, smaller file\n600 = Best quality, larger file";
+                         "\n\nNote: This dpi setting only affects the vector elements \nlike text, lines, boxes etc.");
+const QString kDpiNote =
+    QT_TRANSLATE_NOOP("Engine", "100 = Draft quality, smaller file\n600 = Best quality, larger file");
 }  // namespace export_texts
 
 SaveChooserTypes ExportChooserTypes() {
@@ -62,14 +66,20 @@ int ExportFilterIndexOf(const QString& fileType) {
 }
 
 QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {
-    const QString ending = unit == DisplayUnit::Centimetre ? " cm\n" : " inch\n";
+    // Shown only by the desktop program, in its language; without a translator these are the texts.
+    const auto text = [](const char* source) { return QCoreApplication::translate("Engine", source); };
+    const QString ending = unit == DisplayUnit::Centimetre ? text(QT_TRANSLATE_NOOP("Engine", " cm\n"))
+                                                           : text(QT_TRANSLATE_NOOP("Engine", " inch\n"));
     const auto length = [&](const char* label, double inches) {
-        return label + FormatTwoDecimals(inches * InchFactor(unit)) + ending;
+        return text(label) + FormatTwoDecimals(inches * InchFactor(unit)) + ending;
     };
-    return QString::asprintf("%d", s.rows * s.columns) + " cards per sheet\n-----------------------\n" +
-           QString::asprintf("Rows: %d, Columns: %d\n", s.rows, s.columns) + length("Left Margin: ", s.leftMargin) +
-           length("Top Margin: ", s.topMargin) + length("Gap between rows: ", s.rowGap) +
-           length("Gap between cols: ", s.columnGap);
+    return text(QT_TRANSLATE_NOOP("Engine", "%1 cards per sheet")).arg(s.rows * s.columns) +
+           "\n-----------------------\n" +
+           text(QT_TRANSLATE_NOOP("Engine", "Rows: %1, Columns: %2")).arg(s.rows).arg(s.columns) + '\n' +
+           length(QT_TRANSLATE_NOOP("Engine", "Left Margin: "), s.leftMargin) +
+           length(QT_TRANSLATE_NOOP("Engine", "Top Margin: "), s.topMargin) +
+           length(QT_TRANSLATE_NOOP("Engine", "Gap between rows: "), s.rowGap) +
+           length(QT_TRANSLATE_NOOP("Engine", "Gap between cols: "), s.columnGap);
 }
 
 }  // namespace quillon
