@@ -1,6 +1,7 @@
 #include "export/ExportOptionRules.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "wizard/StandardCardSizes.h"
@@ -71,7 +72,7 @@ QString LayoutSummary(const PrintSettings& s, DisplayUnit unit) {
     const QString ending = unit == DisplayUnit::Centimetre ? text(QT_TRANSLATE_NOOP("Engine", " cm\n"))
                                                            : text(QT_TRANSLATE_NOOP("Engine", " inch\n"));
     const auto length = [&](const char* label, double inches) {
-        return text(label) + FormatTwoDecimals(inches * InchFactor(unit)) + ending;
+        return text(label) + QLocale().toString(inches * InchFactor(unit), 'f', 2) + ending;
     };
     return text(QT_TRANSLATE_NOOP("Engine", "%1 cards per sheet")).arg(s.rows * s.columns) +
            "\n-----------------------\n" +
