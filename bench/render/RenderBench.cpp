@@ -42,6 +42,18 @@ void BM_RenderCard(benchmark::State& state)
 }
 BENCHMARK(BM_RenderCard)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A card crowded with elements at screen size, as the design view paints it. Run with
+// --benchmark_repetitions=2: the first repetition starts with empty glyph caches.
+void BM_RenderCrowdedCard(benchmark::State& state)
+{
+    EnsureApp();
+    CQuillonDoc doc;
+    samples::BuildCrowdedCard(doc, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderSide(doc, 1, 1.0));
+}
+BENCHMARK(BM_RenderCrowdedCard)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same card at 600 DPI without one group of elements, to see what costs most.
 void BM_RenderCardWithout(benchmark::State& state)
 {

@@ -1,7 +1,10 @@
 // Text elements and the text layout of the drawing surface.
 #include "RenderTestSupport.h"
 #include "elements/TextElement.h"
+#include "elements/graphics/GlyphCache.h"
 #include "elements/graphics/TextDrawing.h"
+#include <QPainter>
+#include <QRawFont>
 #include <gtest/gtest.h>
 
 namespace quillon {
@@ -171,6 +174,33 @@ TEST(TextRenderTest, GlyphPicturesAndOutlinesAgree)
     }
     // 150 points at 600 DPI is past the largest glyph picture.
     EXPECT_GT(InkBounds(render(0, 150, 600, "Ag")).height(), 300);
+}
+
+// A glyph is rasterised once and coloured for each colour: every colour must give the
+// very pixels filling the outline in that colour gives.
+TEST(TextRenderTest, GlyphPicturesInAnyColourMatchAFillInThatColour)
+{
+    const QRawFont font = QRawFont::fromFont(QFont("DejaVu Sans", 20));
+    ASSERT_TRUE(font.isValid());
+    const double scale = 1.7;
+    for (const quint32 glyph : font.glyphIndexesForString("Ag&")) {
+        for (const QPointF phase : {QPointF(0, 0), QPointF(0.25, 0.75)}) {
+            for (const QRgb colour : {0xFFFF0000u, 0x80336699u, 0xC0FF8000u, 0xFF000000u, 0x00FFFFFFu, 0xFFFFFFFFu}) {
+                const GlyphImage image = CachedGlyphImage(font, glyph, scale, phase, colour);
+                ASSERT_FALSE(image.image.isNull());
+                QPainterPath path = QTransform::fromScale(scale, scale).map(font.pathForGlyph(glyph));
+                path.translate(phase);
+                QImage filled(image.image.size(), QImage::Format_ARGB32_Premultiplied);
+                filled.fill(Qt::transparent);
+                QPainter painter(&filled);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(-image.offset);
+                painter.fillPath(path, QColor::fromRgba(colour));
+                painter.end();
+                EXPECT_EQ(image.image, filled) << glyph << " " << phase.x() << " " << std::hex << colour;
+            }
+        }
+    }
 }
 
 }  // namespace
