@@ -1,5 +1,6 @@
 #include "gui/GuiEditorHost.h"
 
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "gui/effects/BmpDialog.h"
 
@@ -11,7 +12,7 @@ bool CGuiEditorHost::ShowMessage(const QString& text, MessageIcon icon, MessageB
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                    QMessageBox::Critical, QMessageBox::Question};
     // The editor's messages are English; the ones it marks come out in the user's language.
-    const QString shown = QCoreApplication::translate("Engine", text.toUtf8().constData());
+    const QString shown = EngineText(text);
     const auto answer = quillon::ShowMessage(m_parent, shown, kIcons[int(icon)],
                                              buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                                               : QMessageBox::Ok);

@@ -1,12 +1,9 @@
 #pragma once
 #include <QMessageBox>
 
-namespace quillon {
+#include "gui/EngineText.h"
 
-// An engine message in the program's language: the engine's texts are English, marked in the
-// context "Engine"; one composed with a file's path is translated from its template, and a text
-// with no translation stays as it is.
-QString EngineText(const QString& text);
+namespace quillon {
 
 // A modal message box (its text an engine text or one already translated) titled by its task:
 // `title` where given, else the title of the dialog it is asked from ("Spell Checker", "Merge

@@ -8,11 +8,10 @@
 #include "elements/Element.h"
 #include "elements/graphics/Graphics.h"
 #include "gui/MessageBox.h"
-#include "gui/effects/FocusFrame.h"
+#include "gui/AccessibleChrome.h"
 #include "properties/PropertyUnits.h"
 #include "wizard/StandardCardSizes.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -52,9 +51,7 @@ public:
     }
 
     void Describe(const QString& text) {
-        setAccessibleDescription(text);
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        SetAccessibleValue(*this, text);
         update();
     }
 
@@ -278,7 +275,7 @@ void CNewCardWizard::accept() {
     const CardSizeInches size =
         TypedCardSize(TypedNumberText(m_width->text()), TypedNumberText(m_height->text()), typedUnit);
     if (!IsCardSizeInRange(size)) {
-        ShowMessage(this, QCoreApplication::translate("Engine", kCardSizeRangeMessage));
+        ShowMessage(this, kCardSizeRangeMessage);
         return;
     }
     m_choice.widthInches = size.width;

@@ -5,6 +5,7 @@
 #include "document/QuillonDoc.h"
 #include "export/printshop/CardGuides.h"
 #include "export/printshop/CmykProfile.h"
+#include "gui/AccessibleChrome.h"
 #include "gui/InPlaceTextBox.h"
 #include "gui/QuillonViewAccessible.h"
 #include "gui/printing/ChosenProfile.h"
@@ -345,12 +346,7 @@ void CQuillonView::PaintContents(QPainter& p) {
     }
     if (m_bleedGuides) DrawBleedGuides(p, mapping);
     DrawEditorMarks(p, mapping);
-    if (hasFocus()) {
-        // The focus frame, inside the window's edge.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
-    }
+    if (hasFocus()) DrawFocusFrame(p, *this, viewport()->rect());  // inside the window's edge
     RefreshStatus();
 }
 

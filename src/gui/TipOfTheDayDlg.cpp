@@ -1,9 +1,10 @@
 #include "gui/TipOfTheDayDlg.h"
 
+#include "gui/AccessibleChrome.h"
 #include "gui/CommandIcon.h"
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -34,7 +35,7 @@ CTipOfTheDayDlg::CTipOfTheDayDlg(const QString& tipsPath, QWidget* parent) : QDi
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* heading = WhiteLabel(QStringLiteral(" "), this);
     heading->setObjectName(QStringLiteral("ctl1155"));
-    m_tip = WhiteLabel(QCoreApplication::translate("Engine", kNoTipsText), this);
+    m_tip = WhiteLabel(EngineText(kNoTipsText), this);
     m_tip->setObjectName(QStringLiteral("ctl1156"));
     m_tip->setWordWrap(true);
     m_tip->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -72,7 +73,7 @@ void CTipOfTheDayDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_fileMissing && !m_reported) {
         m_reported = true;
-        QTimer::singleShot(0, this, [this] { ShowMessage(this, QCoreApplication::translate("Engine", kTipsOpenFailedMessage)); });
+        QTimer::singleShot(0, this, [this] { ShowMessage(this, kTipsOpenFailedMessage); });
     }
 }
 
@@ -83,11 +84,7 @@ QString CTipOfTheDayDlg::TipText() const { return m_tip->text(); }
 // with the button focused at opening, and the new tip on the paging button just pressed.
 void CTipOfTheDayDlg::ShowTip() {
     if (!m_tips.IsEmpty()) m_tip->setText(m_tips.Current());
-    for (QPushButton* button : {m_previous, m_next, m_ok}) {
-        button->setAccessibleDescription(m_tip->text());
-        QAccessibleEvent described(button, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
+    for (QPushButton* button : {m_previous, m_next, m_ok}) SetAccessibleValue(*button, m_tip->text());
 }
 
 void CTipOfTheDayDlg::NextTip() {

@@ -1,6 +1,7 @@
 #include "gui/UserProfileDlg.h"
 
 #include "app/SettingsStore.h"
+#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ CUserProfileDlg::CUserProfileDlg(CSettingsStore& store, QWidget* parent) : QDial
         auto* form = new QFormLayout(box);
         for (ProfileField field : ProfileDialogFields(group)) {
             const ProfileFieldInfo& info = ProfileFieldInfoOf(field);
-            auto* label = new QLabel(QCoreApplication::translate("Engine", info.label), this);
+            auto* label = new QLabel(EngineText(info.label), this);
             QWidget* edit = MakeField(field);
             label->setBuddy(edit);
             if (!info.dialog.exampleMessage) {

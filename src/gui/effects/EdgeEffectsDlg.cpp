@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ColorRef.h"
+#include "gui/EngineText.h"
 #include "gui/effects/EffectSliderRow.h"
 #include "gui/properties/ColorButton.h"
 
@@ -17,8 +18,8 @@ namespace quillon {
 CEdgeEffectsDlg::CEdgeEffectsDlg(const EdgeDialogSetup& setup, const EffectParams& start, QWidget* parent)
     : CEffectDlg(parent), m_start(start) {
     auto* layout = new QVBoxLayout(this);
-    const QString title = QCoreApplication::translate("Engine", setup.slider.title);
-    auto* heading = new QLabel(QCoreApplication::translate("Engine", kEdgeHeading).arg(title), this);
+    const QString title = EngineText(setup.slider.title);
+    auto* heading = new QLabel(EngineText(kEdgeHeading).arg(title), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

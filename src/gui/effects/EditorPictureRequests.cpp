@@ -32,7 +32,7 @@ EffectStatus CEditorPictureRequests::ApplyEffect(int code, const EffectParams& p
         m_editor.ApplyPictureEffect(code, [&](CBtImage& picture) { status = m_effects.Apply(picture, code, params); });
     }
     if (status == EffectStatus::Failed)
-        ShowMessage(m_parent, QCoreApplication::translate("Engine", kEffectFailureMessage), QMessageBox::Critical);
+        ShowMessage(m_parent, kEffectFailureMessage, QMessageBox::Critical);
     return status;
 }
 

@@ -1,9 +1,8 @@
 #include "gui/effects/PicturePreviewBox.h"
 
-#include <QAccessible>
 #include <QPainter>
 
-#include "gui/effects/FocusFrame.h"
+#include "gui/AccessibleChrome.h"
 
 namespace quillon {
 
@@ -34,10 +33,7 @@ void CPicturePreviewBox::Clear() {
 void CPicturePreviewBox::Describe() {
     const QString text = m_picture.isNull() ? tr("No picture")
                                             : tr("Picture of %1 by %2 pixels").arg(m_size.width()).arg(m_size.height());
-    if (text == accessibleDescription()) return;
-    setAccessibleDescription(text);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    SetAccessibleValue(*this, text);
 }
 
 QRect CPicturePreviewBox::PlacePicture(QSize size, const QRect& box) {

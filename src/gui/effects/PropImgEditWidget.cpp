@@ -9,6 +9,7 @@
 
 #include "core/ColorRef.h"
 #include "elements/PictureElements.h"
+#include "gui/EngineText.h"
 #include "gui/effects/EditorPictureRequests.h"
 #include "gui/effects/EffectDialogRunner.h"
 #include "gui/properties/Label.h"
@@ -36,7 +37,7 @@ constexpr GroupButton kGroupButtons[] = {
 
 // Plain labels show every ampersand; the effect names double theirs as buttons do.
 QString LabelText(const char* text) {
-    return QCoreApplication::translate("Engine", text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return EngineText(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ CLabel* CPropImgEditWidget::EffectLabel(int code) const {
 void CPropImgEditWidget::Refresh() {
     const Group current = m_logic.CurrentGroup();
     m_groups->button(int(current))->setChecked(true);
-    m_box->setTitle(QCoreApplication::translate("Engine", m_logic.Caption().toLatin1().constData()));
+    m_box->setTitle(EngineText(m_logic.Caption()));
     for (const auto& [group, labels] : m_labelsOfGroup)
         for (CLabel* label : labels) label->setVisible(group == current);
 }

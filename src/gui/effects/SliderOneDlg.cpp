@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "gui/EngineText.h"
 #include "gui/effects/EffectSliderRow.h"
 
 namespace quillon {
@@ -23,7 +24,7 @@ CSliderOneDlg::CSliderOneDlg(const SliderDialogSetup& setup, const EffectParams&
     for (int i = 0; i < setup.count && i < 3; ++i) {
         EffectSlider slider = setup.sliders[i];
         slider.start = values[i];
-        const QString title = QCoreApplication::translate("Engine", slider.title);
+        const QString title = EngineText(slider.title);
         m_rows[i] = new CEffectSliderRow(slider, title, *grid, kGridRow[i], this);
         connect(m_rows[i], &CEffectSliderRow::moved, this, &CEffectDlg::previewRequested);
         fromTop[kGridRow[i]] = m_rows[i]->Slider();

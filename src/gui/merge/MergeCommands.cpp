@@ -44,7 +44,7 @@ void InsertQrCode(QWidget* parent, CChildFrame& design) {
         return;
     QrLogo logo = MakeQrLogo(*dialog.Code(), QPoint(), dialog.Size());
     if (!logo.element) {
-        ShowMessage(parent, EngineText(logo.message), QMessageBox::Warning);
+        ShowMessage(parent, logo.message, QMessageBox::Warning);
         return;
     }
     const CQuillonDoc& doc = design.Document();

@@ -190,7 +190,7 @@ void CMergePrintDlg::LoadPeople(const QString& path) {
         m_peopleFile.reset();
         m_loadedPath.clear();
         UpdateButtons();
-        ShowMessage(this, EngineText(*list.error), QMessageBox::Warning);
+        ShowMessage(this, *list.error, QMessageBox::Warning);
         return;
     }
     m_people = std::move(list.people);
@@ -270,7 +270,7 @@ void CMergePrintDlg::Merge() {
     }
     if (!result.ok) {
         m_status->clear();
-        ShowMessage(this, EngineText(result.message), QMessageBox::Warning);
+        ShowMessage(this, result.message, QMessageBox::Warning);
         return;
     }
     if (request.fileEach) {

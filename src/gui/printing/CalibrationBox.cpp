@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/EngineText.h"
 #include "gui/MessageBox.h"
 #include "printing/PrintOptionRules.h"
 
@@ -60,7 +59,7 @@ std::optional<PrinterCalibration> CCalibrationBox::Read(QWidget* messageParent) 
         texts[i] = m_boxes[i]->text();
     const TypedCalibration typed = CalibrationFromTexts(texts, m_unit);
     if (!typed.calibration) {
-        ShowMessage(messageParent, EngineText(typed.problem), QMessageBox::Warning);
+        ShowMessage(messageParent, typed.problem, QMessageBox::Warning);
         m_boxes[typed.field]->setFocus();
         m_boxes[typed.field]->selectAll();
     }

@@ -1,6 +1,7 @@
 #include "gui/printing/LayoutPreviewBox.h"
 
-#include <QAccessible>
+#include "gui/AccessibleChrome.h"
+
 #include <QPainter>
 
 #include "printing/LayoutPreviewGeometry.h"
@@ -23,22 +24,14 @@ void CLayoutPreviewBox::SetLayout(QSize sheet, QSize card, const PrintSettings& 
                         : tr("%1 x %2 cards on %3").arg(settings.columns).arg(settings.rows).arg(stock);
     if (settings.startRow > 1 || settings.startColumn > 1)
         shown += tr(", printing from row %1, column %2").arg(settings.startRow).arg(settings.startColumn);
-    if (shown != accessibleDescription()) {
-        setAccessibleDescription(shown);
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    SetAccessibleValue(*this, shown);
     update();
 }
 
 void CLayoutPreviewBox::paintEvent(QPaintEvent* event) {
     QGroupBox::paintEvent(event);
     QPainter p(this);
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
+    DrawFocusFrame(p, *this);
     const LayoutPreview preview = LayoutPreviewGeometry(QSizeF(size()), m_sheet, m_card, m_settings);
     if (preview.sheet.isEmpty()) return;
     p.setClipRect(rect().adjusted(2, 18, -2, -2));

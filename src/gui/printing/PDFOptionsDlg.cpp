@@ -39,12 +39,12 @@ QPushButton* HelpLink(const QString& text, const QString& help, QWidget* parent,
     link->setPalette(palette);
     link->setAccessibleDescription(CPDFOptionsDlg::tr("Shows help in a message"));
     QObject::connect(link, &QPushButton::clicked, dialog,
-                     [dialog, help] { ShowMessage(dialog, EngineText(help), QMessageBox::Information); });
+                     [dialog, help] { ShowMessage(dialog, help, QMessageBox::Information); });
     return link;
 }
 
 bool Yes(QWidget* parent, const QString& question) {
-    return ShowMessage(parent, EngineText(question), QMessageBox::Warning,
+    return ShowMessage(parent, question, QMessageBox::Warning,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 }  // namespace
@@ -178,7 +178,7 @@ void CPDFOptionsDlg::AmountChosen(int index) {
 void CPDFOptionsDlg::BothSidesClicked() {
     if (m_options.request.fileType == "pdf")
         return;
-    ShowMessage(this, EngineText(export_texts::kPdfOnly), QMessageBox::Warning);
+    ShowMessage(this, export_texts::kPdfOnly, QMessageBox::Warning);
     m_current->setChecked(true);
 }
 
@@ -231,7 +231,7 @@ void CPDFOptionsDlg::accept() {
     ExportRequest& request = m_options.request;
     const QString path = m_path->text().trimmed();
     if (path.isEmpty()) {
-        ShowMessage(this, EngineText(export_texts::kEnterFileName), QMessageBox::Warning);
+        ShowMessage(this, export_texts::kEnterFileName, QMessageBox::Warning);
         return;
     }
     // A typed name is completed as the chooser completes one: a known extension decides the

@@ -108,7 +108,7 @@ void CPrintCommands::PrintTestSheet(CChildFrame& frame, PrintContent content, co
     const std::optional<QString> error = job.PrintOn(m_printer);
     QApplication::restoreOverrideCursor();
     if (error) {
-        ShowMessage(parent, EngineText(*error), QMessageBox::Critical);
+        ShowMessage(parent, *error, QMessageBox::Critical);
         return;
     }
     const QSizeF paper = m_printer.pageLayout().fullRect(QPageLayout::Inch).size() * 100;
@@ -144,7 +144,7 @@ void CPrintCommands::Print(CChildFrame& frame) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> error = job.PrintOn(m_printer);
     QApplication::restoreOverrideCursor();
-    if (error) ShowMessage(&m_main, EngineText(*error), QMessageBox::Critical);
+    if (error) ShowMessage(&m_main, *error, QMessageBox::Critical);
 }
 
 void CPrintCommands::Preview(CChildFrame& frame) {
@@ -172,7 +172,7 @@ void CPrintCommands::Preview(CChildFrame& frame) {
     }
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job, &preview](QPrinter* printer) {
         if (const std::optional<QString> error = job.PrintOn(*printer))
-            ShowMessage(&preview, EngineText(*error), QMessageBox::Critical);
+            ShowMessage(&preview, *error, QMessageBox::Critical);
     });
     preview.exec();
 }
@@ -213,7 +213,7 @@ void CPrintCommands::Export(CChildFrame& frame, const QString& path, const QStri
     const ExportResult result = CardExport(doc, settings, RenderSide, progress).Run(chosen.request);
     QApplication::restoreOverrideCursor();
     m_main.SetPaneText(0, tr("Ready"));
-    ShowMessage(&m_main, EngineText(result.message),
+    ShowMessage(&m_main, result.message,
                 result.error ? QMessageBox::Critical : QMessageBox::NoIcon);
 }
 
@@ -239,7 +239,7 @@ void CPrintCommands::ExportForPrintShop(CChildFrame& frame) {
     if (result.ok)
         m_lastPath = dialog.Request().outputPath;
     ChosenProfilePath() = dialog.Request().profilePath;
-    ShowMessage(&m_main, EngineText(result.message), result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
+    ShowMessage(&m_main, result.message, result.ok ? QMessageBox::NoIcon : QMessageBox::Critical);
 }
 
 }  // namespace quillon

@@ -350,7 +350,7 @@ void CPrintDlg::Connect() {
     connect(m_startColumn, &QLineEdit::textEdited, this, [this] { StartCellTyped(m_startColumn, m_columns); });
     connect(m_pages, &QLineEdit::textEdited, this, &CPrintDlg::PagesTyped);
     connect(m_sides[2], &QRadioButton::toggled, this, [this](bool on) {
-        if (on) ShowMessage(this, EngineText(print_texts::kBothSidesHelp));
+        if (on) ShowMessage(this, print_texts::kBothSidesHelp);
     });
 }
 
@@ -367,7 +367,7 @@ void CPrintDlg::showEvent(QShowEvent* event) {
 }
 
 void CPrintDlg::ShowMessages(const QStringList& messages) {
-    for (const QString& message : messages) ShowMessage(this, EngineText(message));
+    for (const QString& message : messages) ShowMessage(this, message);
 }
 
 void CPrintDlg::FillList(int select) {
@@ -447,7 +447,7 @@ void CPrintDlg::EditLayout() {
 void CPrintDlg::DeleteLayout() {
     const int selected = m_list->currentRow();
     if (const std::optional<QString> refusal = m_store.DeleteRefusal(selected)) {
-        ShowMessage(this, EngineText(*refusal));
+        ShowMessage(this, *refusal);
         return;
     }
     if (ShowMessage(this, m_store.DeleteQuestion(selected), QMessageBox::Information,
@@ -514,7 +514,7 @@ void CPrintDlg::accept() {
                               WholeBox{m_pages, &PrintSettings::pages}}) {
         const std::optional<int> value = ParseDialogInteger(b.box->text());
         if (!value) {
-            ShowMessage(this, EngineText(print_texts::kEnterInteger), QMessageBox::Warning);
+            ShowMessage(this, print_texts::kEnterInteger, QMessageBox::Warning);
             b.box->setFocus();
             b.box->selectAll();
             return;
@@ -526,7 +526,7 @@ void CPrintDlg::accept() {
         QLineEdit* box = m_lengths[row.length];
         const std::optional<double> value = ParseDialogNumber(box->text());
         if (!value) {
-            ShowMessage(this, EngineText(print_texts::kEnterNumber), QMessageBox::Warning);
+            ShowMessage(this, print_texts::kEnterNumber, QMessageBox::Warning);
             box->setFocus();
             box->selectAll();
             return;
@@ -544,7 +544,7 @@ void CPrintDlg::accept() {
     }
     if (const std::optional<PrintSheetLayout> layout = m_store.Layout(m_list->currentRow())) {
         if (const std::optional<QString> refusal = LayoutFitRefusal(*layout)) {
-            ShowMessage(this, EngineText(*refusal), QMessageBox::Warning);
+            ShowMessage(this, *refusal, QMessageBox::Warning);
             return;
         }
     }

@@ -113,7 +113,7 @@ void CPrintLayoutDlg::accept() {
         texts << box->text();
     const std::optional<PrintSheetLayout> layout = LayoutFromEditorTexts(texts, m_unit);
     if (!layout) {
-        ShowMessage(this, EngineText(print_texts::kEnterAllData));
+        ShowMessage(this, print_texts::kEnterAllData);
         return;
     }
     m_layout = *layout;

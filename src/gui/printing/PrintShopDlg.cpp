@@ -130,7 +130,7 @@ void CPrintShopDlg::ChooseProfileFile() {
 bool CPrintShopDlg::AddProfileFile(const QString& path) {
     const auto loaded = LoadCmykProfile(path);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
-        ShowMessage(this, EngineText(*problem), QMessageBox::Warning);
+        ShowMessage(this, *problem, QMessageBox::Warning);
         return false;
     }
     const CmykProfile& profile = std::get<CmykProfile>(loaded);
@@ -199,7 +199,7 @@ void CPrintShopDlg::accept() {
     }
     const double bleed = BleedFromText(m_bleed->text(), m_unit);
     if (const std::optional<QString> problem = BleedProblem(bleed)) {
-        ShowMessage(this, EngineText(*problem), QMessageBox::Warning);
+        ShowMessage(this, *problem, QMessageBox::Warning);
         m_bleed->setFocus();
         m_bleed->selectAll();
         return;

@@ -9,7 +9,7 @@
 #include <QWidgetAction>
 #include <iterator>
 
-#include "gui/properties/PickerChrome.h"
+#include "gui/AccessibleChrome.h"
 
 namespace quillon {
 

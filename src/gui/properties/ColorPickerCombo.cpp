@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "gui/properties/ColorButton.h"
-#include "gui/properties/PickerChrome.h"
+#include "gui/AccessibleChrome.h"
 
 namespace quillon {
 

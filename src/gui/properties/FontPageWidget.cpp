@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "gui/EngineText.h"
 #include "gui/properties/ColorButton.h"
 #include "properties/FontPage.h"
 
@@ -34,7 +35,7 @@ QComboBox* MakeList(const QStringList& items, bool editable, QWidget* parent) {
 QStringList ShownStyles() {
     QStringList shown;
     for (const QString& style : CFontPage::StyleChoices())
-        shown << QCoreApplication::translate("Engine", qPrintable(style));
+        shown << EngineText(style);
     return shown;
 }
 

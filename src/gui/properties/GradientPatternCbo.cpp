@@ -7,7 +7,7 @@
 
 #include "elements/FillShape.h"
 #include "elements/graphics/Graphics.h"
-#include "gui/properties/PickerChrome.h"
+#include "gui/AccessibleChrome.h"
 
 namespace quillon {
 

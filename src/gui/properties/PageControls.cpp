@@ -1,5 +1,6 @@
 #include "gui/properties/PageControls.h"
 
+#include "gui/EngineText.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -12,7 +13,7 @@ namespace quillon {
 
 QComboBox* MakeDashStyleList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    for (const QString& name : DashStyleNames()) list->addItem(QCoreApplication::translate("Engine", qPrintable(name)));
+    for (const QString& name : DashStyleNames()) list->addItem(EngineText(name));
     return list;
 }
 

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "gui/EngineText.h"
 #include "gui/properties/PageControls.h"
 #include "core/Text.h"
 #include "gui/properties/PropertySheetWidget.h"
@@ -209,13 +210,12 @@ void CPropTextWidget::Refresh() {
     }
 
     const AlignmentLabels labels = m_logic.Labels();
-    const auto engineText = [](const char* text) { return QCoreApplication::translate("Engine", text); };
-    m_alignGroups[0]->setTitle(engineText(labels.firstGroup));
-    m_alignGroups[1]->setTitle(engineText(labels.secondGroup));
+    m_alignGroups[0]->setTitle(EngineText(labels.firstGroup));
+    m_alignGroups[1]->setTitle(EngineText(labels.secondGroup));
     const int checked[2] = {m_logic.VerticalAlign(), m_logic.HorizontalAlign()};
     for (std::size_t i = 0; i < 6; ++i) {
         QRadioButton* button = m_alignButtons[i];
-        button->setText(engineText(i < 3 ? labels.firstButtons[i] : labels.secondButtons[i - 3]));
+        button->setText(EngineText(i < 3 ? labels.firstButtons[i] : labels.secondButtons[i - 3]));
         const QSignalBlocker block(button);
         button->setChecked(checked[i / 3] == static_cast<int>(i % 3));
     }

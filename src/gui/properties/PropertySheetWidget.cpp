@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/EngineText.h"
 #include "gui/properties/PropertyPageWidget.h"
 #include "view/PropertyEditorLink.h"
 #include "view/DesignEditor.h"
@@ -86,7 +87,7 @@ void CPropertySheetWidget::ShowProperties(const CElement* element, bool makeVisi
     for (PropertyPage page : m_logic.Pages()) {
         if (page == PropertyPage::Blank) continue;
         if (CPropertyPageWidget* widget = EnsurePage(page)) {
-            m_tabs->addTab(widget, QCoreApplication::translate("Engine", PropertyPageCaption(page)));
+            m_tabs->addTab(widget, EngineText(PropertyPageCaption(page)));
             anyTab = true;
         }
     }

@@ -1,5 +1,6 @@
 #include "gui/properties/TextEntryDlgWidget.h"
 
+#include "gui/EngineText.h"
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -48,7 +49,7 @@ QToolButton* MakeCell(const CTextEntryDlg::Cell& cell, QWidget* parent) {
 CTextEntryDlgWidget::CTextEntryDlgWidget(const std::string& text, QWidget* parent)
     : QDialog(parent), m_logic(text) {
     setWindowTitle(tr("Add Symbols"));
-    auto* prompt = new QLabel(QCoreApplication::translate("Engine", CTextEntryDlg::kPrompt), this);
+    auto* prompt = new QLabel(EngineText(CTextEntryDlg::kPrompt), this);
 
     auto* cells = new QGridLayout;
     cells->setSpacing(1);

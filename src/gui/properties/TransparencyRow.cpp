@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "gui/properties/PickerChrome.h"
+#include "gui/AccessibleChrome.h"
 #include "properties/TransparencySlider.h"
 
 namespace quillon {

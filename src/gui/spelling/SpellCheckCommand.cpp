@@ -23,8 +23,6 @@ namespace {
 // The title of the check's messages: the dialog's own.
 QString SpellTitle() { return QCoreApplication::translate("quillon::CSpellCheckDlg", "Spell Checker"); }
 
-QString Translated(const char* engineText) { return QCoreApplication::translate("Engine", engineText); }
-
 // Shows a cursor while it lives.
 class OverrideCursor {
 public:
@@ -76,14 +74,14 @@ void CheckSpelling(QWidget* parent, CDesignEditor& editor, ISpellChecker& checke
         OverrideCursor wait(Qt::WaitCursor);
         outcome = CSpellCheckRun(checker, prompt, &userDictionary).Run(editor.Document(), &undo);
     } catch (const std::exception&) {
-        ShowMessage(parent, Translated(kUnexpectedErrorMessage), QMessageBox::Critical, QMessageBox::Ok, SpellTitle());
+        ShowMessage(parent, kUnexpectedErrorMessage, QMessageBox::Critical, QMessageBox::Ok, SpellTitle());
         return;
     }
     if (shown && shown->m_text != shownText && textChanged) textChanged(*shown);
     if (outcome == SpellOutcome::Canceled)
-        ShowMessage(parent, Translated(kSpellCanceledMessage), QMessageBox::Warning, QMessageBox::Ok, SpellTitle());
+        ShowMessage(parent, kSpellCanceledMessage, QMessageBox::Warning, QMessageBox::Ok, SpellTitle());
     else
-        ShowMessage(parent, Translated(kSpellCompletedMessage), QMessageBox::Information, QMessageBox::Ok, SpellTitle());
+        ShowMessage(parent, kSpellCompletedMessage, QMessageBox::Information, QMessageBox::Ok, SpellTitle());
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "gui/spelling/SpellCheckDlg.h"
 
-#include <QAccessible>
+#include "gui/AccessibleChrome.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,20 +106,18 @@ void CSpellCheckDlg::SetQuestion(const SpellQuestion& question) {
     if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
     // A screen reader hears the word with the list, where the choice is made; without a
     // suggestion the choice is Ignore's.
-    m_suggestions->setAccessibleDescription(tr("Possible wrong spelling: %1").arg(m_word->text()));
-    QAccessibleEvent described(m_suggestions, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    SetAccessibleValue(*m_suggestions, tr("Possible wrong spelling: %1").arg(m_word->text()));
     (m_suggestions->count() > 0 ? static_cast<QWidget*>(m_suggestions) : m_buttons[kIgnore])->setFocus();
 }
 
 bool CSpellCheckDlg::TakeSelection() {
     if (m_suggestions->count() == 0) {
-        ShowMessage(this, QCoreApplication::translate("Engine", kNoSuggestionsMessage));
+        ShowMessage(this, kNoSuggestionsMessage);
         return false;
     }
     const QList<QListWidgetItem*> chosen = m_suggestions->selectedItems();
     if (chosen.isEmpty()) {
-        ShowMessage(this, QCoreApplication::translate("Engine", kSelectSuggestionMessage));
+        ShowMessage(this, kSelectSuggestionMessage);
         return false;
     }
     m_answer.replacement = ToText(chosen.front()->text());

@@ -1,4 +1,4 @@
-#include "gui/properties/PickerChrome.h"
+#include "gui/AccessibleChrome.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -13,13 +13,16 @@ void SetAccessibleValue(QWidget& widget, const QString& text) {
     QAccessible::updateAccessibility(&event);
 }
 
-void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
-    if (!widget.hasFocus()) return;
+void DrawFocusFrame(QPainter& painter, const QWidget& widget, const QRect& area) {
     painter.save();
     painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(widget.rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     painter.restore();
+}
+
+void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
+    if (widget.hasFocus()) DrawFocusFrame(painter, widget, widget.rect());
 }
 
 }  // namespace quillon
