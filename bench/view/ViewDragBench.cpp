@@ -3,6 +3,8 @@
 // of very many elements: opened to its painted window, then a click on it with its repaint.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,6 +127,15 @@ BENCHMARK(BM_OpenCrowdedDesign)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(be
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // `--save-crowded-design=PATH` writes the card of 100,000 elements instead, for opening it
+    // in the program (bench/startup/startup-bench.sh times that).
+    constexpr const char* kSave = "--save-crowded-design=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kSave, std::strlen(kSave)) != 0) continue;
+        CQuillonDoc doc;
+        samples::BuildCrowdedCard(doc, 100000);
+        return SaveDesignFile(QString::fromLocal8Bit(argv[i] + std::strlen(kSave)), doc).ok ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -172,6 +172,7 @@ void CQuillonDoc::ReplaceDesign(CQuillonDoc&& loaded) {
     loaded.m_profile = std::move(m_profile);
     loaded.m_pathName = std::move(m_pathName);
     loaded.m_selection.clear();
+    loaded.m_revision = m_revision + 1;  // never a revision a view has drawn before
     *this = std::move(loaded);
 }
 
@@ -184,6 +185,7 @@ void CQuillonDoc::SetCardSize(int width, int height, int exactWidth, int exactHe
     m_cardHeight = height;
     m_exactCardWidth = exactWidth;
     m_exactCardHeight = exactHeight;
+    ++m_revision;
 }
 
 void CQuillonDoc::SetPaperSize(int width, int height) {
@@ -193,6 +195,7 @@ void CQuillonDoc::SetPaperSize(int width, int height) {
 
 void CQuillonDoc::SetSideCount(int count) {
     m_sideCount = count;
+    ++m_revision;
     if (m_sideCount < 2) SwitchSide(1);
 }
 
@@ -201,10 +204,12 @@ void CQuillonDoc::SwitchSide(int side) {
     if (side == m_currentSide) return;
     m_currentSide = side;
     m_selection.clear();
+    ++m_revision;
 }
 
 void CQuillonDoc::SetBackgroundColor(int side, QRgb color) {
     (side == 2 ? m_backBackground : m_frontBackground) = color;
+    ++m_revision;
 }
 
 void CQuillonDoc::MergeProfile(CElement& element) const {
@@ -218,6 +223,7 @@ void CQuillonDoc::SetShadow(QRgb color, int length) {
 
 CElement* CQuillonDoc::AddElement(std::unique_ptr<CElement> element) {
     m_elements.push_back(std::move(element));
+    ++m_revision;
     return m_elements.back().get();
 }
 
@@ -228,6 +234,7 @@ std::unique_ptr<CElement> CQuillonDoc::RemoveElement(CElement* element) {
     std::erase(m_selection, element);
     std::unique_ptr<CElement> removed = std::move(*it);
     m_elements.erase(it);
+    ++m_revision;
     return removed;
 }
 
@@ -244,6 +251,7 @@ CBkgImage* CQuillonDoc::SetBackgroundPicture(const QImage& picture) {
     auto background = std::make_unique<CBkgImage>(picture, m_cardWidth, m_cardHeight, m_currentSide);
     CBkgImage* result = background.get();
     m_elements.insert(m_elements.begin(), std::move(background));
+    ++m_revision;
     return result;
 }
 
@@ -255,9 +263,11 @@ void CQuillonDoc::ShiftElements(int d) {
     for (const auto& element : m_elements) {
         element->SetRect(element->GetRect().Translated(d, d));
     }
+    ++m_revision;
 }
 
-void CQuillonDoc::UpdateAllViews() const {
+void CQuillonDoc::UpdateAllViews(ViewChange change) {
+    if (change == ViewChange::Design) ++m_revision;
     for (const auto& listener : m_listeners) listener();
 }
 

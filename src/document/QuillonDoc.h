@@ -118,13 +118,22 @@ public:
     int FormatVersion() const { return m_formatVersion; }
 
     bool IsModified() const { return m_modified; }
-    void SetModified(bool modified = true) { m_modified = modified; }
+    void SetModified(bool modified = true) {
+        m_modified = modified;
+        ++m_revision;
+    }
     const QString& PathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
 
-    // Views register here to redraw after every change.
+    // Views register here to redraw after every change. A change of the design (the
+    // default, whatever changed) starts a new revision; a change of the selection alone
+    // does not, so a view may show the elements it drew before with new selection marks.
+    enum class ViewChange { Design, Selection };
     void AddChangeListener(std::function<void()> listener) { m_listeners.push_back(std::move(listener)); }
-    void UpdateAllViews() const;
+    void UpdateAllViews(ViewChange change = ViewChange::Design);
+    // Grows with every UpdateAllViews for the design, SetModified and change made through
+    // this class: a view that drew revision R shows the design as it is while it stays R.
+    std::uint64_t Revision() const { return m_revision; }
 
 private:
     void ReadTail(CArchive& ar, bool earlyHeader);
@@ -148,6 +157,7 @@ private:
     CUserProfile m_profile;
     int m_formatVersion = kCurrentFormatVersion;
     bool m_modified = false;
+    std::uint64_t m_revision = 0;
     QString m_pathName;
     std::vector<std::function<void()>> m_listeners;
 };

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -213,6 +214,10 @@ void CQuillonView::focusOutEvent(QFocusEvent* event) {
 
 bool CQuillonView::DarkSurroundings() const { return palette().color(QPalette::Window).lightness() < 128; }
 
+QRgb CQuillonView::SurroundingsColour() const {
+    return DarkSurroundings() ? palette().color(QPalette::Window).rgb() : QColor::fromRgb(kViewBackgroundColor).rgb();
+}
+
 // The scroll bars' position less the band that centres a design area smaller than the
 // window.
 QPoint CQuillonView::ScrollPosition() const {
@@ -273,18 +278,27 @@ void CQuillonView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+DrawnCardKey CQuillonView::CardKey() const {
+    return {m_doc.Revision(), m_doc.CurrentSide(), m_zoom, ScrollPosition(), viewport()->size(),
+            viewport()->devicePixelRatioF(), m_settings, m_innerBorder, SurroundingsColour()};
+}
+
 void CQuillonView::paintEvent(QPaintEvent*) {
+    const DrawnCardKey key = CardKey();
+    const QImage& card = m_drawnCard.Picture(key, CardBands(), [this, &key](QPainter& p) { DrawCard(p, key); });
     if (!m_proof) {
         QPainter p(viewport());
-        PaintContents(p);
-        return;
+        p.drawImage(0, 0, card);
+        DrawOverCard(p);
+    } else {
+        QImage drawn = card.copy();
+        {
+            QPainter p(&drawn);
+            DrawOverCard(p);
+        }
+        QPainter(viewport()).drawImage(0, 0, m_proof->Proof(drawn));
     }
-    QImage drawn(viewport()->size(), QImage::Format_ARGB32);
-    {
-        QPainter p(&drawn);
-        PaintContents(p);
-    }
-    QPainter(viewport()).drawImage(0, 0, m_proof->Proof(drawn));
+    RefreshStatus();
 }
 
 void CQuillonView::SetBleedGuides(bool shown) {
@@ -326,34 +340,43 @@ void CQuillonView::DrawBleedGuides(QPainter& p, const ViewMapping& mapping) cons
     p.restore();
 }
 
-void CQuillonView::PaintContents(QPainter& p) {
-    p.fillRect(viewport()->rect(),
-               DarkSurroundings() ? palette().color(QPalette::Window) : QColor::fromRgb(kViewBackgroundColor));
+// A card of a few elements draws fastest whole; a crowded one in a band a core.
+int CQuillonView::CardBands() const {
+    const auto& elements = m_doc.Elements();
+    const auto shown = std::count_if(elements.begin(), elements.end(),
+                                     [side = m_doc.CurrentSide()](const auto& e) { return e->m_side == side; });
+    return shown >= kCrowdedCard ? QThread::idealThreadCount() : 1;
+}
+
+// Runs on threads of Qt's pool while the window waits: it reads the document and the
+// view's state but changes neither.
+void CQuillonView::DrawCard(QPainter& p, const DrawnCardKey& key) const {
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
-    const ViewMapping mapping = Mapping();
-
-    const ElementRect shadow = CardShadowRect(card, m_zoom);
+    const ViewMapping mapping = ViewMapping::ForScreen(card, key.zoom, key.scroll);
+    const ElementRect shadow = CardShadowRect(card, key.zoom);
     p.fillRect(mapping.LogicalToWindow(shadow), QColor::fromRgb(kCardShadowColor));
-    p.fillRect(mapping.LogicalToWindow(CardRect(card)),
-               QColor::fromRgb(m_doc.BackgroundColor(m_doc.CurrentSide()) | 0xFF000000u));
-    DrawGridAndBorders(p);
-
-    const int side = m_doc.CurrentSide();
+    p.fillRect(mapping.LogicalToWindow(CardRect(card)), QColor::fromRgb(m_doc.BackgroundColor(key.side) | 0xFF000000u));
+    DrawGridAndBorders(p, key.scroll);
     for (const auto& element : m_doc.Elements()) {
-        if (element->m_side != side) continue;
+        if (element->m_side != key.side) continue;
         DrawElement(p, mapping, *element);
-        if (element->m_kind == 121) DrawGridAndBorders(p);
+        if (element->m_kind == 121) DrawGridAndBorders(p, key.scroll);
     }
+}
+
+// What changes without the design changing: guides, selection marks, the gesture under
+// way and the focus frame.
+void CQuillonView::DrawOverCard(QPainter& p) const {
+    const ViewMapping mapping = Mapping();
     if (m_bleedGuides) DrawBleedGuides(p, mapping);
     DrawEditorMarks(p, mapping);
     if (hasFocus()) DrawFocusFrame(p, *this, viewport()->rect());  // inside the window's edge
-    RefreshStatus();
 }
 
-void CQuillonView::DrawGridAndBorders(QPainter& p) const {
+void CQuillonView::DrawGridAndBorders(QPainter& p, QPoint scroll) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.translate(-ScrollPosition());
+    p.translate(-scroll);
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
     const PixelFrame frame = CardPixelFrame(card, m_zoom);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/SettingsStore.h"
+#include "gui/DrawnCard.h"
 #include "view/ViewMapping.h"
 
 namespace quillon {
@@ -62,6 +63,8 @@ public:
     CInPlaceTextBox* TextBox() const { return m_textBox; }
     // The document changed: card size, side count or elements.
     void DocumentChanged();
+    // Times the card and its elements were drawn (a repaint of the marks alone draws none).
+    int CardDrawCount() const { return m_drawnCard.DrawCount(); }
 
     // What a screen reader says: the design's name with the side shown, and the selection.
     void SetDesignName(const QString& name);
@@ -92,9 +95,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void PaintContents(QPainter& p);
+    DrawnCardKey CardKey() const;
+    int CardBands() const;
+    void DrawCard(QPainter& p, const DrawnCardKey& key) const;
+    void DrawOverCard(QPainter& p) const;
     void DrawBleedGuides(QPainter& p, const ViewMapping& mapping) const;
-    void DrawGridAndBorders(QPainter& p) const;
+    void DrawGridAndBorders(QPainter& p, QPoint scroll) const;
     void DrawEditorMarks(QPainter& p, const ViewMapping& mapping) const;
     void UpdateCursor(QPoint logical);
     void AfterInput();
@@ -103,12 +109,14 @@ private:
     void AnnounceChanges();
     // A dark palette gets the area around the card in its window colour, a light one the grey.
     bool DarkSurroundings() const;
+    QRgb SurroundingsColour() const;
     void UpdateScrollBars();
     void ApplyZoom(float zoom);
     QPoint ScrollPosition() const;
     void CentreOn(QPoint logical, QPoint window);
 
     static constexpr double kWheelZoomStep = 1.15;  // per notch of the wheel
+    static constexpr long kCrowdedCard = 2000;       // elements on the side shown
 
     CQuillonDoc& m_doc;
     ViewSettings m_settings;
@@ -117,6 +125,7 @@ private:
     bool m_fitting = true;
     bool m_bleedGuides = false;
     std::unique_ptr<CmykConverter> m_proof;
+    CDrawnCard m_drawnCard;
     CDesignEditor* m_editor = nullptr;
     CInPlaceTextBox* m_textBox = nullptr;
     QString m_designName;

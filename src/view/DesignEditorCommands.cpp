@@ -196,7 +196,7 @@ void CDesignEditor::SelectAll() {
         m_tracker.Add(e.get());
     }
     RebuildSelectionFromTracker();
-    m_doc.UpdateAllViews();
+    m_doc.UpdateAllViews(CQuillonDoc::ViewChange::Selection);
 }
 
 void CDesignEditor::ToggleTextStyle(int command) {

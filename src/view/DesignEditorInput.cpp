@@ -91,10 +91,12 @@ void CDesignEditor::BeginPress(QPoint point, Qt::KeyboardModifiers modifiers) {
     FinishPress();
 }
 
+// Ends a press with the tracked elements selected. A gesture that changed the design
+// recorded that change through Edit already.
 void CDesignEditor::FinishPress() {
     RebuildSelectionFromTracker();
     ShowPropertiesOfSelection(false);
-    m_doc.UpdateAllViews();
+    m_doc.UpdateAllViews(CQuillonDoc::ViewChange::Selection);
 }
 
 void CDesignEditor::MouseMove(QPoint point, Qt::KeyboardModifiers modifiers) {

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "core/Archive.h"
 #include "document/ByteWriter.h"
@@ -121,6 +123,42 @@ TEST(DesignDocument, BackgroundPictureIsKeptOncePerSideAtTheHead) {
     doc.RemoveBackgroundPicture();
     EXPECT_FALSE(doc.BackgroundPicture(2));
     EXPECT_TRUE(doc.BackgroundPicture(1));
+}
+
+// A view keeps what it drew while the revision stays: every change of the design gives a new
+// one, a design read into the document too (whose own count could match the old), and an
+// update for the selection alone keeps it.
+TEST(DesignDocument, EveryChangeOfTheDesignGivesANewRevision) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("one.qcd");
+    {
+        CQuillonDoc saved;
+        saved.AddElement(std::make_unique<CRectangle>());
+        ASSERT_TRUE(SaveDesignFile(path, saved).ok);
+    }
+    CQuillonDoc doc;
+    CElement* rect = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"add", [&] { rect = doc.AddElement(std::make_unique<CRectangle>()); }},
+        {"views told", [&] { rect->m_fillColor = 0xFF00FF00; doc.UpdateAllViews(); }},
+        {"marked modified", [&] { doc.SetModified(); }},
+        {"background", [&] { doc.SetBackgroundColor(1, 0xFF102030); }},
+        {"card size", [&] { doc.SetCardSize(200, 350); }},
+        {"second side", [&] { doc.SetSideCount(2); }},
+        {"side shown", [&] { doc.SwitchSide(2); }},
+        {"remove", [&] { doc.RemoveElement(doc.Elements().front().get()); }},
+        {"read from a file", [&] { ASSERT_TRUE(LoadDesignFile(path, doc).ok); }},
+        {"read again", [&] { ASSERT_TRUE(LoadDesignFile(path, doc).ok); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::uint64_t before = doc.Revision();
+        change();
+        EXPECT_GT(doc.Revision(), before) << name;
+    }
+    const std::uint64_t before = doc.Revision();
+    doc.Selection().push_back(doc.Elements().front().get());
+    doc.UpdateAllViews(CQuillonDoc::ViewChange::Selection);
+    EXPECT_EQ(doc.Revision(), before);
 }
 
 TEST(DesignFile, EmptyDesignIsStoredFieldByField) {

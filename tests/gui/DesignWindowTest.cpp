@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -389,4 +390,30 @@ TEST_F(DesignWindowTest, PanelsAndDrawnIconsFollowADarkPalette) {
                 if (qAlpha(icon.pixel(x, y)) > 128) lightest = std::max(lightest, Lightness(icon.pixel(x, y)));
         EXPECT_GT(lightest, 150) << "the letter of icon " << id << " is lost on a dark bar";
     }
+}
+
+namespace {
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+}  // namespace
+
+// A design window with nothing happening paints no more: a paint that asked for the next one
+// would keep a core busy for as long as the design is open.
+TEST_F(DesignWindowTest, AnIdleDesignWindowStopsPainting) {
+    CChildFrame* design = app->OpenDesign(WriteSample(1));
+    ASSERT_NE(design, nullptr);
+    QWidget* viewport = design->View().viewport();
+    PaintCounter counter;
+    viewport->installEventFilter(&counter);
+    viewport->repaint();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LE(counter.paints, 2);
 }
