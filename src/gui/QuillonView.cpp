@@ -49,10 +49,12 @@ Qt::CursorShape QtCursor(CursorShape shape) {
     return Qt::ArrowCursor;
 }
 
+// Draws in the painter's own coordinates (a band of the window moves them) mapped further
+// from logical units to the window.
 void DrawElement(QPainter& p, const ViewMapping& mapping, CElement& element) {
     p.save();
     try {
-        p.setTransform(mapping.LogicalToWindowTransform());
+        p.setTransform(mapping.LogicalToWindowTransform(), true);
         CGraphics g(p, 1.0);
         element.Draw(g);
     } catch (...) {

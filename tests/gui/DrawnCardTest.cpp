@@ -152,3 +152,23 @@ TEST_F(DrawnCardTest, EveryChangeOfTheDesignShowsAtTheNextPaint) {
         EXPECT_EQ(Shown(), after) << step.name << " showed a stale card";
     }
 }
+
+// A crowded card is drawn in bands of rows at once: together they show what one whole drawing
+// shows. Here 3,000 small elements hide under a red rectangle over most of the card, so the
+// crowded card looks exactly like the rectangle alone, which is drawn whole.
+TEST_F(DrawnCardTest, ACrowdedCardDrawnInBandsShowsWhatAWholeDrawingShows) {
+    AddRect({60, 60}, {390, 240}, 0xFFFF0000);
+    const QImage whole = Shown();
+    ElementList& elements = doc().Elements();
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint corner(70 + (i % 60) * 5, 70 + (i / 60) * 3);
+        auto hidden = std::make_unique<CRectangle>(corner, corner + QPoint(4, 2));
+        hidden->m_side = doc().CurrentSide();
+        elements.insert(elements.begin(), std::move(hidden));
+    }
+    doc().UpdateAllViews();
+    const QImage banded = Shown();
+    EXPECT_EQ(banded, whole);
+    const QPoint lower = ViewPoint(*design, {200, 220}) * banded.devicePixelRatio();
+    EXPECT_EQ(banded.pixel(lower), 0xFFFF0000u);
+}
