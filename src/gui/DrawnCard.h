@@ -41,6 +41,11 @@ public:
     // its rows (so more than one pays only where the pixels cost more than the elements'
     // setting up, which each band repeats).
     const QImage& Picture(const DrawnCardKey& key, int bands, const std::function<void(QPainter&)>& draw);
+    // Lets the picture go (a window out of sight need not hold one).
+    void Forget() {
+        m_key.reset();
+        m_picture = QImage();
+    }
     // Times the picture was drawn.
     int DrawCount() const { return m_draws; }
 

@@ -303,6 +303,11 @@ void CQuillonView::paintEvent(QPaintEvent*) {
     RefreshStatus();
 }
 
+void CQuillonView::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    m_drawnCard.Forget();
+}
+
 void CQuillonView::SetBleedGuides(bool shown) {
     m_bleedGuides = shown;
     viewport()->update();
