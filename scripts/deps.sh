@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libdeflate-dev libgif-dev libturbojpeg0-dev libhunspell-dev hunspell-en-us libqpdf-dev
   liblcms2-dev libgs-common qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei xvfb xauth poppler-utils
-  libqrencode-dev zbar-tools desktop-file-utils appstream file python3 locales
+  libqrencode-dev zbar-tools qpdf ghostscript desktop-file-utils appstream file python3 locales
 )
 
 missing=()
