@@ -197,6 +197,11 @@ TEST(VectorPicture, DrawingBeyondTheBudgetIsRefused) {
     for (int i = 0; i < 2000; ++i)
         widePen += " L" + QByteArray::number(i % 10) + " " + QByteArray::number((i * 7) % 10);
     widePen += "\"/>";
+    // Lines from edge to edge (a 12 KB scribble, 4 s for the raster engine): every row crowded.
+    QByteArray scribble = R"(<path fill-rule="evenodd" d="M0 0)";
+    for (int i = 0; i < 1000; ++i)
+        scribble += " L" + QByteArray::number((i * 7919) % 1000) + " " + QByteArray::number((i * 617) % 997);
+    scribble += "\"/>";
     const struct {
         const char* what;
         QByteArray bytes;
@@ -205,8 +210,16 @@ TEST(VectorPicture, DrawingBeyondTheBudgetIsRefused) {
         {"a use repeating its own group: a cycle", Svg(R"(<g id="a"><rect width="1" height="1"/><use href="#a"/></g>)")},
         {"5000 fills of the whole picture: kMaxPictureDrawCost", Svg(fills)},
         {"an 8 KB path with a pen wider than the picture: kMaxPictureDrawCost", Svg(widePen)},
+        {"a path crossing itself in every row: kMaxPictureDrawCost", Svg(scribble, 1000)},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(RenderVectorPicture(c.bytes, QSize(500, 500)).isNull()) << c.what;
     EXPECT_FALSE(RenderVectorPicture(UseFan(3, 10), QSize(500, 500)).isNull()) << "a thousand clones stay";
+    // A busy logo: 900 outlined rings in one path, as a wordmark's glyphs come.
+    QByteArray rings = R"(<path stroke="black" stroke-width="2" fill="red" d=")";
+    for (int i = 0; i < 900; ++i)
+        rings += "M" + QByteArray::number(i % 30 * 33 + 4) + " " + QByteArray::number(i / 30 * 33 + 16) +
+                 " a12 12 0 1 0 24 0 a12 12 0 1 0 -24 0 ";
+    rings += "\"/>";
+    EXPECT_FALSE(RenderVectorPicture(Svg(rings, 1000), QSize(500, 500)).isNull()) << "a busy logo stays";
 }
