@@ -225,6 +225,13 @@ public:
         // One environment entry per discovered test is all ctest passes on; the folders come from the build.
         if (qEnvironmentVariableIsEmpty("QUILLON_TEST_DATA")) qputenv("QUILLON_TEST_DATA", QUILLON_TEST_DATA_DIR);
         if (qEnvironmentVariableIsEmpty("QUILLON_RESOURCES")) qputenv("QUILLON_RESOURCES", QUILLON_RESOURCES_DIR);
+        // Every reuse of a design window's kept picture is checked against a fresh drawing.
+        qputenv("QUILLON_CHECK_DRAWN_CARD", "1");
+        // English texts and plain numbers whatever the desktop's language; a test of another
+        // language sets its own.
+        qputenv("LANG", "C.UTF-8");
+        qputenv("LC_ALL", "C.UTF-8");
+        qunsetenv("LANGUAGE");
         static int argc = 1;
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
