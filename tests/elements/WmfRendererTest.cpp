@@ -325,6 +325,12 @@ TEST(WmfRendererTest, PlayingBeyondTheBudgetIsRefused) {
     for (int i = 0; i < 4000; ++i)
         points.insert(points.end(), {(i * 37) % 4000, (i * 91) % 4000});
     widePen.Add(kPolygon, points);
+    WmfWriter comb = big();  // a polygon of 200 edges from top to bottom, drawn without a pen
+    comb.Add(kCreatePen, NullPen()).Add(kSelectObject, {1});
+    std::vector<int> teeth{200};
+    for (int i = 0; i < 200; ++i)
+        teeth.insert(teeth.end(), {i * 20, i % 2 ? 0 : 4000});
+    comb.Add(kPolygon, teeth);
     const struct {
         const char* what;
         QByteArray bytes;
@@ -332,6 +338,7 @@ TEST(WmfRendererTest, PlayingBeyondTheBudgetIsRefused) {
         {"a clip of 4608 pieces cut one by one: kMaxClipRects", checker.Bytes()},
         {"3000 fills of the whole picture: kMaxPictureDrawCost", fills.Bytes()},
         {"a wide pen around 4000 points: kMaxPictureDrawCost", widePen.Bytes()},
+        {"a polygon whose edges crowd every row: kMaxPictureDrawCost", comb.Bytes()},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(wmf::RenderMetafile(c.bytes).isNull()) << c.what;
