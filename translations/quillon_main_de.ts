@@ -657,6 +657,10 @@ Wenn Sie eine Bilddatei öffnen möchten, verwenden Sie bitte das Menü Einfüge
         <translation>%1 enthält einen ungültigen Pfad.</translation>
     </message>
     <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Disk full while accessing %1.</source>
         <translation>Datenträger voll beim Zugriff auf %1.</translation>
     </message>

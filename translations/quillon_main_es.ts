@@ -657,6 +657,10 @@ Si intenta abrir un archivo de imagen, use el menú Insertar-&gt;Imagen predise�
         <translation>%1 contiene una ruta incorrecta.</translation>
     </message>
     <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>No se puede leer la imagen «%1».</translation>
+    </message>
+    <message>
         <source>Disk full while accessing %1.</source>
         <translation>Disco lleno al acceder a %1.</translation>
     </message>

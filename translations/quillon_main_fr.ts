@@ -657,6 +657,10 @@ Pour ouvrir un fichier image, utilisez le menu Insertion-&gt;Clipart ou Fond.</t
         <translation>%1 contient un chemin incorrect.</translation>
     </message>
     <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+    <message>
         <source>Disk full while accessing %1.</source>
         <translation>Disque plein lors de l’accès à %1.</translation>
     </message>

@@ -657,6 +657,10 @@ Aby otworzyć plik obrazu, użyj menu Wstaw-&gt;Clipart lub Tło.</translation>
         <translation>%1 zawiera nieprawidłową ścieżkę.</translation>
     </message>
     <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Nie można odczytać obrazu „%1”.</translation>
+    </message>
+    <message>
         <source>Disk full while accessing %1.</source>
         <translation>Dysk zapełniony podczas dostępu do %1.</translation>
     </message>

@@ -111,7 +111,7 @@ int RunEffect(const QStringList& args) {
 
     const QImage decoded = LoadPictureFile(request.input);
     if (decoded.isNull()) {
-        PrintError(QStringLiteral("Cannot read the picture \"%1\".").arg(request.input));
+        PrintError(file_messages::PictureUnreadable(request.input));
         return kFailed;
     }
     EffectTarget target;

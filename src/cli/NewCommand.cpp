@@ -2,6 +2,7 @@
 #include "app/UserProfile.h"
 #include "cli/Commands.h"
 #include "document/DesignFile.h"
+#include "document/FileMessages.h"
 #include "document/NewDesign.h"
 #include "document/QuillonDoc.h"
 #include "elements/PictureDecoder.h"
@@ -72,7 +73,7 @@ int RunNew(const QStringList& args) {
     // The wizard offers only pictures it can show; a background that cannot be read would
     // otherwise be stored as an empty picture.
     if (!choice.blank && !choice.backgroundPath.isEmpty() && LoadPictureFile(choice.backgroundPath).isNull()) {
-        PrintError(QStringLiteral("Cannot read the picture \"%1\".").arg(choice.backgroundPath));
+        PrintError(file_messages::PictureUnreadable(choice.backgroundPath));
         return kFailed;
     }
 

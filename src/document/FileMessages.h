@@ -44,13 +44,21 @@ inline constexpr const char* kWriteFailed = QT_TRANSLATE_NOOP(
     "Engine",
     "Error writing to file: %1\nFile may be used by some other application. Close the file and try again.");
 
+// A picture file that is unreadable, is no picture or is refused (too large, naming other files,
+// too costly to draw).
+inline constexpr const char* kPictureUnreadable =
+    QT_TRANSLATE_NOOP("Engine", "Cannot read the picture \"%1\".");
+
 // The messages above that name a file's path ("%1"), for those that show them in another language.
-inline constexpr std::array kPathMessages = {kNotFound,      kAccessDenied, kUnexpectedAccessError,
-                                             kIncorrectPath, kDiskFull,     kPdfWriteFailed,
-                                             kWriteFailed};
+inline constexpr std::array kPathMessages = {kNotFound,      kAccessDenied,     kUnexpectedAccessError,
+                                             kIncorrectPath, kDiskFull,         kPdfWriteFailed,
+                                             kWriteFailed,   kPictureUnreadable};
 
 inline QString PdfWriteFailed(const QString& path) { return QString::fromLatin1(kPdfWriteFailed).arg(path); }
 inline QString WriteFailed(const QString& path) { return QString::fromLatin1(kWriteFailed).arg(path); }
+inline QString PictureUnreadable(const QString& path) {
+    return QString::fromLatin1(kPictureUnreadable).arg(path);
+}
 
 // The message for a file that could not be written: the file error's own message (a wrong path,
 // access denied, a full disk), else `otherwise` (with "%1" for the path, or none).

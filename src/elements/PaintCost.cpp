@@ -72,7 +72,8 @@ double OutlineRasterCost(const QList<QPolygonF>& outline, QSize device) {
     double bandWalk = 0;
     for (const Edge& e : edges) {
         const double rows = e.last - e.first + 1;
-        const double cellsPerRow = (cellsAbove[std::size_t(e.last) + 1] - cellsAbove[std::size_t(e.first)]) / rows;
+        const double cellsPerRow =
+            (cellsAbove[std::size_t(e.last) + 1] - cellsAbove[std::size_t(e.first)]) / rows;
         bandWalk += e.perRow * rows * rows * cellsPerRow;
     }
     return kRowCellStepCost * listWalk + kBandWalkCost * bandWalk;

@@ -174,6 +174,7 @@ private:
     // Notes, before an edit, whether the design as it stands is the saved one.
     void NoteSavedState();
     void InsertPicture();
+    void RefusePicture(const QString& file);
     void SelectBackground();
     void RemoveBackground();
     void ToggleBackSide();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/FileMessages.h"
 #include "elements/ElementRegistry.h"
 #include "elements/PictureDecoder.h"
 #include "elements/PictureElements.h"
@@ -36,20 +37,31 @@ void CDesignEditor::InsertPicture() {
     paths.lastPicture = *file;
     const QSize card(m_doc.CardWidth(), m_doc.CardHeight());
     auto picture = LoadLogoPicture(*file, kInsertedPictureCorner, card.width(), card.height());
-    if (!picture->m_picture.isNull()) {
-        // A vector picture comes at the size it is drawn for; a bitmap has a unit a pixel.
-        const bool vector = file->endsWith(".svg", Qt::CaseInsensitive) || file->endsWith(".svgz", Qt::CaseInsensitive);
-        const ElementRect own = picture->GetRect();
-        const QSize size = vector ? QSize(own.width(), own.height()) : picture->m_picture.size();
-        std::vector<ElementRect> taken;
-        for (const auto& e : m_doc.Elements())
-            if (e->m_side == m_doc.CurrentSide() && e->m_kind != CBkgImage::kKind) taken.push_back(e->GetRect());
-        const ElementRect placed = PlaceNewPicture(size, card, taken);
-        if (vector)
-            picture = LoadLogoPicture(*file, QPoint(placed.left, placed.top), placed.width(), placed.height());
-        picture->SetRect(placed.left, placed.top, placed.right, placed.bottom);
+    if (picture->m_picture.isNull()) {
+        RefusePicture(*file);
+        return;
     }
+    // A vector picture comes at the size it is drawn for; a bitmap has a unit a pixel.
+    const bool vector =
+        file->endsWith(".svg", Qt::CaseInsensitive) || file->endsWith(".svgz", Qt::CaseInsensitive);
+    const ElementRect own = picture->GetRect();
+    const QSize size = vector ? QSize(own.width(), own.height()) : picture->m_picture.size();
+    std::vector<ElementRect> taken;
+    for (const auto& e : m_doc.Elements())
+        if (e->m_side == m_doc.CurrentSide() && e->m_kind != CBkgImage::kKind) taken.push_back(e->GetRect());
+    const ElementRect placed = PlaceNewPicture(size, card, taken);
+    if (vector)
+        picture = LoadLogoPicture(*file, QPoint(placed.left, placed.top), placed.width(), placed.height());
+    picture->SetRect(placed.left, placed.top, placed.right, placed.bottom);
     InsertElement(std::move(picture));
+}
+
+// A picture file that gives no picture is told, and the design stays as it was: an empty
+// element would look like nothing happened, and an empty background would lose the one before
+// it without an undo step.
+void CDesignEditor::RefusePicture(const QString& file) {
+    m_doc.SetCurrentTool(kPointerTool);
+    m_host.ShowMessage(file_messages::PictureUnreadable(file), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 CElement* CDesignEditor::InsertElement(std::unique_ptr<CElement> element) {
@@ -65,15 +77,18 @@ CElement* CDesignEditor::InsertElement(std::unique_ptr<CElement> element) {
     return added;
 }
 
-// A picture that cannot be read still replaces the old background, with an empty one.
 void CDesignEditor::SelectBackground() {
     PicturePaths& paths = ProgramPicturePaths();
     const std::optional<QString> file =
         m_host.ChoosePictureFile(QString::fromLatin1(kBackgroundFilter), paths.lastBackground);
     if (!file || !IsSupportedPictureFile(*file)) return;
     paths.lastBackground = *file;
-    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(
-                                   LoadBackgroundPicture(*file, QSize(m_doc.CardWidth(), m_doc.CardHeight()))); });
+    const QImage background = LoadBackgroundPicture(*file, QSize(m_doc.CardWidth(), m_doc.CardHeight()));
+    if (background.isNull()) {
+        RefusePicture(*file);
+        return;
+    }
+    Edit(Undo::None, Mark::Modified, [&] { m_doc.SetBackgroundPicture(background); });
 }
 
 void CDesignEditor::RemoveBackground() {

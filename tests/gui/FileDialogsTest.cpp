@@ -234,6 +234,24 @@ TEST_F(FileDialogsTest, PictureDialogsOpenInTheirFoldersThenWhereTheLastPictureC
     for (const Opened& o : opened) EXPECT_EQ(o.name, "");
 }
 
+// A picture chosen in the real dialog that gives no picture (an SVG that would take seconds to
+// draw) is told in a message box and adds nothing to the design.
+TEST_F(FileDialogsTest, APictureThatCannotBeReadIsToldAndNothingIsInserted) {
+    QByteArray comb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000"><path d="M0 0)";
+    for (int i = 0; i < 100; ++i)
+        comb += " L" + QByteArray::number(i * 10 + 5) + " 1000 L" + QByteArray::number(i * 10 + 10) + " 0";
+    comb += "\"/></svg>";
+    QFile svg(Out("comb.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly) && svg.write(comb) == comb.size());
+    svg.close();
+    const std::size_t before = design->Document().Elements().size();
+
+    EXPECT_EQ(Run(cmd::kInsertPicture, svg.fileName()),
+              QStringList{"Cannot read the picture \"" + svg.fileName() + "\"."});
+    EXPECT_EQ(design->Document().Elements().size(), before);
+    EXPECT_FALSE(design->Document().IsModified());
+}
+
 // After a shipped template was opened (File > Open lists templates as a type), exports go to
 // the user's own folders: Documents first, then the folder last exported to; a name typed into
 // the export options is taken as well as one chosen with Browse.

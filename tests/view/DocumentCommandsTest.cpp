@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "EditorTestSupport.h"
@@ -73,6 +74,40 @@ TEST_F(DocumentCommands, UnsupportedOrCancelledChoicesInsertNothing) {
         EXPECT_EQ(doc.CurrentTool(), kPointerTool);
     }
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A picture file that gives no picture (not a picture, or an SVG too costly to draw) is told by
+// name, and neither command changes the design: the background in place stays.
+TEST_F(DocumentCommands, APictureThatCannotBeReadIsToldAndChangesNothing) {
+    host.chosenFile = WritePicture("front.png", {40, 20});
+    editor.Execute(cmd::kSelectBackground);
+    doc.SetModified(false);
+    const QImage background = doc.BackgroundPicture(1)->m_picture;
+
+    QByteArray comb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000"><path d="M0 0)";
+    for (int i = 0; i < 100; ++i)
+        comb += " L" + QByteArray::number(i * 10 + 5) + " 1000 L" + QByteArray::number(i * 10 + 10) + " 0";
+    comb += "\"/></svg>";
+    QFile svg(dir.filePath("comb.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly) && svg.write(comb) == comb.size());
+    svg.close();
+    QFile text(dir.filePath("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
+    text.close();
+
+    for (const QString& file : {svg.fileName(), text.fileName()}) {
+        for (const int command : {cmd::kInsertPicture, cmd::kSelectBackground}) {
+            host.messages.clear();
+            host.chosenFile = file;
+            editor.Execute(command);
+            ASSERT_EQ(host.messages.size(), 1u) << command << " " << file.toStdString();
+            EXPECT_EQ(host.messages[0].text, "Cannot read the picture \"" + file + "\".");
+            EXPECT_EQ(design.Count(), 1u) << "only the background";
+            EXPECT_EQ(doc.BackgroundPicture(1)->m_picture, background);
+            EXPECT_EQ(doc.CurrentTool(), kPointerTool);
+            EXPECT_FALSE(doc.IsModified());
+        }
+    }
 }
 
 TEST_F(DocumentCommands, BackgroundsBelongToTheirSideAndTakeNoUndoStep) {
