@@ -32,14 +32,16 @@ struct DrawnCardKey {
 // The design window's picture of the side shown (the area around the card, the card, its
 // grid and its elements), drawn again only when its key changes: a click, a hover, a
 // focus change or a new selection repaint just the marks over it, however many elements
-// the card holds. The picture is drawn on threads of Qt's pool (see core/PoolThread.h),
-// where the raster engine draws each fill itself rather than handing it out in pieces.
+// the card holds. A scroll keeps what stays in sight and draws only the strips that come into
+// it. The picture is drawn on threads of Qt's pool (see core/PoolThread.h), where the raster
+// engine draws each fill itself rather than handing it out in pieces.
 class CDrawnCard {
 public:
     // The picture for `key`, drawn by `draw` (in window coordinates) when the one kept has
-    // another key: in `bands` bands of rows at once, each drawing everything clipped to
-    // its rows (so more than one pays only where the pixels cost more than the elements'
-    // setting up, which each band repeats).
+    // another key (only the strips a scroll brought into sight when that is all that changed):
+    // in `bands` bands of rows at once, each drawing everything clipped to its rows (so more
+    // than one pays only where the pixels cost more than the elements' setting up, which each
+    // band repeats).
     const QImage& Picture(const DrawnCardKey& key, int bands, const std::function<void(QPainter&)>& draw);
     // Lets the picture go (a window out of sight need not hold one).
     void Forget() {

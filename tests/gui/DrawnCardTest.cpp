@@ -10,6 +10,7 @@
 #include "view/DesignEditor.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -171,4 +172,32 @@ TEST_F(DrawnCardTest, ACrowdedCardDrawnInBandsShowsWhatAWholeDrawingShows) {
     EXPECT_EQ(banded, whole);
     const QPoint lower = ViewPoint(*design, {200, 220}) * banded.devicePixelRatio();
     EXPECT_EQ(banded.pixel(lower), 0xFFFF0000u);
+}
+
+// Scrolling keeps what stays in sight and draws only the strips that come into it: after every
+// step the window shows exactly what a whole drawing of the same view shows.
+TEST_F(DrawnCardTest, ScrollingShowsWhatAWholeDrawingShows) {
+    app->MainFrame().RunCommand(cmd::kZoom300);
+    for (int i = 0; i < 12; ++i) {
+        auto ellipse =
+            std::make_unique<CCircle>(QPoint(20 + i * 25, 20 + i * 12), QPoint(120 + i * 20, 110 + i * 10));
+        ellipse->m_fillColor = 0xFF000000u | (0x1F3F7Fu * (i + 1));
+        Add(std::move(ellipse));
+    }
+    QScrollBar* across = design->View().horizontalScrollBar();
+    QScrollBar* down = design->View().verticalScrollBar();
+    ASSERT_GT(across->maximum(), 200);
+    ASSERT_GT(down->maximum(), 200);
+    const struct {
+        int dx, dy;
+    } steps[] = {{0, 37}, {53, 0}, {-20, -11}, {7, 90}, {0, -1}, {-3, 0}, {400, 300}};
+    for (const auto& step : steps) {
+        across->setValue(across->value() + step.dx);
+        down->setValue(down->value() + step.dy);
+        const int drawsBefore = design->View().CardDrawCount();
+        const QImage scrolled = Shown();
+        EXPECT_EQ(design->View().CardDrawCount(), drawsBefore + 1);
+        doc().UpdateAllViews();  // a new revision: drawn whole
+        EXPECT_EQ(Shown(), scrolled) << step.dx << "," << step.dy;
+    }
 }
