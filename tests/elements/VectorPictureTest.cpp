@@ -2,6 +2,7 @@
 #include "elements/PictureElements.h"
 #include "elements/PictureFiles.h"
 #include "elements/VectorPicture.h"
+#include "HostilePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -202,10 +203,6 @@ TEST(VectorPicture, DrawingBeyondTheBudgetIsRefused) {
     for (int i = 0; i < 1000; ++i)
         scribble += " L" + QByteArray::number((i * 7919) % 1000) + " " + QByteArray::number((i * 617) % 997);
     scribble += "\"/>";
-    QByteArray comb = "<path d=\"M0 0";  // 200 teeth from top to bottom (12 s)
-    for (int i = 0; i < 100; ++i)
-        comb += " L" + QByteArray::number(i * 10 + 5) + " 1000 L" + QByteArray::number(i * 10 + 10) + " 0";
-    comb += "\"/>";
     const struct {
         const char* what;
         QByteArray bytes;
@@ -215,7 +212,7 @@ TEST(VectorPicture, DrawingBeyondTheBudgetIsRefused) {
         {"5000 fills of the whole picture: kMaxPictureDrawCost", Svg(fills)},
         {"an 8 KB path with a pen wider than the picture: kMaxPictureDrawCost", Svg(widePen)},
         {"a path crossing itself in every row: kMaxPictureDrawCost", Svg(scribble, 1000)},
-        {"a comb of long edges in one path: kMaxPictureDrawCost", Svg(comb, 1000)},
+        {"a comb of long edges in one path: kMaxPictureDrawCost", Svg(test::CombSvgPath(), 1000)},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(RenderVectorPicture(c.bytes, QSize(500, 500)).isNull()) << c.what;

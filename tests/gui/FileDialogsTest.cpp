@@ -13,6 +13,7 @@
 #include "elements/TextElement.h"
 #include "gui/printing/PDFOptionsDlg.h"
 #include "export/PdfProbe.h"
+#include "HostilePictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -237,10 +238,7 @@ TEST_F(FileDialogsTest, PictureDialogsOpenInTheirFoldersThenWhereTheLastPictureC
 // A picture chosen in the real dialog that gives no picture (an SVG that would take seconds to
 // draw) is told in a message box and adds nothing to the design.
 TEST_F(FileDialogsTest, APictureThatCannotBeReadIsToldAndNothingIsInserted) {
-    QByteArray comb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000"><path d="M0 0)";
-    for (int i = 0; i < 100; ++i)
-        comb += " L" + QByteArray::number(i * 10 + 5) + " 1000 L" + QByteArray::number(i * 10 + 10) + " 0";
-    comb += "\"/></svg>";
+    const QByteArray comb = CombSvg();
     QFile svg(Out("comb.svg"));
     ASSERT_TRUE(svg.open(QIODevice::WriteOnly) && svg.write(comb) == comb.size());
     svg.close();

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "EditorTestSupport.h"
+#include "HostilePictures.h"
 #include "elements/PictureElements.h"
 #include "view/CommandIds.h"
 #include "view/PicturePaths.h"
@@ -84,10 +85,7 @@ TEST_F(DocumentCommands, APictureThatCannotBeReadIsToldAndChangesNothing) {
     doc.SetModified(false);
     const QImage background = doc.BackgroundPicture(1)->m_picture;
 
-    QByteArray comb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000"><path d="M0 0)";
-    for (int i = 0; i < 100; ++i)
-        comb += " L" + QByteArray::number(i * 10 + 5) + " 1000 L" + QByteArray::number(i * 10 + 10) + " 0";
-    comb += "\"/></svg>";
+    const QByteArray comb = CombSvg();
     QFile svg(dir.filePath("comb.svg"));
     ASSERT_TRUE(svg.open(QIODevice::WriteOnly) && svg.write(comb) == comb.size());
     svg.close();
