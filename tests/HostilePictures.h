@@ -14,7 +14,8 @@ inline QByteArray CombSvgPath(int teeth = 200) {
 }
 
 inline QByteArray CombSvg(int teeth = 200) {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)" + CombSvgPath(teeth) + "</svg>";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)" + CombSvgPath(teeth) +
+           "</svg>";
 }
 
 }  // namespace quillon::test
