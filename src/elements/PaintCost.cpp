@@ -151,15 +151,18 @@ private:
     void AddOutlineCost(const QPainterPath& path, bool filled) {
         if (m_cost > kMaxPictureDrawCost) return;  // refused already: spare the work
         const QSize device = m_device.size().toSize();
-        if (filled) m_cost += OutlineRasterCost(path.toSubpathPolygons(m_transform), device);
-        if (m_pen.style() == Qt::NoPen) return;
+        const bool stroked = m_pen.style() != Qt::NoPen;
         const double scale = std::sqrt(std::abs(m_transform.determinant()));
         const double width = m_pen.isCosmetic() ? m_pen.widthF() : m_pen.widthF() * scale;
+        const bool thin = width <= 2 || !std::isfinite(width);
+        const QList<QPolygonF> flat =
+            filled || (stroked && thin) ? path.toSubpathPolygons(m_transform) : QList<QPolygonF>();
+        if (filled) m_cost += OutlineRasterCost(flat, device);
+        if (!stroked) return;
         QList<QPolygonF> outline;
-        if (width <= 2 || !std::isfinite(width)) {
+        if (thin) {
             // A thin line's outline runs along both sides of the path.
-            outline = path.toSubpathPolygons(m_transform);
-            outline += outline;
+            outline = flat + flat;
         } else {
             // Dashes cost what the solid line costs (Qt gives up dashing a line of too many).
             QPen solid = m_pen;
